@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Markhaven.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+bash scripts/build.sh
+exec build/markhaven
