@@ -1,0 +1,33 @@
+// Debian's Chromium, headless, driven by playwright-core. The flags keep it
+// off the network, which this machine does not have; playwright gives each
+// launch a fresh, empty profile of its own.
+import { chromium } from 'playwright-core'
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync'
+    ]
+  })
+}
+
+// A page at the window's size that records console errors and uncaught
+// exceptions, so every test can insist there were none.
+export async function openPage(browser, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 800, height: 450 }, ...options })
+  const page = await context.newPage()
+  page.consoleErrors = []
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') page.consoleErrors.push(message.text())
+  })
+  page.on('pageerror', (error) => page.consoleErrors.push(String(error)))
+  return page
+}
