@@ -1,0 +1,30 @@
+// The pages' caller of the host's request channel. The host answers every
+// request once: with the JSON text of the result, or by rejecting it with the
+// failure text.
+const channelName = 'markhaven'
+
+function channel() {
+  const handler = globalThis.window?.webkit?.messageHandlers?.[channelName]
+  if (!handler) throw 'the host is not available'
+  return handler
+}
+
+export async function callHost(module, command, args) {
+  let reply
+  try {
+    reply = await channel().postMessage(JSON.stringify({ module, command, args }))
+  } catch (failure) {
+    throw typeof failure === 'string' ? failure : failure?.message ?? String(failure)
+  }
+  return JSON.parse(reply)
+}
+
+// Shows the system's save dialog; answers the chosen path, or null when cancelled.
+export function saveDialog(options) {
+  return callHost('Dialog', 'saveDialog', { options })
+}
+
+// Writes exactly these bytes to a path the user has chosen or dropped.
+export function writeFile(path, contents) {
+  return callHost('Fs', 'writeFile', { path, contents: Array.from(contents) })
+}
