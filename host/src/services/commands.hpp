@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "services/responder.hpp"
+#include "services/save_dialog.hpp"
+#include "services/write_scope.hpp"
+
+namespace markhaven::services {
+
+// What the commands work on; the shell owns both for the life of the window.
+struct Services {
+    WriteScope& scope;
+    SaveDialog& saveDialog;
+};
+
+// Each command reads its arguments first and throws BadRequest when they do
+// not fit; only then does it act, and it answers through the responder, now or
+// after the user has finished with the dialog.
+void saveDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
+
+}  // namespace markhaven::services
