@@ -9,6 +9,9 @@ export default defineConfig({
   appearance: true,
   cleanUrls: 'disabled',
   scrollOffset: 90,
+  // Only the four pages at the top are the site; the README and anything in
+  // the host's and the tests' folders are not.
+  srcExclude: ['README.md', '*/**'],
   themeConfig: {
     footer: {
       message: 'Released under the MIT License.',
