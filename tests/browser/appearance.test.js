@@ -1,0 +1,94 @@
+import { describe, test, before, after } from 'node:test'
+import assert from 'node:assert/strict'
+import { launchBrowser, openPage } from '../support/browser.js'
+import { startSiteServer } from '../support/site-server.js'
+
+const storageKey = 'vitepress-theme-appearance'
+
+// system: the preferred colour scheme; stored: the entry before the page
+// loads (null: none); clicks: after each click, the appearance and the entry.
+const cases = [
+  {
+    system: 'light',
+    stored: null,
+    dark: false,
+    clicks: [
+      { dark: true, stored: 'dark' },
+      { dark: false, stored: 'auto' }
+    ]
+  },
+  {
+    system: 'dark',
+    stored: null,
+    dark: true,
+    clicks: [
+      { dark: false, stored: 'light' },
+      { dark: true, stored: 'auto' }
+    ]
+  },
+  { system: 'light', stored: 'auto', dark: false, clicks: [{ dark: true, stored: 'dark' }] },
+  { system: 'dark', stored: 'auto', dark: true, clicks: [{ dark: false, stored: 'light' }] },
+  { system: 'light', stored: 'dark', dark: true, clicks: [{ dark: false, stored: 'auto' }] },
+  { system: 'dark', stored: 'light', dark: false, clicks: [{ dark: true, stored: 'auto' }] },
+  { system: 'light', stored: 'sepia', dark: false, clicks: [{ dark: true, stored: 'dark' }] },
+  { system: 'dark', stored: 'sepia', dark: false, clicks: [{ dark: true, stored: 'auto' }] }
+]
+
+describe('appearance', () => {
+  let server
+  let browser
+  before(async () => {
+    server = await startSiteServer()
+    browser = await launchBrowser()
+  })
+  after(async () => {
+    await browser.close()
+    await server.close()
+  })
+
+  const isDark = (page) => page.evaluate(() => document.documentElement.classList.contains('dark'))
+  const storedValue = (page) => page.evaluate((key) => localStorage.getItem(key), storageKey)
+
+  // At the window's 800 pixels the switch sits in the three-dot menu.
+  async function clickSwitch(page) {
+    await page.getByRole('button', { name: 'extra navigation' }).click()
+    await page.getByRole('switch', { name: 'toggle dark mode' }).click()
+  }
+
+  for (const { system, stored, dark, clicks } of cases) {
+    test(`system ${system}, stored ${stored}: starts ${dark ? 'dark' : 'light'}, clicks store and survive a reload`, async () => {
+      const page = await openPage(browser, { colorScheme: system })
+      await page.goto(server.origin + '/random.html')
+      if (stored !== null) {
+        await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
+        await page.reload()
+      }
+      assert.equal(await isDark(page), dark, 'at start-up')
+
+      for (const [index, expected] of clicks.entries()) {
+        await clickSwitch(page)
+        assert.equal(await isDark(page), expected.dark, `after click ${index + 1}`)
+        assert.equal(await storedValue(page), expected.stored, `stored after click ${index + 1}`)
+        const checked = page.getByRole('switch', { name: 'toggle dark mode' })
+        assert.equal(await checked.getAttribute('aria-checked'), String(expected.dark))
+      }
+
+      await page.reload()
+      assert.equal(await isDark(page), clicks.at(-1).dark, 'after a reload')
+      assert.deepEqual(page.consoleErrors, [])
+      await page.context().close()
+    })
+  }
+
+  test('at 800 pixels the switch is reached through the three-dot menu, and doc pages show no outline', async () => {
+    const page = await openPage(browser)
+    await page.goto(server.origin + '/start.html')
+    assert.equal(await page.getByRole('switch', { name: 'toggle dark mode' }).count(), 0)
+    assert.ok(await page.locator('.VPDoc .aside').isHidden())
+
+    await page.getByRole('button', { name: 'extra navigation' }).hover()
+    assert.ok(await page.getByText('Appearance').isVisible())
+    assert.ok(await page.getByRole('switch', { name: 'toggle dark mode' }).isVisible())
+    await page.context().close()
+  })
+})

@@ -1,0 +1,52 @@
+import { describe, test, before, after } from 'node:test'
+import assert from 'node:assert/strict'
+import { launchBrowser, openPage } from '../support/browser.js'
+import { startSiteServer } from '../support/site-server.js'
+
+describe('introduction page', () => {
+  let server
+  let browser
+  before(async () => {
+    server = await startSiteServer()
+    browser = await launchBrowser()
+  })
+  after(async () => {
+    await browser.close()
+    await server.close()
+  })
+
+  test('explains the input format', async () => {
+    const page = await openPage(browser)
+    await page.goto(server.origin + '/introd.html')
+    assert.equal(await page.getByRole('heading', { level: 1, name: 'Tallyvane' }).getAttribute('id'), 'tallyvane')
+    const paragraphs = await page.locator('.vp-doc p').allInnerTexts()
+    assert.deepEqual(paragraphs, [
+      '这里是自动登分系统，我们可以在这里帮助您快速登分。（说了一句废话）',
+      '这不是文档，而是使用页面。',
+      '输入格式',
+      '学号+空格+分数，点击回车。 如 50 号 150 分，就写',
+      '点击开始使用'
+    ])
+    assert.equal(await page.locator('.vp-doc .tip pre').innerText(), '50 150\n')
+    const link = page.getByRole('link', { name: '点击开始使用' })
+    assert.equal(await link.evaluate((element) => element.href), `${server.origin}/start.html`)
+    assert.deepEqual(page.consoleErrors, [])
+  })
+
+  test('the copy button puts the sample line on the clipboard and says so', async () => {
+    const page = await openPage(browser, { permissions: ['clipboard-read', 'clipboard-write'] })
+    await page.goto(server.origin + '/introd.html')
+    await page.locator('.vp-doc .tip pre').hover()
+    const button = page.locator('.vp-doc .tip button.copy')
+    await button.click()
+
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '50 150\n')
+    const label = await button.evaluate((element) => getComputedStyle(element, '::before').content)
+    assert.equal(label, '"Copied"')
+    // The mark goes after two seconds.
+    await page.waitForFunction((element) => !element.classList.contains('copied'), await button.elementHandle(), {
+      timeout: 5000
+    })
+    assert.deepEqual(page.consoleErrors, [])
+  })
+})
