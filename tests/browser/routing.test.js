@@ -15,9 +15,15 @@ describe('routing between the pages', () => {
     await server.close()
   })
 
+  // Every route, the not-found view too, ends in the footer's two lines.
   async function expectRoute(page, path, title) {
     await page.waitForURL(server.origin + path)
     await page.waitForFunction((expected) => document.title === expected, title)
+    const footer = await page.locator('footer').innerText()
+    assert.deepEqual(footer.split('\n').filter(Boolean), [
+      'Released under the MIT License.',
+      'Copyright © 2026 the Markhaven authors'
+    ])
   }
 
   // A mark on the window survives only as long as the document does.
