@@ -207,14 +207,15 @@ TEST(LookupInFixtureStore, WithoutAHomePageAnUnknownAddressIsNotFound) {
     EXPECT_TRUE(lookUp("markhaven://localhost/start", fixture.store()).page.has_value());
 }
 
-TEST(LookupInFixtureStore, OnlyAnHtmlWinnerHasInvalidUtf8Replaced) {
+// The winning name decides the UTF-8 repair, the page name the type.
+TEST(LookupInFixtureStore, RepairFollowsTheWinningNameAndTypeThePageName) {
     FixtureStore fixture;
     fixture.add("/index.html", std::string(kHome));
     fixture.add("/bad.html", "<p>\xFF</p>");
     fixture.add("/bad.js", "x\xFF");
     fixture.add("/empty.css", "");
+    fixture.add("/report.css.html", "body{}");
 
-    // The type comes from the page name "bad", not from the winning "bad.html".
     const auto html = lookUp("markhaven://localhost/bad", fixture.store());
     ASSERT_TRUE(html.page.has_value());
     EXPECT_EQ(text(html.page->bytes), "<p>\xEF\xBF\xBD</p>");
@@ -229,6 +230,11 @@ TEST(LookupInFixtureStore, OnlyAnHtmlWinnerHasInvalidUtf8Replaced) {
     ASSERT_TRUE(empty.page.has_value());
     EXPECT_TRUE(empty.page->bytes.empty());
     EXPECT_EQ(empty.page->contentType, "text/css");
+
+    const auto fallback = lookUp("markhaven://localhost/report.css", fixture.store());
+    ASSERT_TRUE(fallback.page.has_value());
+    EXPECT_EQ(text(fallback.page->bytes), "body{}");
+    EXPECT_EQ(fallback.page->contentType, "text/css");
 }
 
 }  // namespace
