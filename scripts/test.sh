@@ -8,4 +8,5 @@ bash scripts/setup.sh
 bash scripts/build.sh
 
 ctest --test-dir build --output-on-failure
+bash host/tests/fuzz/run.sh 60
 node --test tests/ host/tests/
