@@ -1,3 +1,4 @@
+import { fileURLToPath } from 'node:url'
 import { defineConfig } from 'vitepress'
 
 export default defineConfig({
@@ -12,6 +13,18 @@ export default defineConfig({
   // Only the four pages at the top are the site; the README and anything in
   // the host's and the tests' folders are not.
   srcExclude: ['README.md', '*/**'],
+  vite: {
+    resolve: {
+      // The theme's switch treats an empty entry as "light" and, with nothing
+      // stored, ignores the system turning dark; ours reads both as "auto".
+      alias: [
+        {
+          find: /^.*\/VPSwitchAppearance\.vue$/,
+          replacement: fileURLToPath(new URL('./theme/components/AppearanceSwitch.vue', import.meta.url))
+        }
+      ]
+    }
+  },
   themeConfig: {
     footer: {
       message: 'Released under the MIT License.',

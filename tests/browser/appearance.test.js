@@ -30,6 +30,8 @@ const cases = [
   { system: 'dark', stored: 'auto', dark: true, clicks: [{ dark: false, stored: 'light' }] },
   { system: 'light', stored: 'dark', dark: true, clicks: [{ dark: false, stored: 'auto' }] },
   { system: 'dark', stored: 'light', dark: false, clicks: [{ dark: true, stored: 'auto' }] },
+  { system: 'light', stored: '', dark: false, clicks: [{ dark: true, stored: 'dark' }] },
+  { system: 'dark', stored: '', dark: true, clicks: [{ dark: false, stored: 'light' }] },
   { system: 'light', stored: 'sepia', dark: false, clicks: [{ dark: true, stored: 'dark' }] },
   { system: 'dark', stored: 'sepia', dark: false, clicks: [{ dark: true, stored: 'auto' }] }
 ]
@@ -80,6 +82,36 @@ describe('appearance', () => {
     })
   }
 
+  // Only "auto" (or nothing stored) follows the system; a choice of the
+  // user's stays, whichever switch made it.
+  const followCases = [
+    { stored: null, clicks: 0, follows: true },
+    { stored: 'auto', clicks: 0, follows: true },
+    { stored: 'light', clicks: 0, follows: false },
+    { stored: null, clicks: 1, follows: false },
+    { stored: null, clicks: 2, follows: true }
+  ]
+  for (const { stored, clicks, follows } of followCases) {
+    test(`stored ${stored}, ${clicks} clicks: ${follows ? 'follows' : 'ignores'} a change of the system's preference`, async () => {
+      const page = await openPage(browser, { colorScheme: 'light' })
+      await page.goto(server.origin + '/introd.html')
+      if (stored !== null) {
+        await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
+        await page.reload()
+      }
+      for (let count = 0; count < clicks; count++) await clickSwitch(page)
+      const before = await isDark(page)
+      const valueBefore = await storedValue(page)
+
+      await page.emulateMedia({ colorScheme: before ? 'light' : 'dark' })
+      // The change event is sent before the next frame is drawn.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)))
+      assert.equal(await isDark(page), follows ? !before : before)
+      assert.equal(await storedValue(page), valueBefore, 'a change of the system stores nothing')
+      await page.context().close()
+    })
+  }
+
   test('at 800 pixels the switch is reached through the three-dot menu, and doc pages show no outline', async () => {
     const page = await openPage(browser)
     await page.goto(server.origin + '/start.html')
@@ -89,6 +121,26 @@ describe('appearance', () => {
     await page.getByRole('button', { name: 'extra navigation' }).hover()
     assert.ok(await page.getByText('Appearance').isVisible())
     assert.ok(await page.getByRole('switch', { name: 'toggle dark mode' }).isVisible())
+    await page.context().close()
+  })
+
+  test('below 768 pixels the panel\'s switch shows and changes the same appearance', async () => {
+    const page = await openPage(browser, { colorScheme: 'light', viewport: { width: 700, height: 450 } })
+    await page.goto(server.origin + '/random.html')
+    const menu = page.getByRole('button', { name: 'mobile navigation' })
+    const toggle = page.getByRole('switch', { name: 'toggle dark mode' })
+
+    await menu.click()
+    assert.equal(await toggle.getAttribute('aria-checked'), 'false')
+    await toggle.click()
+    assert.equal(await isDark(page), true)
+    assert.equal(await storedValue(page), 'dark')
+
+    // A panel opened again makes a new switch, which shows the same choice.
+    await menu.click()
+    await menu.click()
+    assert.equal(await toggle.getAttribute('aria-checked'), 'true')
+    assert.deepEqual(page.consoleErrors, [])
     await page.context().close()
   })
 })
