@@ -1,0 +1,25 @@
+#include <iostream>
+
+#include "app/app_description.hpp"
+#include "app/semantic_version.hpp"
+#include "app/start_failure.hpp"
+#include "pages/page_store.hpp"
+#include "shell/shell.hpp"
+
+using namespace markhaven;
+
+// Arguments are ignored: the program takes none. (The test build is started
+// with "--automation" by WebKit's WebDriver; it needs no argument to allow it.)
+int main() {
+    const app::AppDescription& description = app::appDescription();
+    if (!app::parseSemanticVersion(description.version)) {
+        return app::reportStartFailure(
+            {.error = "VersionUnparsable", .detail = std::string(description.version)}, std::cerr);
+    }
+#ifdef MARKHAVEN_AUTOMATION
+    constexpr auto automation = shell::Automation::Allowed;
+#else
+    constexpr auto automation = shell::Automation::Refused;
+#endif
+    return shell::run(description, pages::embeddedPageStore(), automation);
+}

@@ -1,0 +1,59 @@
+#include "shell/gtk/navigation_guard.hpp"
+
+#include <gtk/gtk.h>
+
+#include <iostream>
+
+#include "shell/navigation_policy.hpp"
+
+namespace markhaven::shell::gtk {
+
+namespace {
+
+void openExternally(WebKitWebView* view, const char* address) {
+    GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    GError* error = nullptr;
+    if (!gtk_show_uri_on_window(GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr, address,
+                                GDK_CURRENT_TIME, &error)) {
+        std::cerr << "could not open " << address << ": " << error->message << std::endl;
+        g_error_free(error);
+    }
+}
+
+gboolean decide(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                gpointer) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        return FALSE;
+    }
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+
+    switch (judgeNavigation(address)) {
+        case NavigationVerdict::Allow:
+            // The program has one window, so a page meant for a new one opens here.
+            if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+                webkit_policy_decision_ignore(decision);
+                webkit_web_view_load_uri(view, address);
+                return TRUE;
+            }
+            webkit_policy_decision_use(decision);
+            return TRUE;
+        case NavigationVerdict::OpenExternally:
+            webkit_policy_decision_ignore(decision);
+            openExternally(view, address);
+            return TRUE;
+        case NavigationVerdict::Refuse:
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+void guardNavigation(WebKitWebView* view) {
+    g_signal_connect(view, "decide-policy", G_CALLBACK(decide), nullptr);
+}
+
+}  // namespace markhaven::shell::gtk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace markhaven::shell::gtk {
+
+// Keeps the view on the local origin: other navigations and new windows are
+// refused, web and mail links go to the system's default handler instead. A
+// file dropped onto the view, which WebKit would open, is refused the same way.
+void guardNavigation(WebKitWebView* view);
+
+}  // namespace markhaven::shell::gtk

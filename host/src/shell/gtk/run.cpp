@@ -1,0 +1,124 @@
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/start_failure.hpp"
+#include "shell/gtk/app_window.hpp"
+#include "shell/gtk/automation.hpp"
+#include "shell/gtk/web_context.hpp"
+#include "shell/gtk/web_view.hpp"
+#include "shell/local_origin.hpp"
+#include "shell/shell.hpp"
+
+namespace markhaven::shell {
+
+namespace {
+
+struct Session {
+    std::vector<GtkWidget*> openWindows;
+    bool firstPageShown = false;
+    std::optional<app::StartFailure> failure;
+};
+
+std::string displayProblem() {
+    const char* name = gdk_get_display_arg_name();
+    return name ? "cannot open display " + std::string(name) : "no display to open";
+}
+
+// The web process is ended here rather than left to notice the program's exit:
+// one busy loading modules was seen spinning on after the program had gone.
+void endWebProcess(GtkWidget* window) {
+    if (GtkWidget* view = gtk_bin_get_child(GTK_BIN(window)); WEBKIT_IS_WEB_VIEW(view)) {
+        webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view));
+    }
+}
+
+void forgetWindow(GtkWidget* window, gpointer sessionData) {
+    endWebProcess(window);
+    auto& session = *static_cast<Session*>(sessionData);
+    std::erase(session.openWindows, window);
+    if (session.openWindows.empty() && gtk_main_level() > 0) {
+        gtk_main_quit();
+    }
+}
+
+void noteLoad(WebKitWebView*, WebKitLoadEvent event, gpointer sessionData) {
+    if (event == WEBKIT_LOAD_FINISHED) {
+        static_cast<Session*>(sessionData)->firstPageShown = true;
+    }
+}
+
+const char* terminationText(WebKitWebProcessTerminationReason reason) {
+    return reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT
+               ? "the web process exceeded its memory limit"
+               : "the web process crashed";
+}
+
+// A web process that dies before the first page is shown means the web view
+// could not start; later, the page is loaded afresh so the window is not left blank.
+void noteWebProcessEnd(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                       gpointer sessionData) {
+    auto& session = *static_cast<Session*>(sessionData);
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
+        return;  // our own doing, as the window closes
+    }
+    if (!session.firstPageShown) {
+        session.failure =
+            app::StartFailure{.error = "WebViewUnavailable", .detail = terminationText(reason)};
+        gtk_main_quit();
+        return;
+    }
+    std::cerr << terminationText(reason) << "; loading the page again" << std::endl;
+    webkit_web_view_reload(view);
+}
+
+void closeWindowOf(WebKitWebView* view, gpointer) {
+    gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+}
+
+}  // namespace
+
+int run(const app::AppDescription& description, pages::PageStore store, Automation automation) {
+    std::string bundleIdentifier(description.bundleIdentifier);
+    g_set_prgname(bundleIdentifier.c_str());
+    g_set_application_name(std::string(description.packageName).c_str());
+    if (!gtk_init_check(nullptr, nullptr)) {
+        return app::reportStartFailure({.error = "DisplayUnavailable", .detail = displayProblem()},
+                                       std::cerr);
+    }
+
+    Session session;
+    WebKitWebContext* context = gtk::makeWebContext(bundleIdentifier, store, automation);
+    for (const app::WindowDescription& windowDescription : description.windows) {
+        GtkWidget* window = gtk::makeAppWindow(windowDescription);
+        WebKitWebView* view = gtk::makeWebView(context, automation);
+        g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), &session);
+        g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), &session);
+        g_signal_connect(view, "close", G_CALLBACK(closeWindowOf), nullptr);
+        if (automation == Automation::Allowed && session.openWindows.empty()) {
+            gtk::handOverToAutomation(context, view);
+        }
+        gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+        g_signal_connect(window, "destroy", G_CALLBACK(forgetWindow), &session);
+        session.openWindows.push_back(window);
+        webkit_web_view_load_uri(view, startAddress(windowDescription.content).c_str());
+        gtk::showAppWindow(window, windowDescription);
+    }
+
+    gtk_main();
+
+    for (GtkWidget* window : std::vector(session.openWindows)) {
+        gtk_widget_destroy(window);
+    }
+    g_object_unref(context);
+    if (session.failure) {
+        return app::reportStartFailure(*session.failure, std::cerr);
+    }
+    return 0;
+}
+
+}  // namespace markhaven::shell

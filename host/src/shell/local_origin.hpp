@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace markhaven::shell {
+
+// The pages are served from a URI scheme of our own, answered in-process.
+inline constexpr std::string_view kLocalScheme = "markhaven";
+inline constexpr std::string_view kLocalOrigin = "markhaven://localhost";
+
+// Whether the address belongs to the local origin, not merely starts like it
+// ("markhaven://localhost.example" does not).
+bool isLocalAddress(std::string_view address);
+
+// The address a window opens with for its content page; "index.html" is the
+// origin's root.
+std::string startAddress(std::string_view content);
+
+}  // namespace markhaven::shell

@@ -1,0 +1,72 @@
+// How the real program ends: closing its window gives status 0 and leaves
+// none of the web view's processes behind; without a display it reports
+// one line and gives status 101.
+import assert from 'node:assert/strict'
+import { execFile } from 'node:child_process'
+import { after, before, describe, it } from 'node:test'
+
+import { startDisplay } from './support/display.js'
+import {
+  closeWindowPath,
+  descendantsOf,
+  isRunning,
+  makeHome,
+  programPath,
+  startProgram,
+  waitFor
+} from './support/programs.js'
+
+// Sends the window manager's close request; false while the program has no window yet.
+const askToClose = (pid, env) =>
+  new Promise((resolve) => execFile(closeWindowPath(), [String(pid)], { env }, (error) => resolve(!error)))
+
+describe('closing the window', () => {
+  let display, home
+
+  before(async () => {
+    display = await startDisplay()
+    home = await makeHome()
+  })
+
+  after(async () => {
+    await display?.stop()
+    await home?.remove()
+  })
+
+  const closes = async (whenToClose) => {
+    const env = home.env(display)
+    const program = startProgram(programPath(), env)
+    let helpers = []
+    try {
+      await waitFor(() => (helpers = descendantsOf(program.pid)).length >= 2, { what: 'the web view to start' })
+      await whenToClose()
+      helpers = [...new Set([...helpers, ...descendantsOf(program.pid)])]
+      await waitFor(() => askToClose(program.pid, env), { what: 'the window to take a close request' })
+      assert.deepEqual(await program.exited, { code: 0, signal: null })
+      assert.equal(program.errors, '')
+      await waitFor(() => !helpers.some(isRunning), { timeout: 5000, what: 'the helper processes to end' })
+    } finally {
+      program.kill('SIGKILL')
+    }
+  }
+
+  it('ends the program with status 0 once the page is shown', () =>
+    closes(() => new Promise((resolve) => setTimeout(resolve, 8000))))
+
+  // The web process is busiest loading the page's modules; it must not outlive the program.
+  it('ends the program with status 0 while the page is still loading', () => closes(async () => {}))
+})
+
+describe('without a display', () => {
+  it('writes one line saying why and ends with status 101', async () => {
+    const env = { ...process.env }
+    delete env.DISPLAY
+    delete env.WAYLAND_DISPLAY
+    const program = startProgram(programPath(), env)
+    assert.deepEqual(await program.exited, { code: 101, signal: null })
+    assert.match(
+      program.errors,
+      /^running Markhaven failed: DisplayUnavailable\(".+"\) at host\/src\/shell\/gtk\/run\.cpp:\d+:\d+; .*call trace\n$/
+    )
+  })
+})

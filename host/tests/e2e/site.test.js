@@ -1,0 +1,147 @@
+// The real program, driven through WebKit's WebDriver under Xvfb: the home
+// page with its scripts, stylesheet and fonts, a route, the not-found page,
+// and the navigation guard.
+import assert from 'node:assert/strict'
+import { readFile } from 'node:fs/promises'
+import { after, before, describe, it } from 'node:test'
+
+import { startDisplay } from './support/display.js'
+import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
+import { startWebDriver, WebDriverSession } from './support/webdriver.js'
+
+const origin = 'markhaven://localhost'
+
+describe('the program shows the site', () => {
+  let display, home, driver, session
+
+  before(async () => {
+    display = await startDisplay()
+    home = await makeHome()
+    driver = await startWebDriver(home.env(display))
+    session = await WebDriverSession.start(driver.url, automationProgramPath())
+  })
+
+  after(async () => {
+    await session?.end()
+    await driver?.stop()
+    await display?.stop()
+    await home?.remove()
+  })
+
+  const hydrated = () => session.execute('return Boolean(document.querySelector("#app")?.__vue_app__)')
+
+  it('opens the home page at the origin root, with its scripts running', async () => {
+    assert.equal(await session.currentUrl(), `${origin}/`)
+    assert.equal(await session.title(), 'Markhaven | Markhaven')
+    await waitFor(hydrated, { what: 'the page to hydrate' })
+
+    // The appearance switch, reached through the three-dot menu at this
+    // width, works only through the page's own script.
+    await session.hover(await session.find('[aria-label="extra navigation"]'))
+    await session.click(await session.find('.VPNavBarExtra [role="switch"]'))
+    assert.equal(await session.execute('return document.documentElement.classList.contains("dark")'), true)
+  })
+
+  it('serves every kind of file with its type and the origin header', async () => {
+    const answers = await session.executeAsync(`
+      const done = arguments[arguments.length - 1]
+      const head = (url) => fetch(url).then((r) => [r.status, r.headers.get('content-type'), r.headers.get('access-control-allow-origin')])
+      const stylesheet = document.querySelector('link[rel="stylesheet"]').href
+      const bundle = document.querySelector('link[rel="modulepreload"]').href
+      fetch(stylesheet).then((r) => r.text()).then(async (css) => {
+        const font = new URL(css.match(/[^("']+\\.woff2/)[0], stylesheet).href
+        done({
+          document: await head('/'),
+          stylesheet: await head(stylesheet),
+          script: await head(bundle),
+          hashmap: await head('/hashmap.json'),
+          font: await head(font)
+        })
+      }, (error) => done(String(error)))`)
+    const header = (type) => [200, type, origin]
+    assert.deepEqual(answers, {
+      document: header('text/html'),
+      stylesheet: header('text/css'),
+      script: header('text/javascript'),
+      hashmap: header('application/json'),
+      font: header('application/font-woff')
+    })
+  })
+
+  it('applies the stylesheet and loads the fonts it names', async () => {
+    const state = await session.executeAsync(`
+      const done = arguments[arguments.length - 1]
+      document.fonts.ready.then(() => done({
+        navBarPosition: getComputedStyle(document.querySelector('.VPNavBar')).position,
+        loadedInterFaces: [...document.fonts].filter((f) => f.status === 'loaded' && f.family.includes('Inter')).length
+      }))`)
+    assert.notEqual(state.navBarPosition, 'static')
+    assert.ok(state.loadedInterFaces > 0, 'no Inter face was loaded')
+  })
+
+  it('follows the first action to the introduction', async () => {
+    await session.click(await session.findByText('开始登分'))
+    await waitFor(async () => (await session.title()) === 'Tallyvane | Markhaven', { what: 'the introduction' })
+    assert.equal(await session.currentUrl(), `${origin}/introd.html`)
+  })
+
+  it('shows the not-found page for a route that does not exist', async () => {
+    await session.navigate(`${origin}/no-such-page.html`)
+    await waitFor(async () => (await session.title()) === '404 | Markhaven', { what: 'the not-found page' })
+    assert.match(await session.text(await session.find('#VPContent')), /PAGE NOT FOUND/)
+  })
+
+  describe('never leaves the local origin', () => {
+    before(async () => {
+      await session.navigate(`${origin}/`)
+      await waitFor(hydrated, { what: 'the page to hydrate' })
+      await session.execute('window.stillHere = true')
+    })
+
+    const opened = async () => (await readFile(home.openedFile, 'utf8').catch(() => '')).split('\n').filter(Boolean)
+    const stillHere = async () => {
+      // A refused navigation must not replace the document, even a while later.
+      await new Promise((resolve) => setTimeout(resolve, 500))
+      assert.equal(await session.execute('return window.stillHere === true'), true)
+      assert.equal(await session.currentUrl(), `${origin}/`)
+    }
+
+    const external = [
+      ['a web address', 'location.href = "https://example.com/scores?x=1"', 'https://example.com/scores?x=1'],
+      ['a plain http address', 'location.assign("http://example.org/")', 'http://example.org/'],
+      ['a mail link', 'location.href = "mailto:teacher@example.com"', 'mailto:teacher@example.com'],
+    ]
+    for (const [name, script, address] of external) {
+      it(`hands ${name} to the system's default handler`, async () => {
+        await session.execute(script)
+        await waitFor(async () => (await opened()).includes(address), { what: `${address} to be opened` })
+        await stillHere()
+      })
+    }
+
+    it('hands a link meant for a new window to the default handler and opens no window', async () => {
+      await session.execute(`
+        const link = Object.assign(document.createElement('a'), { href: 'https://example.net/', target: '_blank', id: 'away' })
+        link.textContent = 'away'
+        document.body.prepend(link)`)
+      await session.click(await session.find('#away'))
+      await waitFor(async () => (await opened()).includes('https://example.net/'), { what: 'the link to be opened' })
+      await stillHere()
+      assert.equal((await session.command('GET', '/window/handles')).length, 1)
+    })
+
+    const refused = [
+      ['a local file', 'location.href = "file:///etc/hostname"'],
+      ['an address that only starts like the origin', 'location.href = "markhaven://localhost.example/"'],
+      ['a data address', 'location.href = "data:text/html,<title>elsewhere</title>"']
+    ]
+    for (const [name, script] of refused) {
+      it(`refuses ${name} without opening anything`, async () => {
+        const before = await opened()
+        await session.execute(script)
+        await stillHere()
+        assert.deepEqual(await opened(), before)
+      })
+    }
+  })
+})
