@@ -9,7 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   libgtest-dev
   nodejs npm
-  xvfb xauth xdotool webkit2gtk-driver chromium fonts-noto-cjk
+  xvfb xauth xdotool x11-utils webkit2gtk-driver chromium fonts-noto-cjk
   desktop-file-utils appstream dpkg-dev file
 )
 

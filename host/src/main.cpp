@@ -8,8 +8,8 @@
 
 using namespace markhaven;
 
-// Arguments are ignored: the program takes none. (The test build is started
-// with "--automation" by WebKit's WebDriver; it needs no argument to allow it.)
+// Arguments are ignored: the program takes none, and its test build allows
+// automation without being asked to.
 int main() {
     const app::AppDescription& description = app::appDescription();
     if (!app::parseSemanticVersion(description.version)) {

@@ -16,6 +16,11 @@ import {
   waitFor
 } from './support/programs.js'
 
+const run = (command, args, env) =>
+  new Promise((resolve, reject) =>
+    execFile(command, args, { env }, (error, stdout) => (error ? reject(error) : resolve(stdout.trim())))
+  )
+
 // Sends the window manager's close request; false while the program has no window yet.
 const askToClose = (pid, env) =>
   new Promise((resolve) => execFile(closeWindowPath(), [String(pid)], { env }, (error) => resolve(!error)))
@@ -33,13 +38,13 @@ describe('closing the window', () => {
     await home?.remove()
   })
 
-  const closes = async (whenToClose) => {
+  const closes = async (beforeClosing) => {
     const env = home.env(display)
     const program = startProgram(programPath(), env)
     let helpers = []
     try {
       await waitFor(() => (helpers = descendantsOf(program.pid)).length >= 2, { what: 'the web view to start' })
-      await whenToClose()
+      await beforeClosing(program, env)
       helpers = [...new Set([...helpers, ...descendantsOf(program.pid)])]
       await waitFor(() => askToClose(program.pid, env), { what: 'the window to take a close request' })
       assert.deepEqual(await program.exited, { code: 0, signal: null })
@@ -51,7 +56,15 @@ describe('closing the window', () => {
   }
 
   it('ends the program with status 0 once the page is shown', () =>
-    closes(() => new Promise((resolve) => setTimeout(resolve, 8000))))
+    closes(async (program, env) => {
+      await new Promise((resolve) => setTimeout(resolve, 8000))
+      // The window as described: its title, inner size and the 16-pixel icon.
+      const window = await run('xdotool', ['search', '--onlyvisible', '--pid', String(program.pid)], env)
+      assert.match(window, /^\d+$/, 'exactly one visible window')
+      assert.equal(await run('xdotool', ['getwindowname', window], env), 'Markhaven')
+      assert.match(await run('xdotool', ['getwindowgeometry', window], env), /Geometry: 800x450/)
+      assert.match(await run('xprop', ['-id', window, '_NET_WM_ICON'], env), /Icon \(16 x 16\)/)
+    }))
 
   // The web process is busiest loading the page's modules; it must not outlive the program.
   it('ends the program with status 0 while the page is still loading', () => closes(async () => {}))

@@ -68,7 +68,8 @@ export async function makeHome() {
         XDG_CONFIG_HOME: folders.config
       }
     },
-    remove: () => rm(root, { recursive: true, force: true })
+    // The web view's helpers may still be writing caches as they end.
+    remove: () => rm(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
   }
 }
 

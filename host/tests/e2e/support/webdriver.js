@@ -31,6 +31,7 @@ export async function startWebDriver(env) {
   }
   return {
     url,
+    pid: driver.pid,
     async stop() {
       if (driver.exitCode !== null) return
       driver.kill()
