@@ -25,8 +25,9 @@ struct Session {
 };
 
 std::string displayProblem() {
-    const char* name = gdk_get_display_arg_name();
-    return name ? "cannot open display " + std::string(name) : "no display to open";
+    const char* name = g_getenv("DISPLAY");
+    return name && *name ? "cannot open display " + std::string(name)
+                         : "no display to open: DISPLAY is not set";
 }
 
 // The web process is ended here rather than left to notice the program's exit:
@@ -80,6 +81,24 @@ void closeWindowOf(WebKitWebView* view, gpointer) {
     gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
 }
 
+// A window with its web view, opened on its page; the session follows it.
+void openWindow(const app::WindowDescription& description, WebKitWebContext* context,
+                Automation automation, Session& session) {
+    GtkWidget* window = gtk::makeAppWindow(description);
+    WebKitWebView* view = gtk::makeWebView(context, automation);
+    g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), &session);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), &session);
+    g_signal_connect(view, "close", G_CALLBACK(closeWindowOf), nullptr);
+    if (automation == Automation::Allowed && session.openWindows.empty()) {
+        gtk::handOverToAutomation(context, view);
+    }
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+    g_signal_connect(window, "destroy", G_CALLBACK(forgetWindow), &session);
+    session.openWindows.push_back(window);
+    webkit_web_view_load_uri(view, startAddress(description.content).c_str());
+    gtk::showAppWindow(window, description);
+}
+
 }  // namespace
 
 int run(const app::AppDescription& description, pages::PageStore store, Automation automation) {
@@ -94,19 +113,7 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     Session session;
     WebKitWebContext* context = gtk::makeWebContext(bundleIdentifier, store, automation);
     for (const app::WindowDescription& windowDescription : description.windows) {
-        GtkWidget* window = gtk::makeAppWindow(windowDescription);
-        WebKitWebView* view = gtk::makeWebView(context, automation);
-        g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), &session);
-        g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), &session);
-        g_signal_connect(view, "close", G_CALLBACK(closeWindowOf), nullptr);
-        if (automation == Automation::Allowed && session.openWindows.empty()) {
-            gtk::handOverToAutomation(context, view);
-        }
-        gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-        g_signal_connect(window, "destroy", G_CALLBACK(forgetWindow), &session);
-        session.openWindows.push_back(window);
-        webkit_web_view_load_uri(view, startAddress(windowDescription.content).c_str());
-        gtk::showAppWindow(window, windowDescription);
+        openWindow(windowDescription, context, automation, session);
     }
 
     gtk_main();
