@@ -82,32 +82,47 @@ describe('appearance', () => {
     })
   }
 
-  // Only "auto" (or nothing stored) follows the system; a choice of the
-  // user's stays, whichever switch made it.
+  // The system's preference flips while the page is open, and then flips
+  // back. Only "auto" (or nothing stored) follows it; a choice stays.
   const followCases = [
-    { stored: null, clicks: 0, follows: true },
-    { stored: 'auto', clicks: 0, follows: true },
-    { stored: 'light', clicks: 0, follows: false },
-    { stored: null, clicks: 1, follows: false },
-    { stored: null, clicks: 2, follows: true }
+    { system: 'light', stored: null, clicks: 0, afterFlips: [true, false] },
+    { system: 'light', stored: 'auto', clicks: 0, afterFlips: [true, false] },
+    { system: 'light', stored: 'light', clicks: 0, afterFlips: [false, false] },
+    { system: 'dark', stored: 'dark', clicks: 0, afterFlips: [true, true] },
+    { system: 'light', stored: null, clicks: 1, afterFlips: [true, true] },
+    { system: 'light', stored: null, clicks: 2, afterFlips: [true, false] },
+    { system: 'light', stored: 'dark', clicks: 1, afterFlips: [true, false] }
   ]
-  for (const { stored, clicks, follows } of followCases) {
-    test(`stored ${stored}, ${clicks} clicks: ${follows ? 'follows' : 'ignores'} a change of the system's preference`, async () => {
-      const page = await openPage(browser, { colorScheme: 'light' })
+
+  // Lists of the same query hear a change in the order they were made, so
+  // once this newer one has heard it, the site's has too.
+  async function setSystem(page, colorScheme) {
+    await page.evaluate(() => {
+      const query = window.matchMedia('(prefers-color-scheme: dark)')
+      window.systemChanged = new Promise((resolve) => query.addEventListener('change', resolve, { once: true }))
+    })
+    await page.emulateMedia({ colorScheme })
+    await page.evaluate(() => window.systemChanged)
+  }
+
+  for (const { system, stored, clicks, afterFlips } of followCases) {
+    test(`system ${system}, stored ${stored}, ${clicks} clicks: the system flips twice`, async () => {
+      const page = await openPage(browser, { colorScheme: system })
       await page.goto(server.origin + '/introd.html')
       if (stored !== null) {
         await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
         await page.reload()
       }
       for (let count = 0; count < clicks; count++) await clickSwitch(page)
-      const before = await isDark(page)
-      const valueBefore = await storedValue(page)
+      const storedBefore = await storedValue(page)
 
-      await page.emulateMedia({ colorScheme: before ? 'light' : 'dark' })
-      // The change event is sent before the next frame is drawn.
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)))
-      assert.equal(await isDark(page), follows ? !before : before)
-      assert.equal(await storedValue(page), valueBefore, 'a change of the system stores nothing')
+      const seen = []
+      for (const colorScheme of system === 'light' ? ['dark', 'light'] : ['light', 'dark']) {
+        await setSystem(page, colorScheme)
+        seen.push(await isDark(page))
+      }
+      assert.deepEqual(seen, afterFlips)
+      assert.equal(await storedValue(page), storedBefore, 'a change of the system stores nothing')
       await page.context().close()
     })
   }
