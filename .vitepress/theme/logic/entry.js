@@ -1,0 +1,24 @@
+// Reads one typed line, "<student number> <score>", into a score record.
+// Both pieces go through the engine's own Number(), which accepts decimal,
+// exponent, Infinity and 0x/0o/0b forms and ignores surrounding white space.
+
+// Only U+0020 separates the pieces; a tab or an ideographic space does not.
+const separator = ' '
+
+// Number() reads an empty or blank piece as 0, which would record a student
+// or a score nobody typed; such a piece is a format error instead.
+function pieceToNumber(piece) {
+  if (piece.trim() === '') return NaN
+  return Number(piece)
+}
+
+// Answers { record } for a well-formed line, or { error } naming what is wrong:
+// 'no-separator' (the line is kept for correction) or 'format'.
+export function readEntry(line) {
+  if (!line.includes(separator)) return { error: 'no-separator' }
+  const [numberText, scoreText] = line.split(separator)
+  const number = pieceToNumber(numberText)
+  const score = pieceToNumber(scoreText)
+  if (Number.isNaN(number) || Number.isNaN(score)) return { error: 'format' }
+  return { record: { number, score } }
+}
