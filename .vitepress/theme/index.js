@@ -12,6 +12,7 @@ import {
 } from 'element-plus'
 import 'element-plus/dist/index.css'
 import 'element-plus/theme-chalk/dark/css-vars.css'
+import './style.css'
 
 // Page bodies look the kit's components up by name, so they are registered
 // before any page renders.
