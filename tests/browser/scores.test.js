@@ -1,0 +1,281 @@
+import { describe, test, before, after } from 'node:test'
+import assert from 'node:assert/strict'
+import { launchBrowser, openPage } from '../support/browser.js'
+import { startSiteServer } from '../support/site-server.js'
+
+const formatError = '错误的信息，请按照标准格式输入'
+const duplicateError = '该学号已经存在，请更换学号'
+const exportTime = new Date('2026-12-14T08:05:09Z')
+
+describe('score entry page', () => {
+  let server
+  let browser
+  before(async () => {
+    server = await startSiteServer()
+    browser = await launchBrowser()
+  })
+  after(async () => {
+    await browser.close()
+    await server.close()
+  })
+
+  // The host's request channel is answered by the test: `answers` maps each
+  // command to { result } or { failure }, and every request is kept in
+  // window.hostCalls.
+  async function openScores(answers = {}) {
+    const page = await openPage(browser, { locale: 'en-US', timezoneId: 'UTC' })
+    await page.clock.setFixedTime(exportTime)
+    await page.addInitScript((answers) => {
+      window.hostCalls = []
+      const postMessage = async (text) => {
+        const request = JSON.parse(text)
+        window.hostCalls.push(request)
+        const answer = answers[request.command]
+        if ('failure' in answer) throw answer.failure
+        return JSON.stringify(answer.result)
+      }
+      window.webkit = { messageHandlers: { markhaven: { postMessage } } }
+    }, answers)
+    await page.goto(server.origin + '/start.html')
+    const input = page.locator('.vp-doc input')
+    await input.waitFor()
+
+    // Notifications close by themselves after a while, so new ones are told
+    // apart by marking those already shown rather than by counting.
+    const fresh = page.locator('.el-notification:not([data-seen])')
+    const markNotificationsSeen = () =>
+      page.evaluate(() => document.querySelectorAll('.el-notification').forEach((shown) => (shown.dataset.seen = '')))
+    async function readNotification(notification) {
+      const kind = (await notification.locator('.el-notification__icon').getAttribute('class')).match(/el-notification--(\w+)/)[1]
+      const message = notification.locator('.el-notification__content')
+      return {
+        title: await notification.locator('.el-notification__title').innerText(),
+        kind,
+        ...((await message.isVisible()) && { message: await message.innerText() })
+      }
+    }
+    // Types a line and presses Enter (or clicks a button), then answers the
+    // notification that this caused.
+    async function enter(line, press = () => input.press('Enter')) {
+      await markNotificationsSeen()
+      await input.fill(line)
+      await press()
+      await fresh.waitFor()
+      assert.equal(await fresh.count(), 1)
+      return readNotification(fresh)
+    }
+    const read = {
+      input: () => input.inputValue(),
+      statistics: async () => {
+        const text = await page.locator('.score-statistics').textContent()
+        return Object.fromEntries([...text.matchAll(/(\S+)：(\S+)/g)].map(([, item, value]) => [item, value]))
+      },
+      table: () =>
+        page.locator('.el-table-v2__row').evaluateAll((rows) =>
+          rows.map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent))
+        )
+    }
+    // Clicks "保存" and waits until the page has heard back from the host;
+    // answers the requests made and the notifications shown.
+    async function save(expectedCalls) {
+      await markNotificationsSeen()
+      await page.getByRole('button', { name: '保存' }).click()
+      await page.waitForFunction((count) => window.hostCalls.length === count, expectedCalls)
+      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)))
+      const shown = []
+      for (const notification of await fresh.all()) shown.push(await readNotification(notification))
+      return { calls: await page.evaluate(() => window.hostCalls), shown }
+    }
+    return { page, enter, read, save }
+  }
+
+  async function finish(page) {
+    assert.deepEqual(page.consoleErrors, [])
+    await page.context().close()
+  }
+
+  const dialogRequest = {
+    module: 'Dialog',
+    command: 'saveDialog',
+    args: { options: { title: '保存文件', filters: [{ name: 'CSV表格文件', extensions: ['csv'] }] } }
+  }
+  const timeLine = 'Export Time: 12/14/2026, 8:05:09 AM'
+
+  test('lays out the entry row, the statistics and the empty table', async () => {
+    const { page, read } = await openScores()
+    const headings = await page.locator('.vp-doc h3').evaluateAll((all) => all.map((h) => h.firstChild.textContent.trim()))
+    assert.deepEqual(headings, ['登分', '目前分数情况', '成绩排名'])
+    assert.equal(await page.locator('.vp-doc h3 + p').first().innerText(), '提醒：为防止乱码，导出时没有使用中文作为表头。')
+
+    const columns = page.locator('.vp-doc .el-row > .el-col')
+    const spans = await columns.evaluateAll((all) => all.map((col) => col.className.match(/el-col-(\d+)/)[1]))
+    assert.deepEqual(spans, ['18', '1', '2', '1', '2'])
+    assert.equal(await columns.nth(0).locator('input[type=text]').count(), 1)
+    for (const [index, label, kind] of [[2, '记录', 'primary'], [4, '保存', 'success']]) {
+      const button = columns.nth(index).getByRole('button', { name: label })
+      const classes = await button.getAttribute('class')
+      for (const style of [`el-button--${kind}`, 'is-text', 'is-has-bg']) assert.match(classes, new RegExp(style))
+      assert.equal((await button.boundingBox()).width, (await columns.nth(index).boundingBox()).width)
+    }
+    assert.equal(await read.input(), '')
+
+    const statistics = page.locator('.score-statistics')
+    assert.equal(
+      await statistics.textContent(),
+      '平均分：无 中位分：无 最高分：无 最低分：无 众数：无 方差：无 标准差：无 '
+    )
+    assert.equal(await statistics.locator('.el-divider--vertical').count(), 7)
+    assert.equal(await statistics.locator('br').count(), 2)
+
+    const table = page.locator('.vp-doc .el-table-v2')
+    assert.equal((await table.boundingBox()).height, 240)
+    const headers = page.locator('.el-table-v2__header-cell')
+    assert.deepEqual(await headers.allInnerTexts(), ['学号', '分数'])
+    const [numberWidth, scoreWidth] = await headers.evaluateAll((all) => all.map((cell) => cell.getBoundingClientRect().width))
+    assert.ok(numberWidth > 300)
+    assert.equal(numberWidth, scoreWidth)
+    assert.ok(await table.getByText('No Data', { exact: true }).isVisible())
+    assert.deepEqual(await read.table(), [])
+    await finish(page)
+  })
+
+  test('records a line on Enter or on "记录" and shows it with its statistics', async () => {
+    const { page, enter, read } = await openScores()
+    assert.deepEqual(await enter('50 150'), { title: '添加成功', kind: 'success' })
+    assert.equal(await read.input(), '')
+    assert.deepEqual(await read.table(), [['50', '150']])
+    assert.deepEqual(await read.statistics(), {
+      平均分: '150.00',
+      中位分: '150.00',
+      最高分: '150.00',
+      最低分: '150.00',
+      众数: '150.00',
+      方差: '0.00',
+      标准差: '0.00'
+    })
+
+    const click = () => page.getByRole('button', { name: '记录' }).click()
+    assert.deepEqual(await enter('7 88.5', click), { title: '添加成功', kind: 'success' })
+    assert.deepEqual(await enter('8 88.5', click), { title: '添加成功', kind: 'success' })
+    assert.deepEqual(await read.table(), [['50', '150'], ['7', '88.5'], ['8', '88.5']])
+    assert.deepEqual(await read.statistics(), {
+      平均分: '109.00',
+      中位分: '88.50',
+      最高分: '150.00',
+      最低分: '88.50',
+      众数: '88.50',
+      方差: '840.50',
+      标准差: '28.99'
+    })
+    assert.equal(await page.locator('.vp-doc').getByText('No Data').count(), 0)
+    await finish(page)
+  })
+
+  test('rejects malformed lines and repeated students, leaving list and statistics alone', async () => {
+    const { page, enter, read } = await openScores()
+    await enter('50 150')
+    const recorded = { table: await read.table(), statistics: await read.statistics() }
+
+    // [line, notification, what stays in the box]
+    const cases = [
+      ['50,150', formatError, '50,150'],
+      ['50\u3000150', formatError, '50\u3000150'],
+      ['', formatError, ''],
+      ['abc 150', formatError, ''],
+      ['50 1,5', formatError, ''],
+      ['50  150', formatError, ''],
+      ['50 ', formatError, ''],
+      [' 50', formatError, ''],
+      ['50 xyz', formatError, ''],
+      ['50 150', duplicateError, ''],
+      ['50.0 90', duplicateError, ''],
+      ['0x32 1', duplicateError, '']
+    ]
+    for (const [line, title, left] of cases) {
+      assert.deepEqual(await enter(line), { title, kind: 'error' }, JSON.stringify(line))
+      assert.equal(await read.input(), left, JSON.stringify(line))
+    }
+    assert.deepEqual({ table: await read.table(), statistics: await read.statistics() }, recorded)
+    await finish(page)
+  })
+
+  test('reads every number form and ranks by score, equal scores in entry order', async () => {
+    const { page, enter, read } = await openScores()
+    for (const line of ['1 80', '2 90', '3 80', '0x1A 1e400', '1e2 -7.5', '-3 0b11', '50\u3000 85.5']) {
+      assert.deepEqual(await enter(line), { title: '添加成功', kind: 'success' }, line)
+    }
+    const ranked = await read.table()
+    // Only the rows in view are drawn; the first four are.
+    assert.deepEqual(ranked.slice(0, 4), [['26', 'Infinity'], ['2', '90'], ['50', '85.5'], ['1', '80']])
+    assert.deepEqual(await read.statistics(), {
+      平均分: 'Infinity',
+      中位分: '80.00',
+      最高分: 'Infinity',
+      最低分: '-7.50',
+      众数: '80.00',
+      方差: 'NaN',
+      标准差: 'NaN'
+    })
+    await finish(page)
+  })
+
+  test('exports in student order with the exact bytes, and the next entry ranks from that order', async () => {
+    const { page, enter, read, save } = await openScores({
+      saveDialog: { result: '/home/teacher/scores.csv' },
+      writeFile: { result: null }
+    })
+    await enter('3 80')
+    await enter('1 80')
+    await enter('12 1e21')
+    assert.deepEqual(await read.table(), [['12', '1e+21'], ['3', '80'], ['1', '80']])
+    const statistics = await read.statistics()
+
+    const { calls, shown } = await save(2)
+    assert.deepEqual(calls[0], dialogRequest)
+    assert.deepEqual(calls[1].module, 'Fs')
+    assert.deepEqual(calls[1].command, 'writeFile')
+    assert.deepEqual(calls[1].args.path, '/home/teacher/scores.csv')
+    const expected = Buffer.from(`${timeLine}\n"Number","Score"\n1,80\n3,80\n12,1e+21`, 'utf8')
+    assert.deepEqual(Buffer.from(calls[1].args.contents), expected)
+
+    assert.deepEqual(await read.table(), [['1', '80'], ['3', '80'], ['12', '1e+21']])
+    assert.deepEqual(await read.statistics(), statistics)
+    assert.deepEqual(shown, [], 'a successful export is silent')
+
+    await enter('5 70')
+    assert.deepEqual(await read.table(), [['12', '1e+21'], ['1', '80'], ['3', '80'], ['5', '70']])
+    await finish(page)
+  })
+
+  test('an empty list exports the time and header lines, each ending in a line feed', async () => {
+    const { page, save } = await openScores({ saveDialog: { result: '/tmp/empty.csv' }, writeFile: { result: null } })
+    const { calls } = await save(2)
+    assert.equal(Buffer.from(calls[1].args.contents).toString('utf8'), `${timeLine}\n"Number","Score"\n`)
+    await finish(page)
+  })
+
+  test('a cancelled dialog writes and shows nothing but still orders by student', async () => {
+    const { page, enter, read, save } = await openScores({ saveDialog: { result: null } })
+    await enter('3 80')
+    await enter('1 90')
+    const { calls, shown } = await save(1)
+    assert.deepEqual(calls, [dialogRequest])
+    assert.deepEqual(shown, [])
+    assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
+    await finish(page)
+  })
+
+  test('a failed write shows an error with the failure text', async () => {
+    const failure = 'path not allowed on the configured scope: /etc/scores.csv'
+    const { page, enter, read, save } = await openScores({
+      saveDialog: { result: '/etc/scores.csv' },
+      writeFile: { failure }
+    })
+    await enter('3 80')
+    await enter('1 90')
+    const { shown } = await save(2)
+    assert.deepEqual(shown, [{ title: '保存失败', kind: 'error', message: failure }])
+    assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
+    await finish(page)
+  })
+})
