@@ -14,15 +14,15 @@ FileFilter readFilter(const json& filter) {
     if (!filter.is_object()) {
         throw BadRequest("argument filters must be a list of objects");
     }
-    FileFilter read{readText(filter, "name"), readTexts(filter, "extensions")};
-    for (const auto& extension : read.extensions) {
+    FileFilter fileFilter{readText(filter, "name"), readTexts(filter, "extensions")};
+    for (const auto& extension : fileFilter.extensions) {
         // The default extension is added to the chosen path; a separator in it
         // would lead the write somewhere the user never chose.
         if (extension.find('/') != std::string::npos) {
             throw BadRequest("argument extensions must not contain \"/\": " + extension);
         }
     }
-    return read;
+    return fileFilter;
 }
 
 SaveDialogOptions readSaveDialogOptions(const json& args) {
