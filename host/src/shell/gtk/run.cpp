@@ -2,6 +2,7 @@
 #include <webkit2/webkit2.h>
 
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "app/start_failure.hpp"
 #include "shell/gtk/app_window.hpp"
 #include "shell/gtk/automation.hpp"
+#include "shell/gtk/file_drop.hpp"
+#include "shell/gtk/request_channel.hpp"
 #include "shell/gtk/web_context.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/local_origin.hpp"
@@ -22,6 +25,9 @@ struct Session {
     std::vector<GtkWidget*> openWindows;
     bool firstPageShown = false;
     std::optional<app::StartFailure> failure;
+    // What the pages may write, granted by the save dialog and by drops.
+    services::WriteScope writeScope;
+    std::vector<std::unique_ptr<gtk::RequestChannel>> channels;
 };
 
 std::string displayProblem() {
@@ -89,6 +95,9 @@ void openWindow(const app::WindowDescription& description, WebKitWebContext* con
     g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), &session);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), &session);
     g_signal_connect(view, "close", G_CALLBACK(closeWindowOf), nullptr);
+    session.channels.push_back(
+        std::make_unique<gtk::RequestChannel>(view, GTK_WINDOW(window), session.writeScope));
+    gtk::acceptFileDrops(view, session.writeScope);
     if (automation == Automation::Allowed && session.openWindows.empty()) {
         gtk::handOverToAutomation(context, view);
     }
