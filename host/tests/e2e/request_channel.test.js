@@ -1,20 +1,18 @@
 // The pages' request channel, driven through the real web view: the save
 // dialog answered as a user would (typing a name, or pressing Escape), and the
 // file write that follows it.
-import { execFile } from 'node:child_process'
 import { mkdtemp, readFile, rm } from 'node:fs/promises'
 import { existsSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
-import { promisify } from 'node:util'
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { startDisplay } from './support/display.js'
 import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
+import { answerSaveDialog, choosePath } from './support/save_dialog.js'
 import { startWebDriver, WebDriverSession } from './support/webdriver.js'
 
-const run = promisify(execFile)
 const dialogTitle = '保存文件'
 const csvOptions = { title: dialogTitle, filters: [{ name: 'CSV表格文件', extensions: ['csv'] }] }
 
@@ -32,18 +30,6 @@ function request(session, module, command, args) {
 
 describe('the request channel', () => {
   let display, home, driver, session, folder
-
-  // The user's part: the save dialog, found by its title.
-  async function answerDialog(keys) {
-    const env = { ...process.env, DISPLAY: display.name }
-    const { stdout } = await waitFor(
-      () => run('xdotool', ['search', '--onlyvisible', '--name', dialogTitle], { env }).catch(() => null),
-      { what: 'the save dialog' }
-    )
-    const dialog = stdout.trim().split('\n').pop()
-    await run('xdotool', ['windowfocus', '--sync', dialog], { env })
-    for (const step of keys) await run('xdotool', step, { env })
-  }
 
   before(async () => {
     display = await startDisplay()
@@ -86,13 +72,8 @@ describe('the request channel', () => {
 
   test('writes exactly the bytes sent to the path chosen in the save dialog', async () => {
     const answered = request(session, 'Dialog', 'saveDialog', { options: csvOptions })
-    // Typed without an extension: the filter's "csv" is added. The pause lets
-    // the name field finish completing the typed folder before Enter.
-    await answerDialog([
-      ['type', '--delay', '20', join(folder, 'scores')],
-      ['sleep', '1'],
-      ['key', 'Return']
-    ])
+    // Typed without an extension: the filter's "csv" is added.
+    await choosePath(display, dialogTitle, join(folder, 'scores'))
     const path = join(folder, 'scores.csv')
     assert.deepEqual(await answered, { reply: JSON.stringify(path) })
 
@@ -105,7 +86,23 @@ describe('the request channel', () => {
 
   test('a cancelled save dialog answers null', async () => {
     const answered = request(session, 'Dialog', 'saveDialog', { options: csvOptions })
-    await answerDialog([['key', 'Escape']])
+    await answerSaveDialog(display, dialogTitle, [['key', 'Escape']])
     assert.deepEqual(await answered, { reply: 'null' })
+  })
+
+  test('the score page exports its list, by student number, to the file chosen', async () => {
+    await session.navigate('markhaven://localhost/start.html')
+    const entry = await waitFor(() => session.find('.el-input input').catch(() => null), {
+      what: 'the entry box'
+    })
+    for (const line of ['12 90', '3 85.5', '7 100']) await session.type(entry, `${line}\uE007`)
+    await session.click(await session.findByText('保存'))
+    await choosePath(display, dialogTitle, join(folder, 'export'))
+
+    const path = join(folder, 'export.csv')
+    const text = await waitFor(() => readFile(path, 'utf8').catch(() => null), { what: 'the export file' })
+    const [exportTime, ...lines] = text.split('\n')
+    assert.match(exportTime, /^Export Time: \S/)
+    assert.deepEqual(lines, ['"Number","Score"', '3,85.5', '7,100', '12,90'])
   })
 })

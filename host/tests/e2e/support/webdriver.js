@@ -107,6 +107,11 @@ export class WebDriverSession {
     return this.command('POST', `/element/${element}/click`, {})
   }
 
+  // Types into the element as from the keyboard; "\uE007" is the Enter key.
+  type(element, text) {
+    return this.command('POST', `/element/${element}/value`, { text })
+  }
+
   text(element) {
     return this.command('GET', `/element/${element}/text`)
   }
