@@ -28,8 +28,9 @@ WebKitWebContext* makeWebContext(std::string_view bundleIdentifier, const pages:
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
 
-    // Every page comes from memory, so there is nothing worth caching.
-    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // The cache model stays the default: "document viewer", which caches
+    // nothing, had the client bundle fetched and decompressed three times
+    // over, and saved no memory.
     webkit_web_context_set_automation_allowed(context, automation == Automation::Allowed);
     serveLocalOrigin(context, store);
     return context;
