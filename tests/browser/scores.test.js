@@ -23,7 +23,8 @@ describe('score entry page', () => {
   // command to { result } or { failure }, and every request is kept in
   // window.hostCalls.
   async function openScores(answers = {}) {
-    const page = await openPage(browser, { locale: 'en-US', timezoneId: 'UTC' })
+    // A locale whose date text is not ASCII, so the bytes show the UTF-8 encoding.
+    const page = await openPage(browser, { locale: 'zh-TW', timezoneId: 'UTC' })
     await page.clock.setFixedTime(exportTime)
     await page.addInitScript((answers) => {
       window.hostCalls = []
@@ -99,7 +100,12 @@ describe('score entry page', () => {
     command: 'saveDialog',
     args: { options: { title: '保存文件', filters: [{ name: 'CSV表格文件', extensions: ['csv'] }] } }
   }
-  const timeLine = 'Export Time: 12/14/2026, 8:05:09 AM'
+  // The page's own locale text of the fixed clock's time.
+  async function timeLine(page) {
+    const time = await page.evaluate(() => new Date().toLocaleString())
+    assert.match(time, /^2026\/12\/14 上午8:05:09$/)
+    return `Export Time: ${time}`
+  }
 
   test('lays out the entry row, the statistics and the empty table', async () => {
     const { page, read } = await openScores()
@@ -235,7 +241,7 @@ describe('score entry page', () => {
     assert.deepEqual(calls[1].module, 'Fs')
     assert.deepEqual(calls[1].command, 'writeFile')
     assert.deepEqual(calls[1].args.path, '/home/teacher/scores.csv')
-    const expected = Buffer.from(`${timeLine}\n"Number","Score"\n1,80\n3,80\n12,1e+21`, 'utf8')
+    const expected = Buffer.from(`${await timeLine(page)}\n"Number","Score"\n1,80\n3,80\n12,1e+21`, 'utf8')
     assert.deepEqual(Buffer.from(calls[1].args.contents), expected)
 
     assert.deepEqual(await read.table(), [['1', '80'], ['3', '80'], ['12', '1e+21']])
@@ -250,7 +256,7 @@ describe('score entry page', () => {
   test('an empty list exports the time and header lines, each ending in a line feed', async () => {
     const { page, save } = await openScores({ saveDialog: { result: '/tmp/empty.csv' }, writeFile: { result: null } })
     const { calls } = await save(2)
-    assert.equal(Buffer.from(calls[1].args.contents).toString('utf8'), `${timeLine}\n"Number","Score"\n`)
+    assert.equal(Buffer.from(calls[1].args.contents).toString('utf8'), `${await timeLine(page)}\n"Number","Score"\n`)
     await finish(page)
   })
 
