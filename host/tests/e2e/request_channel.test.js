@@ -1,7 +1,7 @@
 // The pages' request channel, driven through the real web view: the save
 // dialog answered as a user would (typing a name, or pressing Escape), and the
 // file write that follows it.
-import { mkdtemp, readFile, rm } from 'node:fs/promises'
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises'
 import { existsSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
@@ -82,6 +82,25 @@ describe('the request channel', () => {
     const written = await request(session, 'Fs', 'writeFile', { path, contents: bytes })
     assert.deepEqual(written, { reply: 'null' })
     assert.deepEqual([...(await readFile(path))], bytes)
+  })
+
+  test('asks before replacing a file that the default extension names', async () => {
+    const path = join(folder, 'replaced.csv')
+    await writeFile(path, 'the earlier export')
+
+    // Declined: the dialog comes back, and cancelling it answers null.
+    const declined = request(session, 'Dialog', 'saveDialog', { options: csvOptions })
+    await choosePath(display, dialogTitle, join(folder, 'replaced'))
+    await answerSaveDialog(display, dialogTitle, [['key', 'Escape']])
+    await answerSaveDialog(display, dialogTitle, [['key', 'Escape']])
+    assert.deepEqual(await declined, { reply: 'null' })
+
+    // Confirmed: Enter takes the default answer, to replace it.
+    const confirmed = request(session, 'Dialog', 'saveDialog', { options: csvOptions })
+    await choosePath(display, dialogTitle, join(folder, 'replaced'))
+    await answerSaveDialog(display, dialogTitle, [['key', 'Return']])
+    assert.deepEqual(await confirmed, { reply: JSON.stringify(path) })
+    assert.equal(await readFile(path, 'utf8'), 'the earlier export')
   })
 
   test('a cancelled save dialog answers null', async () => {

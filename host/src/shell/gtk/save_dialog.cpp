@@ -64,6 +64,8 @@ void confirmReplacing(std::unique_ptr<PendingChoice> pending, std::string path) 
                            GTK_RESPONSE_CANCEL, g_dgettext("gtk30", "_Replace"),
                            GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_ACCEPT);
+    // It continues the save dialog, so it carries that dialog's title.
+    gtk_window_set_title(GTK_WINDOW(question), pending->options.title.c_str());
     pending->suggestedPath = std::move(path);
     g_signal_connect(question, "response",
                      G_CALLBACK(+[](GtkDialog* dialog, gint response, gpointer data) {

@@ -7,16 +7,24 @@ import { waitFor } from './programs.js'
 
 const run = promisify(execFile)
 
-// Each step is one xdotool command, e.g. ['type', '/tmp/scores'] or ['key', 'Escape'].
+async function visibleWindows(title, env) {
+  const found = await run('xdotool', ['search', '--onlyvisible', '--name', title], { env }).catch(() => null)
+  return found ? found.stdout.trim().split('\n') : []
+}
+
+// Each step is one xdotool command, e.g. ['type', '/tmp/scores'] or
+// ['key', 'Escape']; the last must close the dialog, which is waited for, so
+// that the next answer goes to whatever window comes after it.
 export async function answerSaveDialog(display, title, steps) {
   const env = { ...process.env, DISPLAY: display.name }
-  const { stdout } = await waitFor(
-    () => run('xdotool', ['search', '--onlyvisible', '--name', title], { env }).catch(() => null),
-    { what: `the save dialog "${title}"` }
-  )
-  const dialog = stdout.trim().split('\n').pop()
+  const dialog = await waitFor(() => visibleWindows(title, env).then((ids) => ids.pop()), {
+    what: `the save dialog "${title}"`
+  })
   await run('xdotool', ['windowfocus', '--sync', dialog], { env })
   for (const step of steps) await run('xdotool', step, { env })
+  await waitFor(async () => !(await visibleWindows(title, env)).includes(dialog), {
+    what: `the save dialog "${title}" to close`
+  })
 }
 
 // Types a path into the dialog's name field and confirms it. The pause lets
