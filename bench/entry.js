@@ -7,12 +7,14 @@
 // Each timed entry has the highest score so far, so it lands in the first
 // row of the table, which the timing waits for. A few timed entries before the
 // Nth warm the path up; a few after it show the spread.
+// Goal: the 1,000th within one frame (16 ms), the 10,000th within 50 ms.
+import { loadavg } from 'node:os'
 import { launchBrowser, openPage } from '../tests/support/browser.js'
 import { startSiteServer } from '../tests/support/site-server.js'
 
 const sizes = [100, 1000, 10000]
 const warmUps = 3
-const measuredPerSize = 5
+const measuredPerSize = 9
 const batchSize = 250
 
 // In the page: type each line into the box and press Enter on it, without
@@ -84,6 +86,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1]
 const server = await startSiteServer()
 const browser = await launchBrowser()
 try {
+  // Other work on the machine shows up in the figures.
+  console.log(`load average at start: ${loadavg()[0].toFixed(2)}`)
   console.log(`entry   Nth (ms)  median of N..N+${measuredPerSize - 1}  min    max`)
   for (const size of sizes) {
     const page = await openPage(browser)
