@@ -11,7 +11,7 @@
 // load strategy "none") so the polling starts early. Startup is the time from the
 // session request (which spawns the program) to that moment. Memory is the
 // summed PSS of the program and all its processes (web, network) one second
-// after readiness, and again without WebDriver, ten seconds after a plain start.
+// after readiness, and again without WebDriver, fifteen seconds after a plain start.
 import { execFileSync, spawn } from 'node:child_process'
 import { readFileSync, statSync } from 'node:fs'
 import { tmpdir } from 'node:os'
@@ -82,14 +82,14 @@ async function drivenRun(display, { binary, args, address }) {
   }
 }
 
-// One plain start, no WebDriver: memory in kB ten seconds in.
+// One plain start, no WebDriver: memory in kB fifteen seconds in.
 async function plainRun(display, binary, args) {
   const home = await makeHome()
   const env = home.env(display)
   const program = spawn(binary, args, { env, stdio: 'ignore' })
   const exited = new Promise((resolve) => program.on('exit', resolve))
   try {
-    await sleep(10000)
+    await sleep(15000)
     const memory = treePss(program.pid)
     execFileSync(closeWindowPath(), [String(program.pid)], { env })
     await exited
@@ -134,7 +134,7 @@ try {
   console.log(`startup to app mounted: Markhaven ${startup[0]} ms, MiniBrowser ${startup[1]} ms, ratio ${ratio(...startup)}`)
   if (bounded) console.log('  (in some run the app had mounted before the first look: that time is an upper bound)')
   console.log(`PSS with WebDriver:     Markhaven ${memory[0]} kB, MiniBrowser ${memory[1]} kB, ratio ${ratio(...memory)}`)
-  console.log(`PSS plain, at 10 s:     Markhaven ${plainOurs} kB, MiniBrowser ${plainBare} kB, ratio ${ratio(plainOurs, plainBare)}`)
+  console.log(`PSS plain, at 15 s:     Markhaven ${plainOurs} kB, MiniBrowser ${plainBare} kB, ratio ${ratio(plainOurs, plainBare)}`)
   console.log(`stripped executable:    ${size} bytes (goal: <= 1,200,000, page store included)`)
 } finally {
   await site.close()
