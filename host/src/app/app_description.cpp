@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/project_version.hpp"
+#include "app/project_identity.hpp"
 #include "app/window_icon_pixels.hpp"
 
 namespace markhaven::app {
@@ -35,7 +35,7 @@ constexpr std::array kWindows{WindowDescription{
 constexpr AppDescription kAppDescription{
     .packageName = "markhaven",
     .version = kProjectVersion,
-    .bundleIdentifier = "org.markhaven.Markhaven",
+    .bundleIdentifier = kBundleIdentifier,
     .windows = kWindows,
 };
 

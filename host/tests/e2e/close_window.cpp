@@ -1,7 +1,7 @@
 // Asks a program's windows to close the way a window manager's close button
 // does (a WM_DELETE_WINDOW message), which the end-to-end tests need under
 // Xvfb, where no window manager runs. Usage: close_window <pid>.
-// Exits 0 when it asked at least one window, 1 when the program has none.
+// Exits 0 when it asked at least one window, 1 when the program shows none.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -24,6 +24,13 @@ bool ownedBy(Display* display, Window window, unsigned long pid) {
         XFree(data);
     }
     return owned;
+}
+
+// A window manager offers a close button only on a window that is shown; a
+// request sent before the window is mapped can be lost.
+bool shown(Display* display, Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 bool takesDeleteRequests(Display* display, Window window, Atom deleteWindow) {
@@ -61,7 +68,8 @@ int main(int argc, char** argv) {
     int asked = 0;
     for (unsigned int i = 0; i < count; ++i) {
         Window window = children[i];
-        if (!ownedBy(display, window, pid) || !takesDeleteRequests(display, window, deleteWindow)) {
+        if (!ownedBy(display, window, pid) || !shown(display, window) ||
+            !takesDeleteRequests(display, window, deleteWindow)) {
             continue;
         }
         XEvent event{};

@@ -2,7 +2,7 @@
 # Builds the .deb, checks its relations, installs it with apt, starts the
 # installed program under Xvfb and waits for its window, then removes it.
 set -euo pipefail
-build_dir=$1
+build_dir=$1 close_window=$2
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -23,12 +23,13 @@ trap 'apt-get remove -y markhaven >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
 
 home=$(mktemp -d)
 status=0
-HOME=$home XDG_DATA_HOME=$home/data xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
-  /usr/bin/markhaven & program=$!
-  window=$(timeout 30 xdotool search --sync --name "^Markhaven$" | head -n 1) || { kill $program; exit 1; }
-  xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" ctrl+w
-  wait $program
-' || status=$?
+HOME=$home XDG_DATA_HOME=$home/data CLOSE_WINDOW=$close_window \
+  xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
+    /usr/bin/markhaven & program=$!
+    timeout 30 xdotool search --sync --onlyvisible --name "^Markhaven$" >/dev/null || { kill $program; exit 1; }
+    "$CLOSE_WINDOW" $program
+    wait $program
+  ' || status=$?
 rm -rf "$home"
 [ $status -eq 0 ] || fail "the installed program did not show its window and exit cleanly (status $status)"
 echo "deb OK"
