@@ -1,7 +1,6 @@
-import { describe, test, before, after } from 'node:test'
+import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { launchBrowser, openPage } from '../support/browser.js'
-import { startSiteServer } from '../support/site-server.js'
+import { siteInBrowser } from '../support/site-in-browser.js'
 
 const storageKey = 'vitepress-theme-appearance'
 
@@ -37,16 +36,7 @@ const cases = [
 ]
 
 describe('appearance', () => {
-  let server
-  let browser
-  before(async () => {
-    server = await startSiteServer()
-    browser = await launchBrowser()
-  })
-  after(async () => {
-    await browser.close()
-    await server.close()
-  })
+  const site = siteInBrowser()
 
   const isDark = (page) => page.evaluate(() => document.documentElement.classList.contains('dark'))
   const storedValue = (page) => page.evaluate((key) => localStorage.getItem(key), storageKey)
@@ -59,8 +49,8 @@ describe('appearance', () => {
 
   for (const { system, stored, dark, clicks } of cases) {
     test(`system ${system}, stored ${stored}: starts ${dark ? 'dark' : 'light'}, clicks store and survive a reload`, async () => {
-      const page = await openPage(browser, { colorScheme: system })
-      await page.goto(server.origin + '/random.html')
+      const page = await site.openPage({ colorScheme: system })
+      await page.goto(site.origin + '/random.html')
       if (stored !== null) {
         await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
         await page.reload()
@@ -107,8 +97,8 @@ describe('appearance', () => {
 
   for (const { system, stored, clicks, afterFlips } of followCases) {
     test(`system ${system}, stored ${stored}, ${clicks} clicks: the system flips twice`, async () => {
-      const page = await openPage(browser, { colorScheme: system })
-      await page.goto(server.origin + '/introd.html')
+      const page = await site.openPage({ colorScheme: system })
+      await page.goto(site.origin + '/introd.html')
       if (stored !== null) {
         await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
         await page.reload()
@@ -128,8 +118,8 @@ describe('appearance', () => {
   }
 
   test('at 800 pixels the switch is reached through the three-dot menu, and doc pages show no outline', async () => {
-    const page = await openPage(browser)
-    await page.goto(server.origin + '/start.html')
+    const page = await site.openPage()
+    await page.goto(site.origin + '/start.html')
     assert.equal(await page.getByRole('switch', { name: 'toggle dark mode' }).count(), 0)
     assert.ok(await page.locator('.VPDoc .aside').isHidden())
 
@@ -140,8 +130,8 @@ describe('appearance', () => {
   })
 
   test('below 768 pixels the panel\'s switch shows and changes the same appearance', async () => {
-    const page = await openPage(browser, { colorScheme: 'light', viewport: { width: 700, height: 450 } })
-    await page.goto(server.origin + '/random.html')
+    const page = await site.openPage({ colorScheme: 'light', viewport: { width: 700, height: 450 } })
+    await page.goto(site.origin + '/random.html')
     const menu = page.getByRole('button', { name: 'mobile navigation' })
     const toggle = page.getByRole('switch', { name: 'toggle dark mode' })
 

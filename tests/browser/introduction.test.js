@@ -1,23 +1,13 @@
-import { describe, test, before, after } from 'node:test'
+import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { launchBrowser, openPage } from '../support/browser.js'
-import { startSiteServer } from '../support/site-server.js'
+import { siteInBrowser } from '../support/site-in-browser.js'
 
 describe('introduction page', () => {
-  let server
-  let browser
-  before(async () => {
-    server = await startSiteServer()
-    browser = await launchBrowser()
-  })
-  after(async () => {
-    await browser.close()
-    await server.close()
-  })
+  const site = siteInBrowser()
 
   test('explains the input format', async () => {
-    const page = await openPage(browser)
-    await page.goto(server.origin + '/introd.html')
+    const page = await site.openPage()
+    await page.goto(site.origin + '/introd.html')
     assert.equal(await page.getByRole('heading', { level: 1, name: 'Tallyvane' }).getAttribute('id'), 'tallyvane')
     const paragraphs = await page.locator('.vp-doc p').allInnerTexts()
     assert.deepEqual(paragraphs, [
@@ -29,13 +19,13 @@ describe('introduction page', () => {
     ])
     assert.equal(await page.locator('.vp-doc .tip pre').innerText(), '50 150\n')
     const link = page.getByRole('link', { name: '点击开始使用' })
-    assert.equal(await link.evaluate((element) => element.href), `${server.origin}/start.html`)
+    assert.equal(await link.evaluate((element) => element.href), `${site.origin}/start.html`)
     assert.deepEqual(page.consoleErrors, [])
   })
 
   test('the copy button puts the sample line on the clipboard and says so', async () => {
-    const page = await openPage(browser, { permissions: ['clipboard-read', 'clipboard-write'] })
-    await page.goto(server.origin + '/introd.html')
+    const page = await site.openPage({ permissions: ['clipboard-read', 'clipboard-write'] })
+    await page.goto(site.origin + '/introd.html')
     await page.locator('.vp-doc .tip pre').hover()
     const button = page.locator('.vp-doc .tip button.copy')
     await button.click()

@@ -1,23 +1,13 @@
-import { describe, test, before, after } from 'node:test'
+import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { launchBrowser, openPage } from '../support/browser.js'
-import { startSiteServer } from '../support/site-server.js'
+import { siteInBrowser } from '../support/site-in-browser.js'
 
 describe('random draw page', () => {
-  let server
-  let browser
-  before(async () => {
-    server = await startSiteServer()
-    browser = await launchBrowser()
-  })
-  after(async () => {
-    await browser.close()
-    await server.close()
-  })
+  const site = siteInBrowser()
 
   async function openDraw() {
-    const page = await openPage(browser)
-    await page.goto(server.origin + '/random.html')
+    const page = await site.openPage()
+    await page.goto(site.origin + '/random.html')
     const handles = page.getByRole('slider')
     const read = {
       range: async () => (await handles.evaluateAll((all) => all.map((h) => Number(h.getAttribute('aria-valuenow'))))).sort((a, b) => a - b),

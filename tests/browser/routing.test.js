@@ -1,23 +1,13 @@
-import { describe, test, before, after } from 'node:test'
+import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { launchBrowser, openPage } from '../support/browser.js'
-import { startSiteServer } from '../support/site-server.js'
+import { siteInBrowser } from '../support/site-in-browser.js'
 
 describe('routing between the pages', () => {
-  let server
-  let browser
-  before(async () => {
-    server = await startSiteServer()
-    browser = await launchBrowser()
-  })
-  after(async () => {
-    await browser.close()
-    await server.close()
-  })
+  const site = siteInBrowser()
 
   // Every route, the not-found view too, ends in the footer's two lines.
   async function expectRoute(page, path, title) {
-    await page.waitForURL(server.origin + path)
+    await page.waitForURL(site.origin + path)
     await page.waitForFunction((expected) => document.title === expected, title)
     const footer = await page.locator('footer').innerText()
     assert.deepEqual(footer.split('\n').filter(Boolean), [
@@ -31,8 +21,8 @@ describe('routing between the pages', () => {
   const sameDocument = (page) => page.evaluate(() => window.sameDocument === true)
 
   test('the site is walked by its links without reloading the document', async () => {
-    const page = await openPage(browser)
-    await page.goto(server.origin + '/')
+    const page = await site.openPage()
+    await page.goto(site.origin + '/')
     assert.equal(await page.title(), 'Markhaven | Markhaven')
     await markDocument(page)
 
@@ -51,8 +41,8 @@ describe('routing between the pages', () => {
   })
 
   test('a link to a path without a page shows the not-found view, whose link leads home', async () => {
-    const page = await openPage(browser)
-    await page.goto(server.origin + '/introd.html')
+    const page = await site.openPage()
+    await page.goto(site.origin + '/introd.html')
     await markDocument(page)
     await page.evaluate(() => {
       const link = document.createElement('a')

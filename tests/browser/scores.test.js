@@ -1,30 +1,20 @@
-import { describe, test, before, after } from 'node:test'
+import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { launchBrowser, openPage } from '../support/browser.js'
-import { startSiteServer } from '../support/site-server.js'
+import { siteInBrowser } from '../support/site-in-browser.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
 const duplicateError = '该学号已经存在，请更换学号'
 const exportTime = new Date('2026-12-14T08:05:09Z')
 
 describe('score entry page', () => {
-  let server
-  let browser
-  before(async () => {
-    server = await startSiteServer()
-    browser = await launchBrowser()
-  })
-  after(async () => {
-    await browser.close()
-    await server.close()
-  })
+  const site = siteInBrowser()
 
   // The host's request channel is answered by the test: `answers` maps each
   // command to { result } or { failure }, and every request is kept in
   // window.hostCalls.
   async function openScores(answers = {}) {
     // A locale whose date text is not ASCII, so the bytes show the UTF-8 encoding.
-    const page = await openPage(browser, { locale: 'zh-TW', timezoneId: 'UTC' })
+    const page = await site.openPage({ locale: 'zh-TW', timezoneId: 'UTC' })
     await page.clock.setFixedTime(exportTime)
     await page.addInitScript((answers) => {
       window.hostCalls = []
@@ -37,7 +27,7 @@ describe('score entry page', () => {
       }
       window.webkit = { messageHandlers: { markhaven: { postMessage } } }
     }, answers)
-    await page.goto(server.origin + '/start.html')
+    await page.goto(site.origin + '/start.html')
     const input = page.locator('.vp-doc input')
     await input.waitFor()
 
