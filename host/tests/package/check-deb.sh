@@ -5,6 +5,8 @@ set -euo pipefail
 build_dir=$1 close_window=$2
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -18,8 +20,8 @@ for library in libwebkit2gtk-4.1-0 libgtk-3-0 libbrotli1; do
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = fonts-noto-cjk ] || fail "Recommends is not fonts-noto-cjk"
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb" >/dev/null
-trap 'apt-get remove -y markhaven >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$deb" >/dev/null
+trap '$sudo apt-get remove -y markhaven >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
 
 home=$(mktemp -d)
 status=0
