@@ -130,6 +130,19 @@ describe('the program shows the site', () => {
       assert.equal((await session.command('GET', '/window/handles')).length, 1)
     })
 
+    it('opens a local page meant for a new window in the window itself', async () => {
+      await session.execute(`
+        const link = Object.assign(document.createElement('a'), { href: '/introd.html', target: '_blank', id: 'here' })
+        link.textContent = 'here'
+        document.body.prepend(link)`)
+      await session.click(await session.find('#here'))
+      await waitFor(async () => (await session.currentUrl()) === `${origin}/introd.html`, { what: 'the introduction' })
+      assert.equal((await session.command('GET', '/window/handles')).length, 1)
+      await session.navigate(`${origin}/`)
+      await waitFor(hydrated, { what: 'the page to hydrate' })
+      await session.execute('window.stillHere = true')
+    })
+
     const refused = [
       ['a local file', 'location.href = "file:///etc/hostname"'],
       ['an address that only starts like the origin', 'location.href = "markhaven://localhost.example/"'],

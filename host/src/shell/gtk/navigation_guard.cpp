@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <iostream>
+#include <string>
 
 #include "shell/navigation_policy.hpp"
 
@@ -27,21 +28,21 @@ gboolean decide(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolic
     }
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    std::string address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 
     switch (judgeNavigation(address)) {
         case NavigationVerdict::Allow:
             // The program has one window, so a page meant for a new one opens here.
             if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
                 webkit_policy_decision_ignore(decision);
-                webkit_web_view_load_uri(view, address);
+                webkit_web_view_load_uri(view, address.c_str());
                 return TRUE;
             }
             webkit_policy_decision_use(decision);
             return TRUE;
         case NavigationVerdict::OpenExternally:
             webkit_policy_decision_ignore(decision);
-            openExternally(view, address);
+            openExternally(view, address.c_str());
             return TRUE;
         case NavigationVerdict::Refuse:
             webkit_policy_decision_ignore(decision);
