@@ -8,7 +8,6 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   libgtest-dev
-  nodejs npm
   xvfb xauth xdotool x11-utils webkit2gtk-driver chromium fonts-noto-cjk
   desktop-file-utils appstream dpkg-dev file
 )
@@ -17,6 +16,9 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
 done
+# Any Node.js with npm will do; Debian's is used only where there is none.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
