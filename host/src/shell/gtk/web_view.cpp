@@ -5,9 +5,12 @@
 namespace markhaven::shell::gtk {
 
 WebKitWebView* makeWebView(WebKitWebContext* context, Automation automation) {
+    // Our pages need no accelerated compositing. Without it the web process
+    // sets up no GL context of its own; on a machine with software GL that
+    // context cost about 70 MB and 100 ms before the first page could load.
     WebKitSettings* settings = webkit_settings_new_with_settings(
         "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", FALSE,
-        nullptr);
+        "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                               "settings", settings, "is-controlled-by-automation",
                                               automation == Automation::Allowed, nullptr));
