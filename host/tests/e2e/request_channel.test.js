@@ -8,56 +8,35 @@ import { join } from 'node:path'
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
-import { startDisplay } from './support/display.js'
-import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
+import { drivenProgram, requestFromPage } from './support/driven_program.js'
+import { waitFor } from './support/programs.js'
 import { answerSaveDialog, choosePath } from './support/save_dialog.js'
-import { startWebDriver, WebDriverSession } from './support/webdriver.js'
 
 const dialogTitle = '保存文件'
 const csvOptions = { title: dialogTitle, filters: [{ name: 'CSV表格文件', extensions: ['csv'] }] }
 
-// Posts one request from the page as the pages' caller does, and gives back
-// how the host answered it.
-function request(session, module, command, args) {
-  return session.executeAsync(
-    `const [request, done] = arguments
-     window.webkit.messageHandlers.markhaven.postMessage(request).then(
-       (reply) => done({ reply }),
-       (failure) => done({ failure: failure.message }))`,
-    [JSON.stringify({ module, command, args })]
-  )
-}
-
 describe('the request channel', () => {
-  let display, home, driver, session, folder
+  const program = drivenProgram()
+  let folder
 
   before(async () => {
-    display = await startDisplay()
-    home = await makeHome()
     folder = await mkdtemp(join(tmpdir(), 'markhaven-exports-'))
-    driver = await startWebDriver(home.env(display))
-    session = await WebDriverSession.start(driver.url, automationProgramPath())
-    await waitFor(async () => (await session.title()).includes('Markhaven'), { what: 'the home page' })
   })
 
   after(async () => {
-    await session?.end().catch(() => {})
-    await driver?.stop()
-    await display?.stop()
-    await home?.remove()
     if (folder) await rm(folder, { recursive: true, force: true })
   })
 
   test('refuses to write a path the user never chose', async () => {
     const path = join(folder, 'never-chosen.csv')
-    const answer = await request(session, 'Fs', 'writeFile', { path, contents: [49, 44, 50] })
+    const answer = await requestFromPage(program.session, 'Fs', 'writeFile', { path, contents: [49, 44, 50] })
     assert.deepEqual(answer, { failure: `path not allowed on the configured scope: ${path}` })
     assert.equal(existsSync(path), false)
   })
 
   test('answers only the main frame, not a frame inside the page', async () => {
     const path = join(folder, 'from-a-frame.csv')
-    const answer = await session.executeAsync(
+    const answer = await program.session.executeAsync(
       `const [request, done] = arguments
        const frame = document.createElement('iframe')
        frame.onload = () => frame.contentWindow.webkit.messageHandlers.markhaven.postMessage(request)
@@ -67,19 +46,19 @@ describe('the request channel', () => {
       [JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: [49] } })]
     )
     assert.deepEqual(answer, { failure: "requests are answered only for the program's own pages" })
-    await session.execute(`document.querySelector('iframe').remove()`)
+    await program.session.execute(`document.querySelector('iframe').remove()`)
   })
 
   test('writes exactly the bytes sent to the path chosen in the save dialog', async () => {
-    const answered = request(session, 'Dialog', 'saveDialog', { options: csvOptions })
+    const answered = requestFromPage(program.session, 'Dialog', 'saveDialog', { options: csvOptions })
     // Typed without an extension: the filter's "csv" is added.
-    await choosePath(display, dialogTitle, join(folder, 'scores'))
+    await choosePath(program.display, dialogTitle, join(folder, 'scores'))
     const path = join(folder, 'scores.csv')
     assert.deepEqual(await answered, { reply: JSON.stringify(path) })
 
     const text = 'Export Time: 2026/12/14 08:00:00\n"Number","Score"\n3,85.5\n7,100\n12,90'
     const bytes = [...Buffer.from(text, 'utf8'), 0, 255]
-    const written = await request(session, 'Fs', 'writeFile', { path, contents: bytes })
+    const written = await requestFromPage(program.session, 'Fs', 'writeFile', { path, contents: bytes })
     assert.deepEqual(written, { reply: 'null' })
     assert.deepEqual([...(await readFile(path))], bytes)
   })
@@ -89,34 +68,34 @@ describe('the request channel', () => {
     await writeFile(path, 'the earlier export')
 
     // Declined: the dialog comes back, and cancelling it answers null.
-    const declined = request(session, 'Dialog', 'saveDialog', { options: csvOptions })
-    await choosePath(display, dialogTitle, join(folder, 'replaced'))
-    await answerSaveDialog(display, dialogTitle, [['key', 'Escape']])
-    await answerSaveDialog(display, dialogTitle, [['key', 'Escape']])
+    const declined = requestFromPage(program.session, 'Dialog', 'saveDialog', { options: csvOptions })
+    await choosePath(program.display, dialogTitle, join(folder, 'replaced'))
+    await answerSaveDialog(program.display, dialogTitle, [['key', 'Escape']])
+    await answerSaveDialog(program.display, dialogTitle, [['key', 'Escape']])
     assert.deepEqual(await declined, { reply: 'null' })
 
     // Confirmed: Enter takes the default answer, to replace it.
-    const confirmed = request(session, 'Dialog', 'saveDialog', { options: csvOptions })
-    await choosePath(display, dialogTitle, join(folder, 'replaced'))
-    await answerSaveDialog(display, dialogTitle, [['key', 'Return']])
+    const confirmed = requestFromPage(program.session, 'Dialog', 'saveDialog', { options: csvOptions })
+    await choosePath(program.display, dialogTitle, join(folder, 'replaced'))
+    await answerSaveDialog(program.display, dialogTitle, [['key', 'Return']])
     assert.deepEqual(await confirmed, { reply: JSON.stringify(path) })
     assert.equal(await readFile(path, 'utf8'), 'the earlier export')
   })
 
   test('a cancelled save dialog answers null', async () => {
-    const answered = request(session, 'Dialog', 'saveDialog', { options: csvOptions })
-    await answerSaveDialog(display, dialogTitle, [['key', 'Escape']])
+    const answered = requestFromPage(program.session, 'Dialog', 'saveDialog', { options: csvOptions })
+    await answerSaveDialog(program.display, dialogTitle, [['key', 'Escape']])
     assert.deepEqual(await answered, { reply: 'null' })
   })
 
   test('the score page exports its list, by student number, to the file chosen', async () => {
-    await session.navigate('markhaven://localhost/start.html')
-    const entry = await waitFor(() => session.find('.el-input input').catch(() => null), {
+    await program.session.navigate('markhaven://localhost/start.html')
+    const entry = await waitFor(() => program.session.find('.el-input input').catch(() => null), {
       what: 'the entry box'
     })
-    for (const line of ['12 90', '3 85.5', '7 100']) await session.type(entry, `${line}\uE007`)
-    await session.click(await session.findByText('保存'))
-    await choosePath(display, dialogTitle, join(folder, 'export'))
+    for (const line of ['12 90', '3 85.5', '7 100']) await program.session.type(entry, `${line}\uE007`)
+    await program.session.click(await program.session.findByText('保存'))
+    await choosePath(program.display, dialogTitle, join(folder, 'export'))
 
     const path = join(folder, 'export.csv')
     const text = await waitFor(() => readFile(path, 'utf8').catch(() => null), { what: 'the export file' })

@@ -3,47 +3,32 @@
 // and the navigation guard.
 import assert from 'node:assert/strict'
 import { readFile } from 'node:fs/promises'
-import { after, before, describe, it } from 'node:test'
+import { before, describe, it } from 'node:test'
 
-import { startDisplay } from './support/display.js'
-import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
-import { startWebDriver, WebDriverSession } from './support/webdriver.js'
+import { drivenProgram } from './support/driven_program.js'
+import { waitFor } from './support/programs.js'
 
 const origin = 'markhaven://localhost'
 
 describe('the program shows the site', () => {
-  let display, home, driver, session
+  const program = drivenProgram()
 
-  before(async () => {
-    display = await startDisplay()
-    home = await makeHome()
-    driver = await startWebDriver(home.env(display))
-    session = await WebDriverSession.start(driver.url, automationProgramPath())
-  })
-
-  after(async () => {
-    await session?.end()
-    await driver?.stop()
-    await display?.stop()
-    await home?.remove()
-  })
-
-  const hydrated = () => session.execute('return Boolean(document.querySelector("#app")?.__vue_app__)')
+  const hydrated = () => program.session.execute('return Boolean(document.querySelector("#app")?.__vue_app__)')
 
   it('opens the home page at the origin root, with its scripts running', async () => {
-    assert.equal(await session.currentUrl(), `${origin}/`)
-    assert.equal(await session.title(), 'Markhaven | Markhaven')
+    assert.equal(await program.session.currentUrl(), `${origin}/`)
+    assert.equal(await program.session.title(), 'Markhaven | Markhaven')
     await waitFor(hydrated, { what: 'the page to hydrate' })
 
     // The appearance switch, reached through the three-dot menu at this
     // width, works only through the page's own script.
-    await session.hover(await session.find('[aria-label="extra navigation"]'))
-    await session.click(await session.find('.VPNavBarExtra [role="switch"]'))
-    assert.equal(await session.execute('return document.documentElement.classList.contains("dark")'), true)
+    await program.session.hover(await program.session.find('[aria-label="extra navigation"]'))
+    await program.session.click(await program.session.find('.VPNavBarExtra [role="switch"]'))
+    assert.equal(await program.session.execute('return document.documentElement.classList.contains("dark")'), true)
   })
 
   it('serves every kind of file with its type and the origin header', async () => {
-    const answers = await session.executeAsync(`
+    const answers = await program.session.executeAsync(`
       const done = arguments[arguments.length - 1]
       const head = (url) => fetch(url).then((r) => [r.status, r.headers.get('content-type'), r.headers.get('access-control-allow-origin')])
       const stylesheet = document.querySelector('link[rel="stylesheet"]').href
@@ -69,7 +54,7 @@ describe('the program shows the site', () => {
   })
 
   it('applies the stylesheet and loads the fonts it names', async () => {
-    const state = await session.executeAsync(`
+    const state = await program.session.executeAsync(`
       const done = arguments[arguments.length - 1]
       document.fonts.ready.then(() => done({
         navBarPosition: getComputedStyle(document.querySelector('.VPNavBar')).position,
@@ -80,30 +65,30 @@ describe('the program shows the site', () => {
   })
 
   it('follows the first action to the introduction', async () => {
-    await session.click(await session.findByText('开始登分'))
-    await waitFor(async () => (await session.title()) === 'Tallyvane | Markhaven', { what: 'the introduction' })
-    assert.equal(await session.currentUrl(), `${origin}/introd.html`)
+    await program.session.click(await program.session.findByText('开始登分'))
+    await waitFor(async () => (await program.session.title()) === 'Tallyvane | Markhaven', { what: 'the introduction' })
+    assert.equal(await program.session.currentUrl(), `${origin}/introd.html`)
   })
 
   it('shows the not-found page for a route that does not exist', async () => {
-    await session.navigate(`${origin}/no-such-page.html`)
-    await waitFor(async () => (await session.title()) === '404 | Markhaven', { what: 'the not-found page' })
-    assert.match(await session.text(await session.find('#VPContent')), /PAGE NOT FOUND/)
+    await program.session.navigate(`${origin}/no-such-page.html`)
+    await waitFor(async () => (await program.session.title()) === '404 | Markhaven', { what: 'the not-found page' })
+    assert.match(await program.session.text(await program.session.find('#VPContent')), /PAGE NOT FOUND/)
   })
 
   describe('never leaves the local origin', () => {
     before(async () => {
-      await session.navigate(`${origin}/`)
+      await program.session.navigate(`${origin}/`)
       await waitFor(hydrated, { what: 'the page to hydrate' })
-      await session.execute('window.stillHere = true')
+      await program.session.execute('window.stillHere = true')
     })
 
-    const opened = async () => (await readFile(home.openedFile, 'utf8').catch(() => '')).split('\n').filter(Boolean)
+    const opened = async () => (await readFile(program.home.openedFile, 'utf8').catch(() => '')).split('\n').filter(Boolean)
     const stillHere = async () => {
       // A refused navigation must not replace the document, even a while later.
       await new Promise((resolve) => setTimeout(resolve, 500))
-      assert.equal(await session.execute('return window.stillHere === true'), true)
-      assert.equal(await session.currentUrl(), `${origin}/`)
+      assert.equal(await program.session.execute('return window.stillHere === true'), true)
+      assert.equal(await program.session.currentUrl(), `${origin}/`)
     }
 
     const external = [
@@ -113,34 +98,34 @@ describe('the program shows the site', () => {
     ]
     for (const [name, script, address] of external) {
       it(`hands ${name} to the system's default handler`, async () => {
-        await session.execute(script)
+        await program.session.execute(script)
         await waitFor(async () => (await opened()).includes(address), { what: `${address} to be opened` })
         await stillHere()
       })
     }
 
     it('hands a link meant for a new window to the default handler and opens no window', async () => {
-      await session.execute(`
+      await program.session.execute(`
         const link = Object.assign(document.createElement('a'), { href: 'https://example.net/', target: '_blank', id: 'away' })
         link.textContent = 'away'
         document.body.prepend(link)`)
-      await session.click(await session.find('#away'))
+      await program.session.click(await program.session.find('#away'))
       await waitFor(async () => (await opened()).includes('https://example.net/'), { what: 'the link to be opened' })
       await stillHere()
-      assert.equal((await session.command('GET', '/window/handles')).length, 1)
+      assert.equal((await program.session.command('GET', '/window/handles')).length, 1)
     })
 
     it('opens a local page meant for a new window in the window itself', async () => {
-      await session.execute(`
+      await program.session.execute(`
         const link = Object.assign(document.createElement('a'), { href: '/introd.html', target: '_blank', id: 'here' })
         link.textContent = 'here'
         document.body.prepend(link)`)
-      await session.click(await session.find('#here'))
-      await waitFor(async () => (await session.currentUrl()) === `${origin}/introd.html`, { what: 'the introduction' })
-      assert.equal((await session.command('GET', '/window/handles')).length, 1)
-      await session.navigate(`${origin}/`)
+      await program.session.click(await program.session.find('#here'))
+      await waitFor(async () => (await program.session.currentUrl()) === `${origin}/introd.html`, { what: 'the introduction' })
+      assert.equal((await program.session.command('GET', '/window/handles')).length, 1)
+      await program.session.navigate(`${origin}/`)
       await waitFor(hydrated, { what: 'the page to hydrate' })
-      await session.execute('window.stillHere = true')
+      await program.session.execute('window.stillHere = true')
     })
 
     const refused = [
@@ -151,7 +136,7 @@ describe('the program shows the site', () => {
     for (const [name, script] of refused) {
       it(`refuses ${name} without opening anything`, async () => {
         const before = await opened()
-        await session.execute(script)
+        await program.session.execute(script)
         await stillHere()
         assert.deepEqual(await opened(), before)
       })

@@ -1,0 +1,38 @@
+import { after, before } from 'node:test'
+
+import { startDisplay } from './display.js'
+import { automationProgramPath, makeHome, waitFor } from './programs.js'
+import { startWebDriver, WebDriverSession } from './webdriver.js'
+
+// For one suite: the test build of the program on a display of its own, with
+// a fresh home, driven through WebKit's WebDriver from before the suite's
+// tests until after them. Its parts are there once the suite's tests run.
+export function drivenProgram() {
+  const program = {}
+  before(async () => {
+    program.display = await startDisplay()
+    program.home = await makeHome()
+    program.driver = await startWebDriver(program.home.env(program.display))
+    program.session = await WebDriverSession.start(program.driver.url, automationProgramPath())
+    await waitFor(async () => (await program.session.title()).includes('Markhaven'), { what: 'the home page' })
+  })
+  after(async () => {
+    await program.session?.end().catch(() => {})
+    await program.driver?.stop()
+    await program.display?.stop()
+    await program.home?.remove()
+  })
+  return program
+}
+
+// Posts one request from the page as the pages' caller does, and gives back
+// how the host answered it.
+export function requestFromPage(session, module, command, args) {
+  return session.executeAsync(
+    `const [request, done] = arguments
+     window.webkit.messageHandlers.markhaven.postMessage(request).then(
+       (reply) => done({ reply }),
+       (failure) => done({ failure: failure.message }))`,
+    [JSON.stringify({ module, command, args })]
+  )
+}
