@@ -1,6 +1,9 @@
 #include "services/commands.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "services/arguments.hpp"
 #include "services/file_writer.hpp"
@@ -65,7 +68,7 @@ void saveDialogCommand(Services& services, const json& args, Responder& responde
 
 void writeFileCommand(Services& services, const json& args, Responder& responder) {
     const std::string path = readText(args, "path");
-    const std::vector<std::uint8_t> contents = readBytes(args, "contents");
+    std::vector<std::uint8_t> contents = readBytes(args, "contents");
     refuseBaseFolder(args);
 
     const auto target = services.scope.permit(path);
@@ -73,11 +76,17 @@ void writeFileCommand(Services& services, const json& args, Responder& responder
         responder.fail(WriteScope::refusal(path));
         return;
     }
-    if (auto failure = writeFile(*target, contents, path)) {
-        responder.fail(std::move(*failure));
-        return;
-    }
-    responder.succeed(nullptr);
+    auto waiting = std::make_shared<Responder>(std::move(responder));
+    auto failure = std::make_shared<std::optional<std::string>>();
+    services.background.run([target = *target, contents = std::move(contents), path,
+                             failure] { *failure = writeFile(target, contents, path); },
+                            [waiting, failure] {
+                                if (*failure) {
+                                    waiting->fail(std::move(**failure));
+                                } else {
+                                    waiting->succeed(nullptr);
+                                }
+                            });
 }
 
 }  // namespace markhaven::services

@@ -2,16 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/background.hpp"
 #include "services/responder.hpp"
 #include "services/save_dialog.hpp"
 #include "services/write_scope.hpp"
 
 namespace markhaven::services {
 
-// What the commands work on; the shell owns both for the life of the window.
+// What the commands work on; the shell owns them for the life of the window.
+// File work goes to `background`, never onto the window's thread.
 struct Services {
     WriteScope& scope;
     SaveDialog& saveDialog;
+    Background& background;
 };
 
 // Each command reads its arguments first and throws BadRequest when they do

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "inline_background.hpp"
+
 namespace markhaven::services {
 namespace {
 
@@ -59,7 +61,8 @@ class DispatcherTest : public testing::Test {
     fs::path folder_;
     WriteScope scope_;
     ScriptedSaveDialog dialog_;
-    Dispatcher dispatcher_{{scope_, dialog_}};
+    InlineBackground background_;
+    Dispatcher dispatcher_{{scope_, dialog_, background_}};
     std::list<std::vector<Reply>> replies_;
 };
 

@@ -16,7 +16,8 @@ namespace markhaven::shell::gtk {
 // window's main frame; any other sender gets a failure and nothing is done.
 class RequestChannel {
   public:
-    RequestChannel(WebKitWebView* view, GtkWindow* window, services::WriteScope& scope);
+    RequestChannel(WebKitWebView* view, GtkWindow* window, services::WriteScope& scope,
+                   services::Background& background);
     ~RequestChannel();
     RequestChannel(const RequestChannel&) = delete;
     RequestChannel& operator=(const RequestChannel&) = delete;

@@ -11,6 +11,7 @@
 #include "shell/gtk/app_window.hpp"
 #include "shell/gtk/automation.hpp"
 #include "shell/gtk/file_drop.hpp"
+#include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/request_channel.hpp"
 #include "shell/gtk/web_context.hpp"
 #include "shell/gtk/web_view.hpp"
@@ -27,6 +28,8 @@ struct Session {
     std::optional<app::StartFailure> failure;
     // What the pages may write, granted by the save dialog and by drops.
     services::WriteScope writeScope;
+    // File work of the requests; closing waits for a write still under way.
+    services::ThreadedBackground background{gtk::runOnMainThread};
     std::vector<std::unique_ptr<gtk::RequestChannel>> channels;
 };
 
@@ -95,8 +98,8 @@ void openWindow(const app::WindowDescription& description, WebKitWebContext* con
     g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), &session);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), &session);
     g_signal_connect(view, "close", G_CALLBACK(closeWindowOf), nullptr);
-    session.channels.push_back(
-        std::make_unique<gtk::RequestChannel>(view, GTK_WINDOW(window), session.writeScope));
+    session.channels.push_back(std::make_unique<gtk::RequestChannel>(
+        view, GTK_WINDOW(window), session.writeScope, session.background));
     gtk::acceptFileDrops(view, session.writeScope);
     if (automation == Automation::Allowed && session.openWindows.empty()) {
         gtk::handOverToAutomation(context, view);

@@ -1,0 +1,28 @@
+#include "services/background.hpp"
+
+#include <thread>
+#include <utility>
+
+namespace markhaven::services {
+
+ThreadedBackground::~ThreadedBackground() {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return running_ == 0; });
+}
+
+void ThreadedBackground::run(Task work, Task done) {
+    {
+        std::lock_guard lock(mutex_);
+        ++running_;
+    }
+    std::thread([this, work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        work = nullptr;
+        post_(std::move(done));
+        std::lock_guard lock(mutex_);
+        --running_;
+        finished_.notify_all();
+    }).detach();
+}
+
+}  // namespace markhaven::services
