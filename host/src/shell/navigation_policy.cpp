@@ -27,11 +27,13 @@ std::string schemeOf(std::string_view address) {
 
 }  // namespace
 
-NavigationVerdict judgeNavigation(std::string_view address) {
+NavigationVerdict judgeNavigation(std::string_view address, NavigationCause cause) {
     if (isLocalAddress(address)) {
         return NavigationVerdict::Allow;
     }
-    if (std::ranges::find(kExternalSchemes, schemeOf(address)) != kExternalSchemes.end()) {
+    const bool external =
+        std::ranges::find(kExternalSchemes, schemeOf(address)) != kExternalSchemes.end();
+    if (external && cause == NavigationCause::UserClickedLink) {
         return NavigationVerdict::OpenExternally;
     }
     return NavigationVerdict::Refuse;

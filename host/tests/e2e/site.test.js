@@ -91,29 +91,61 @@ describe('the program shows the site', () => {
       assert.equal(await program.session.currentUrl(), `${origin}/`)
     }
 
-    const external = [
-      ['a web address', 'location.href = "https://example.com/scores?x=1"', 'https://example.com/scores?x=1'],
-      ['a plain http address', 'location.assign("http://example.org/")', 'http://example.org/'],
-      ['a mail link', 'location.href = "mailto:teacher@example.com"', 'mailto:teacher@example.com'],
+    // Page script alone never reaches the system's handlers, nor any address
+    // off the local origin: neither in the window, nor in a frame or a new one.
+    const refused = [
+      ['a web address set by script', 'location.href = "https://example.com/scores?x=1"'],
+      ['a plain http address assigned by script', 'location.assign("http://example.org/")'],
+      ['a mail address set by script', 'location.href = "mailto:teacher@example.com"'],
+      ['a frame added by script', 'document.body.append(Object.assign(document.createElement("iframe"), { src: "http://example.org/frame" }))'],
+      ['a window opened by script', 'window.open("https://example.net/popup")'],
+      ['a link clicked by script', 'Object.assign(document.createElement("a"), { href: "https://example.net/clicked" }).click()'],
+      ['a mail link for a new window clicked by script', 'Object.assign(document.createElement("a"), { href: "mailto:x@example.com", target: "_blank" }).click()'],
+      ['a local file', 'location.href = "file:///etc/hostname"'],
+      ['an address that only starts like the origin', 'location.href = "markhaven://localhost.example/"'],
+      ["another host of the program's own scheme", 'location.href = "markhaven://evil.example/"'],
+      ['a data address', 'location.href = "data:text/html,<title>elsewhere</title>"']
     ]
-    for (const [name, script, address] of external) {
-      it(`hands ${name} to the system's default handler`, async () => {
+    for (const [name, script] of refused) {
+      it(`refuses ${name} without opening anything`, async () => {
         await program.session.execute(script)
-        await waitFor(async () => (await opened()).includes(address), { what: `${address} to be opened` })
         await stillHere()
+        assert.deepEqual(await opened(), [])
       })
     }
 
-    it('hands a link meant for a new window to the default handler and opens no window', async () => {
-      await program.session.execute(`
-        const link = Object.assign(document.createElement('a'), { href: 'https://example.net/', target: '_blank', id: 'away' })
-        link.textContent = 'away'
-        document.body.prepend(link)`)
-      await program.session.click(await program.session.find('#away'))
-      await waitFor(async () => (await opened()).includes('https://example.net/'), { what: 'the link to be opened' })
-      await stillHere()
-      assert.equal((await program.session.command('GET', '/window/handles')).length, 1)
+    it("does not answer another host of the program's own scheme", async () => {
+      const answer = await program.session.executeAsync(`
+        const done = arguments[arguments.length - 1]
+        fetch('markhaven://evil.example/').then((r) => done(r.status), (error) => done(error.name))`)
+      assert.equal(answer, 'TypeError')
     })
+
+    // A user's click is the one way out; it also shows that nothing refused
+    // above was merely slow to reach the handler.
+    const clicked = []
+    const links = [
+      ['a web link', { href: 'https://example.com/clicked' }],
+      ['a mail link', { href: 'mailto:teacher@example.com' }],
+      ['a link meant for a new window', { href: 'https://example.net/', target: '_blank' }]
+    ]
+    for (const [name, attributes] of links) {
+      it(`hands ${name} that the user clicks to the system's default handler, in no new window`, async () => {
+        await program.session.execute(
+          `const link = Object.assign(document.createElement('a'), arguments[0], { id: 'away' })
+           link.textContent = 'away'
+           document.getElementById('away')?.remove()
+           document.body.prepend(link)`,
+          [attributes]
+        )
+        await program.session.click(await program.session.find('#away'))
+        clicked.push(attributes.href)
+        await waitFor(async () => (await opened()).includes(attributes.href), { what: `${attributes.href} to be opened` })
+        await stillHere()
+        assert.deepEqual(await opened(), clicked)
+        assert.equal((await program.session.command('GET', '/window/handles')).length, 1)
+      })
+    }
 
     it('opens a local page meant for a new window in the window itself', async () => {
       await program.session.execute(`
@@ -127,19 +159,5 @@ describe('the program shows the site', () => {
       await waitFor(hydrated, { what: 'the page to hydrate' })
       await program.session.execute('window.stillHere = true')
     })
-
-    const refused = [
-      ['a local file', 'location.href = "file:///etc/hostname"'],
-      ['an address that only starts like the origin', 'location.href = "markhaven://localhost.example/"'],
-      ['a data address', 'location.href = "data:text/html,<title>elsewhere</title>"']
-    ]
-    for (const [name, script] of refused) {
-      it(`refuses ${name} without opening anything`, async () => {
-        const before = await opened()
-        await program.session.execute(script)
-        await stillHere()
-        assert.deepEqual(await opened(), before)
-      })
-    }
   })
 })

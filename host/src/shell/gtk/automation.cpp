@@ -19,6 +19,10 @@ void startSession(WebKitWebContext*, WebKitAutomationSession* session, gpointer 
 }  // namespace
 
 void handOverToAutomation(WebKitWebContext* context, WebKitWebView* view) {
+    // The pages' console goes to standard error, where the driving tests read
+    // it; WebDriver itself offers no way to.
+    webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view),
+                                                                TRUE);
     g_signal_connect(context, "automation-started", G_CALLBACK(startSession), view);
 }
 

@@ -1,11 +1,13 @@
 #include "shell/gtk/local_origin_scheme.hpp"
 
+#include <array>
 #include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "pages/lookup.hpp"
+#include "shell/content_security_policy.hpp"
 #include "shell/local_origin.hpp"
 
 namespace markhaven::shell::gtk {
@@ -25,11 +27,42 @@ GInputStream* streamOf(Bytes bytes) {
     return stream;
 }
 
+std::string sha256InBase64(std::string_view text) {
+    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
+    g_checksum_update(checksum, reinterpret_cast<const guchar*>(text.data()),
+                      static_cast<gssize>(text.size()));
+    std::array<guint8, 32> digest{};
+    gsize length = digest.size();
+    g_checksum_get_digest(checksum, digest.data(), &length);
+    g_checksum_free(checksum);
+    g_autofree gchar* encoded = g_base64_encode(digest.data(), length);
+    return encoded;
+}
+
+// A document's own inline scripts, its start-up code, are allowed by their
+// digests; anything a page script adds later is not.
+std::string policyFor(const pages::Page& page) {
+    std::vector<std::string> digests;
+    if (page.contentType == "text/html") {
+        const std::string_view document(reinterpret_cast<const char*>(page.bytes.data()),
+                                        page.bytes.size());
+        for (const std::string_view script : inlineScripts(document)) {
+            digests.push_back(sha256InBase64(script));
+        }
+    }
+    return contentSecurityPolicy(digests);
+}
+
 void answer(WebKitURISchemeRequest* request, gpointer storeData) {
     const auto& store = *static_cast<const pages::PageStore*>(storeData);
     const char* address = webkit_uri_scheme_request_get_uri(request);
 
-    std::optional<pages::Page> page = pages::lookup(address, kLocalOrigin, store, std::cerr);
+    // The scheme is ours on every host, but only "localhost" is the program's
+    // origin: another host would be an origin of its own that reads our pages.
+    std::optional<pages::Page> page;
+    if (isLocalAddress(address)) {
+        page = pages::lookup(address, kLocalOrigin, store, std::cerr);
+    }
     if (!page) {
         GError* error =
             g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "%s is not one of the pages", address);
@@ -38,6 +71,7 @@ void answer(WebKitURISchemeRequest* request, gpointer storeData) {
         return;
     }
 
+    const std::string policy = policyFor(*page);
     gint64 size = static_cast<gint64>(page->bytes.size());
     GInputStream* stream = streamOf(std::move(page->bytes));
     WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, size);
@@ -50,6 +84,7 @@ void answer(WebKitURISchemeRequest* request, gpointer storeData) {
     soup_message_headers_replace(headers, "Content-Type", contentType.c_str());
     soup_message_headers_append(headers, "Access-Control-Allow-Origin",
                                 std::string(kLocalOrigin).c_str());
+    soup_message_headers_append(headers, "Content-Security-Policy", policy.c_str());
     webkit_uri_scheme_response_set_http_headers(response, headers);
     webkit_uri_scheme_request_finish_with_response(request, response);
     g_object_unref(response);

@@ -21,6 +21,17 @@ void openExternally(WebKitWebView* view, const char* address) {
     }
 }
 
+// WebKit says whether a click on a link started the navigation and whether the
+// user's own input was behind it; a script's location change, a frame's load,
+// window.open and a link clicked by script alone are not the user's click.
+NavigationCause causeOf(WebKitNavigationAction* action) {
+    const bool userClickedLink = webkit_navigation_action_get_navigation_type(action) ==
+                                     WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+                                 webkit_navigation_action_is_user_gesture(action) &&
+                                 !webkit_navigation_action_is_redirect(action);
+    return userClickedLink ? NavigationCause::UserClickedLink : NavigationCause::Other;
+}
+
 gboolean decide(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                 gpointer) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
@@ -30,7 +41,7 @@ gboolean decide(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolic
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     std::string address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 
-    switch (judgeNavigation(address)) {
+    switch (judgeNavigation(address, causeOf(action))) {
         case NavigationVerdict::Allow:
             // The program has one window, so a page meant for a new one opens here.
             if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {

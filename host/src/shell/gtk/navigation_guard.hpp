@@ -4,9 +4,10 @@
 
 namespace markhaven::shell::gtk {
 
-// Keeps the view on the local origin: other navigations and new windows are
-// refused, web and mail links go to the system's default handler instead. A
-// file dropped onto the view, which WebKit would open, is refused the same way.
+// Keeps the view and its frames on the local origin: other navigations and new
+// windows are refused; a web or mail link the user clicks goes to the system's
+// default handler instead. A file dropped onto the view, which WebKit would
+// open, is refused the same way.
 void guardNavigation(WebKitWebView* view);
 
 }  // namespace markhaven::shell::gtk

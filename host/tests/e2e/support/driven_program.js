@@ -14,6 +14,7 @@ export function drivenProgram() {
     program.home = await makeHome()
     program.driver = await startWebDriver(program.home.env(program.display))
     program.session = await WebDriverSession.start(program.driver.url, automationProgramPath())
+    program.console = pageConsole(program)
     await waitFor(async () => (await program.session.title()).includes('Markhaven'), { what: 'the home page' })
   })
   after(async () => {
@@ -23,6 +24,26 @@ export function drivenProgram() {
     await program.home?.remove()
   })
   return program
+}
+
+// The pages' console, which the driven program writes to standard error, one
+// line a message ("CONSOLE JS ERROR …"). `errorsSince` first logs a line of
+// its own and waits for it, so every message before it has been read.
+function pageConsole(program) {
+  let checkpoints = 0
+  return {
+    mark: () => program.driver.errorOutput().length,
+    async errorsSince(mark) {
+      const checkpoint = `console checkpoint ${++checkpoints}`
+      await program.session.execute('console.info(arguments[0])', [checkpoint])
+      await waitFor(() => program.driver.errorOutput().includes(checkpoint), { what: 'the console to be read' })
+      return program.driver
+        .errorOutput()
+        .slice(mark)
+        .split('\n')
+        .filter((line) => /^CONSOLE \S+ (ERROR|WARN)/.test(line))
+    }
+  }
 }
 
 // Posts one request from the page as the pages' caller does, and gives back

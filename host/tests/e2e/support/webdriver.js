@@ -32,6 +32,8 @@ export async function startWebDriver(env) {
   return {
     url,
     pid: driver.pid,
+    // What the driver, and the program it starts, have written to standard error.
+    errorOutput: () => errors,
     async stop() {
       if (driver.exitCode !== null) return
       driver.kill()
