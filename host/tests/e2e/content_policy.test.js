@@ -156,7 +156,7 @@ describe('the pages reach nothing outside the program', () => {
     })
   }
 
-  it('switches the appearance without a console error', async () => {
+  it('switches the appearance without a console error or a refused style', async () => {
     await program.session.navigate(`${origin}/`)
     await waitFor(hydrated, { what: 'the page to hydrate' })
     const dark = () => program.session.execute('return document.documentElement.classList.contains("dark")')
