@@ -62,7 +62,7 @@ std::size_t findTag(std::string_view document, std::size_t from, std::string_vie
 }
 
 // Whether a start tag's attributes, e.g. ` type="module" src="/a.js"`, name a
-// source. Attribute values of our build hold no " src=".
+// source. A value that holds " src=" only leaves its inline script unallowed.
 bool namesSource(std::string_view attributes) {
     for (std::size_t at = 0; at + 4 <= attributes.size(); ++at) {
         if (std::isspace(static_cast<unsigned char>(attributes[at])) &&

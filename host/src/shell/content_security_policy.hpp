@@ -8,7 +8,9 @@
 namespace markhaven::shell {
 
 // The text of each inline script of an HTML document, as its parser hands it
-// to the script engine: every script element without a "src" attribute.
+// to the script engine: every script element without a "src" attribute. A
+// script read wrongly is refused; what is read comes from the program's own
+// documents, so it lets in nothing else.
 std::vector<std::string_view> inlineScripts(std::string_view document);
 
 // The Content-Security-Policy the program's pages are served with: scripts,
