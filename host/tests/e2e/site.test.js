@@ -114,6 +114,20 @@ describe('the program shows the site', () => {
       })
     }
 
+    it('refuses a web address that script sets for a frame of the local origin', async () => {
+      await program.session.executeAsync(`
+        const done = arguments[arguments.length - 1]
+        const frame = Object.assign(document.createElement('iframe'), { src: '/introd.html', id: 'local-frame' })
+        frame.onload = () => {
+          frame.contentWindow.location.href = 'https://example.org/framed'
+          done()
+        }
+        document.body.append(frame)`)
+      await stillHere()
+      assert.equal(await program.session.execute('return document.getElementById("local-frame").contentWindow.location.href'), `${origin}/introd.html`)
+      assert.deepEqual(await opened(), [])
+    })
+
     it("does not answer another host of the program's own scheme", async () => {
       const answer = await program.session.executeAsync(`
         const done = arguments[arguments.length - 1]
