@@ -1,3 +1,4 @@
+import { inBrowser } from 'vitepress'
 import DefaultTheme from 'vitepress/theme'
 import {
   ElButton,
@@ -13,6 +14,7 @@ import {
 import 'element-plus/dist/index.css'
 import 'element-plus/theme-chalk/dark/css-vars.css'
 import './style.css'
+import { buildNotFoundAfresh } from './fresh-not-found.js'
 
 // Page bodies look the kit's components up by name, so they are registered
 // before any page renders.
@@ -30,7 +32,14 @@ const components = [
 
 export default {
   ...DefaultTheme,
-  enhanceApp({ app }) {
+  enhanceApp({ app, router }) {
     for (const component of components) app.component(component.name, component)
+    if (inBrowser) {
+      // The router scrolls on every move through history itself: back to the
+      // offset a page was left at, forward to the top. The web view restoring
+      // its own offsets afterwards would undo that.
+      history.scrollRestoration = 'manual'
+      buildNotFoundAfresh(router, DefaultTheme.NotFound)
+    }
   }
 }

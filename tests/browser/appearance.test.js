@@ -1,6 +1,7 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
+import { eventually } from '../support/eventually.js'
 
 const storageKey = 'vitepress-theme-appearance'
 
@@ -41,19 +42,23 @@ describe('appearance', () => {
   const isDark = (page) => page.evaluate(() => document.documentElement.classList.contains('dark'))
   const storedValue = (page) => page.evaluate((key) => localStorage.getItem(key), storageKey)
 
-  // At the window's 800 pixels the switch sits in the three-dot menu.
+  // At the window's 800 pixels the switch sits in the three-dot menu. The
+  // click is done once the switch shows the other state.
   async function clickSwitch(page) {
     await page.getByRole('button', { name: 'extra navigation' }).click()
-    await page.getByRole('switch', { name: 'toggle dark mode' }).click()
+    const toggle = page.getByRole('switch', { name: 'toggle dark mode' })
+    const before = await toggle.getAttribute('aria-checked')
+    await toggle.click()
+    await eventually(() => toggle.getAttribute('aria-checked'), String(before !== 'true'))
   }
 
   for (const { system, stored, dark, clicks } of cases) {
     test(`system ${system}, stored ${stored}: starts ${dark ? 'dark' : 'light'}, clicks store and survive a reload`, async () => {
       const page = await site.openPage({ colorScheme: system })
-      await page.goto(site.origin + '/random.html')
+      await site.visit(page, '/random.html')
       if (stored !== null) {
         await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
-        await page.reload()
+        await site.reload(page)
       }
       assert.equal(await isDark(page), dark, 'at start-up')
 
@@ -65,7 +70,7 @@ describe('appearance', () => {
         assert.equal(await checked.getAttribute('aria-checked'), String(expected.dark))
       }
 
-      await page.reload()
+      await site.reload(page)
       assert.equal(await isDark(page), clicks.at(-1).dark, 'after a reload')
       assert.deepEqual(page.consoleErrors, [])
       await page.context().close()
@@ -98,10 +103,10 @@ describe('appearance', () => {
   for (const { system, stored, clicks, afterFlips } of followCases) {
     test(`system ${system}, stored ${stored}, ${clicks} clicks: the system flips twice`, async () => {
       const page = await site.openPage({ colorScheme: system })
-      await page.goto(site.origin + '/introd.html')
+      await site.visit(page, '/introd.html')
       if (stored !== null) {
         await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
-        await page.reload()
+        await site.reload(page)
       }
       for (let count = 0; count < clicks; count++) await clickSwitch(page)
       const storedBefore = await storedValue(page)
@@ -119,30 +124,57 @@ describe('appearance', () => {
 
   test('at 800 pixels the switch is reached through the three-dot menu, and doc pages show no outline', async () => {
     const page = await site.openPage()
-    await page.goto(site.origin + '/start.html')
+    await site.visit(page, '/start.html')
     assert.equal(await page.getByRole('switch', { name: 'toggle dark mode' }).count(), 0)
     assert.ok(await page.locator('.VPDoc .aside').isHidden())
 
+    // The menu fades in.
     await page.getByRole('button', { name: 'extra navigation' }).hover()
-    assert.ok(await page.getByText('Appearance').isVisible())
-    assert.ok(await page.getByRole('switch', { name: 'toggle dark mode' }).isVisible())
+    await page.getByText('Appearance').waitFor()
+    await page.getByRole('switch', { name: 'toggle dark mode' }).waitFor()
+    await page.context().close()
+  })
+
+  test('from 1280 pixels the switch sits in the bar, and a page with headings shows its outline', async () => {
+    const page = await site.openPage({ viewport: { width: 1280, height: 800 } })
+    await site.visit(page, '/start.html')
+    await page.locator('.VPNavBarAppearance').getByRole('switch', { name: 'toggle dark mode' }).waitFor()
+    assert.ok(await page.getByRole('button', { name: 'extra navigation' }).isHidden())
+
+    // The score page's headings are all level 3, so its outline lists none.
+    const outline = page.locator('.VPDocAsideOutline')
+    await outline.waitFor()
+    assert.equal(await outline.locator('.outline-title').innerText(), 'On this page')
+    assert.equal(await outline.getByText('Table of Contents for current page').count(), 1)
+    assert.equal(await outline.locator('nav ul').count(), 1)
+    assert.equal(await outline.getByRole('link').count(), 0)
+
+    // Pages with a level-1 heading only have none.
+    for (const path of ['/introd.html', '/random.html']) {
+      await site.visit(page, path)
+      assert.ok(await page.locator('.VPDoc .aside').isVisible(), path)
+      assert.ok(await outline.isHidden(), path)
+    }
+    assert.deepEqual(page.consoleErrors, [])
     await page.context().close()
   })
 
   test('below 768 pixels the panel\'s switch shows and changes the same appearance', async () => {
     const page = await site.openPage({ colorScheme: 'light', viewport: { width: 700, height: 450 } })
-    await page.goto(site.origin + '/random.html')
+    await site.visit(page, '/random.html')
     const menu = page.getByRole('button', { name: 'mobile navigation' })
     const toggle = page.getByRole('switch', { name: 'toggle dark mode' })
 
     await menu.click()
     assert.equal(await toggle.getAttribute('aria-checked'), 'false')
     await toggle.click()
+    await eventually(() => toggle.getAttribute('aria-checked'), 'true')
     assert.equal(await isDark(page), true)
     assert.equal(await storedValue(page), 'dark')
 
     // A panel opened again makes a new switch, which shows the same choice.
     await menu.click()
+    await toggle.waitFor({ state: 'detached' })
     await menu.click()
     assert.equal(await toggle.getAttribute('aria-checked'), 'true')
     assert.deepEqual(page.consoleErrors, [])

@@ -11,7 +11,7 @@ describe('every page opens without a console error or warning', () => {
     for (const path of ['/', '/index.html', '/introd.html', '/start.html', '/random.html']) {
       test(`${path} in ${colorScheme}`, async () => {
         const page = await site.openPage({ colorScheme })
-        await page.goto(site.origin + path, { waitUntil: 'networkidle' })
+        await site.visit(page, path, { waitUntil: 'networkidle' })
         assert.deepEqual(page.consoleErrors, [])
         await page.context().close()
       })

@@ -7,7 +7,7 @@ describe('introduction page', () => {
 
   test('explains the input format', async () => {
     const page = await site.openPage()
-    await page.goto(site.origin + '/introd.html')
+    await site.visit(page, '/introd.html')
     assert.equal(await page.getByRole('heading', { level: 1, name: 'Tallyvane' }).getAttribute('id'), 'tallyvane')
     const paragraphs = await page.locator('.vp-doc p').allInnerTexts()
     assert.deepEqual(paragraphs, [
@@ -25,18 +25,21 @@ describe('introduction page', () => {
 
   test('the copy button puts the sample line on the clipboard and says so', async () => {
     const page = await site.openPage({ permissions: ['clipboard-read', 'clipboard-write'] })
-    await page.goto(site.origin + '/introd.html')
+    await site.visit(page, '/introd.html')
     await page.locator('.vp-doc .tip pre').hover()
     const button = page.locator('.vp-doc .tip button.copy')
     await button.click()
 
+    // Marked once the clipboard has taken the text, for two seconds, so the
+    // label is read in the same moment as the mark.
+    const copied = await page.waitForFunction(
+      (element) => element.classList.contains('copied') && getComputedStyle(element, '::before').content,
+      await button.elementHandle()
+    )
+    assert.equal(await copied.jsonValue(), '"Copied"')
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '50 150\n')
-    const label = await button.evaluate((element) => getComputedStyle(element, '::before').content)
-    assert.equal(label, '"Copied"')
     // The mark goes after two seconds.
-    await page.waitForFunction((element) => !element.classList.contains('copied'), await button.elementHandle(), {
-      timeout: 5000
-    })
+    await page.waitForFunction((element) => !element.classList.contains('copied'), await button.elementHandle())
     assert.deepEqual(page.consoleErrors, [])
   })
 })

@@ -1,6 +1,7 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
+import { eventually } from '../support/eventually.js'
 
 describe('routing between the pages', () => {
   const site = siteInBrowser()
@@ -16,13 +17,18 @@ describe('routing between the pages', () => {
     ])
   }
 
+  // Two frames drawn: whatever the page or the browser does after a move has
+  // been done by then.
+  const settled = (page) =>
+    page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))))
+
   // A mark on the window survives only as long as the document does.
   const markDocument = (page) => page.evaluate(() => (window.sameDocument = true))
   const sameDocument = (page) => page.evaluate(() => window.sameDocument === true)
 
   test('the site is walked by its links without reloading the document', async () => {
     const page = await site.openPage()
-    await page.goto(site.origin + '/')
+    await site.visit(page, '/')
     assert.equal(await page.title(), 'Markhaven | Markhaven')
     await markDocument(page)
 
@@ -42,7 +48,7 @@ describe('routing between the pages', () => {
 
   test('a link to a path without a page shows the not-found view, whose link leads home', async () => {
     const page = await site.openPage()
-    await page.goto(site.origin + '/introd.html')
+    await site.visit(page, '/introd.html')
     await markDocument(page)
     await page.evaluate(() => {
       const link = document.createElement('a')
@@ -54,15 +60,83 @@ describe('routing between the pages', () => {
     await expectRoute(page, '/missing.html', '404 | Markhaven')
 
     for (const text of ['404', 'PAGE NOT FOUND', "But if you don't change your direction"]) {
-      assert.ok(await page.getByText(text).first().isVisible(), text)
+      await page.getByText(text).first().waitFor()
     }
     await page.getByRole('link', { name: 'go to home' }).click()
     await expectRoute(page, '/', 'Markhaven | Markhaven')
-    assert.ok(await page.getByRole('link', { name: '随机抽学号' }).isVisible())
+    await page.getByRole('link', { name: '随机抽学号' }).waitFor()
     assert.ok(await sameDocument(page))
 
     // The only complaints are the page module that does not exist.
     assert.ok(page.consoleErrors.length > 0)
     for (const error of page.consoleErrors) assert.match(error, /Failed to load module script/)
+  })
+
+  // Where the not-found view's parts sit: its frame, the space above and
+  // below it, and how far each part's centre is from the window's middle.
+  const notFoundLayout = (page) =>
+    page.evaluate(() => {
+      const view = document.querySelector('.NotFound')
+      const style = view && getComputedStyle(view)
+      const offCentre = (selector) => {
+        const box = view.querySelector(selector).getBoundingClientRect()
+        return Math.round(Math.abs(box.left + box.width / 2 - innerWidth / 2))
+      }
+      return {
+        content: document.getElementById('VPContent').className,
+        homeFrame: document.querySelector('.VPHome') !== null,
+        spaceAbove: style?.paddingTop,
+        spaceBelow: style?.paddingBottom,
+        offCentre: view && ['.code', '.title', '.quote', '.link'].map(offCentre)
+      }
+    })
+  const notFoundAsDrawn = {
+    content: 'VPContent',
+    homeFrame: false,
+    spaceAbove: '96px',
+    spaceBelow: '168px',
+    offCentre: [0, 0, 0, 0]
+  }
+
+  // The host answers a path without a page with the home document.
+  for (const path of ['/missing.html', '/Start.html', '/a/b.html', '/404.html']) {
+    test(`a document opened at ${path} shows the not-found view in its own frame`, async () => {
+      const page = await site.openPage()
+      await site.visit(page, path)
+      await expectRoute(page, path, '404 | Markhaven')
+      assert.deepEqual(await notFoundLayout(page), notFoundAsDrawn)
+      for (const error of page.consoleErrors) assert.match(error, /Failed to load module script/)
+
+      await page.getByRole('link', { name: 'go to home' }).click()
+      await expectRoute(page, '/', 'Markhaven | Markhaven')
+      await page.getByRole('link', { name: '随机抽学号' }).waitFor()
+      await page.context().close()
+    })
+  }
+
+  test('going back restores the offset a page was left at, and going forward again starts at the top', async () => {
+    const page = await site.openPage()
+    await site.visit(page, '/')
+    const scrollTo = (offset) => page.evaluate((offset) => window.scrollTo(0, offset), offset)
+    const offset = () => page.evaluate(() => window.scrollY)
+
+    await scrollTo(60)
+    await eventually(offset, 60)
+    await page.getByRole('link', { name: '随机抽学号' }).click()
+    await expectRoute(page, '/random.html', '随机抽学号 | Markhaven')
+    await eventually(offset, 0, 'a link leads to the top')
+    await scrollTo(150)
+    await eventually(offset, 150)
+
+    await page.goBack()
+    await expectRoute(page, '/', 'Markhaven | Markhaven')
+    await eventually(offset, 60, 'back to where home was left')
+
+    await page.goForward()
+    await expectRoute(page, '/random.html', '随机抽学号 | Markhaven')
+    await eventually(offset, 0, 'forward again at the top')
+    await settled(page)
+    assert.equal(await offset(), 0, 'forward again at the top, once the page has settled')
+    await page.context().close()
   })
 })

@@ -1,6 +1,7 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
+import { eventually } from '../support/eventually.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
 const duplicateError = '该学号已经存在，请更换学号'
@@ -10,26 +11,29 @@ describe('score entry page', () => {
   const site = siteInBrowser()
 
   // The host's request channel is answered by the test: `answers` maps each
-  // command to { result } or { failure }, and every request is kept in
-  // window.hostCalls.
+  // command to { result } or { failure }, every request is kept in
+  // window.hostCalls, and window.answersTaken counts the answers the page
+  // has finished with.
   async function openScores(answers = {}) {
     // A locale whose date text is not ASCII, so the bytes show the UTF-8 encoding.
     const page = await site.openPage({ locale: 'zh-TW', timezoneId: 'UTC' })
     await page.clock.setFixedTime(exportTime)
     await page.addInitScript((answers) => {
       window.hostCalls = []
+      window.answersTaken = 0
       const postMessage = async (text) => {
         const request = JSON.parse(text)
         window.hostCalls.push(request)
+        // A timer runs only after every promise reaction the answer sets off.
+        setTimeout(() => window.answersTaken++)
         const answer = answers[request.command]
         if ('failure' in answer) throw answer.failure
         return JSON.stringify(answer.result)
       }
       window.webkit = { messageHandlers: { markhaven: { postMessage } } }
     }, answers)
-    await page.goto(site.origin + '/start.html')
+    await site.visit(page, '/start.html')
     const input = page.locator('.vp-doc input')
-    await input.waitFor()
 
     // Notifications close by themselves after a while, so new ones are told
     // apart by marking those already shown rather than by counting.
@@ -66,13 +70,12 @@ describe('score entry page', () => {
           rows.map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent))
         )
     }
-    // Clicks "保存" and waits until the page has heard back from the host;
-    // answers the requests made and the notifications shown.
+    // Clicks "保存" and waits until the page has finished with the host's
+    // answers; answers the requests made and the notifications shown.
     async function save(expectedCalls) {
       await markNotificationsSeen()
       await page.getByRole('button', { name: '保存' }).click()
-      await page.waitForFunction((count) => window.hostCalls.length === count, expectedCalls)
-      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)))
+      await page.waitForFunction((count) => window.answersTaken === count, expectedCalls)
       const shown = []
       for (const notification of await fresh.all()) shown.push(await readNotification(notification))
       return { calls: await page.evaluate(() => window.hostCalls), shown }
@@ -127,6 +130,8 @@ describe('score entry page', () => {
     assert.equal((await table.boundingBox()).height, 240)
     const headers = page.locator('.el-table-v2__header-cell')
     assert.deepEqual(await headers.allInnerTexts(), ['学号', '分数'])
+    // The columns are sized once the table has been laid out.
+    await page.waitForFunction(() => document.querySelector('.el-table-v2__header-cell').getBoundingClientRect().width > 0)
     const [numberWidth, scoreWidth] = await headers.evaluateAll((all) => all.map((cell) => cell.getBoundingClientRect().width))
     assert.ok(numberWidth > 300)
     assert.equal(numberWidth, scoreWidth)
@@ -139,8 +144,8 @@ describe('score entry page', () => {
     const { page, enter, read } = await openScores()
     assert.deepEqual(await enter('50 150'), { title: '添加成功', kind: 'success' })
     assert.equal(await read.input(), '')
-    assert.deepEqual(await read.table(), [['50', '150']])
-    assert.deepEqual(await read.statistics(), {
+    await eventually(read.table, [['50', '150']])
+    await eventually(read.statistics, {
       平均分: '150.00',
       中位分: '150.00',
       最高分: '150.00',
@@ -153,8 +158,8 @@ describe('score entry page', () => {
     const click = () => page.getByRole('button', { name: '记录' }).click()
     assert.deepEqual(await enter('7 88.5', click), { title: '添加成功', kind: 'success' })
     assert.deepEqual(await enter('8 88.5', click), { title: '添加成功', kind: 'success' })
-    assert.deepEqual(await read.table(), [['50', '150'], ['7', '88.5'], ['8', '88.5']])
-    assert.deepEqual(await read.statistics(), {
+    await eventually(read.table, [['50', '150'], ['7', '88.5'], ['8', '88.5']])
+    await eventually(read.statistics, {
       平均分: '109.00',
       中位分: '88.50',
       最高分: '150.00',
@@ -170,6 +175,7 @@ describe('score entry page', () => {
   test('rejects malformed lines and repeated students, leaving list and statistics alone', async () => {
     const { page, enter, read } = await openScores()
     await enter('50 150')
+    await eventually(read.table, [['50', '150']])
     const recorded = { table: await read.table(), statistics: await read.statistics() }
 
     // [line, notification, what stays in the box]
@@ -200,10 +206,10 @@ describe('score entry page', () => {
     for (const line of ['1 80', '2 90', '3 80', '0x1A 1e400', '1e2 -7.5', '-3 0b11', '50\u3000 85.5']) {
       assert.deepEqual(await enter(line), { title: '添加成功', kind: 'success' }, line)
     }
-    const ranked = await read.table()
     // Only the rows in view are drawn; the first four are.
-    assert.deepEqual(ranked.slice(0, 4), [['26', 'Infinity'], ['2', '90'], ['50', '85.5'], ['1', '80']])
-    assert.deepEqual(await read.statistics(), {
+    const firstRanked = async () => (await read.table()).slice(0, 4)
+    await eventually(firstRanked, [['26', 'Infinity'], ['2', '90'], ['50', '85.5'], ['1', '80']])
+    await eventually(read.statistics, {
       平均分: 'Infinity',
       中位分: '80.00',
       最高分: 'Infinity',
@@ -223,7 +229,7 @@ describe('score entry page', () => {
     await enter('3 80')
     await enter('1 80')
     await enter('12 1e21')
-    assert.deepEqual(await read.table(), [['12', '1e+21'], ['3', '80'], ['1', '80']])
+    await eventually(read.table, [['12', '1e+21'], ['3', '80'], ['1', '80']])
     const statistics = await read.statistics()
 
     const { calls, shown } = await save(2)
@@ -234,12 +240,12 @@ describe('score entry page', () => {
     const expected = Buffer.from(`${await timeLine(page)}\n"Number","Score"\n1,80\n3,80\n12,1e+21`, 'utf8')
     assert.deepEqual(Buffer.from(calls[1].args.contents), expected)
 
-    assert.deepEqual(await read.table(), [['1', '80'], ['3', '80'], ['12', '1e+21']])
+    await eventually(read.table, [['1', '80'], ['3', '80'], ['12', '1e+21']])
     assert.deepEqual(await read.statistics(), statistics)
     assert.deepEqual(shown, [], 'a successful export is silent')
 
     await enter('5 70')
-    assert.deepEqual(await read.table(), [['12', '1e+21'], ['1', '80'], ['3', '80'], ['5', '70']])
+    await eventually(read.table, [['12', '1e+21'], ['1', '80'], ['3', '80'], ['5', '70']])
     await finish(page)
   })
 
@@ -257,7 +263,7 @@ describe('score entry page', () => {
     const { calls, shown } = await save(1)
     assert.deepEqual(calls, [dialogRequest])
     assert.deepEqual(shown, [])
-    assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
+    await eventually(read.table, [['1', '90'], ['3', '80']])
     await finish(page)
   })
 
@@ -271,7 +277,7 @@ describe('score entry page', () => {
     await enter('1 90')
     const { shown } = await save(2)
     assert.deepEqual(shown, [{ title: '保存失败', kind: 'error', message: failure }])
-    assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
+    await eventually(read.table, [['1', '90'], ['3', '80']])
     await finish(page)
   })
 })

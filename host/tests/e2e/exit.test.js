@@ -49,7 +49,7 @@ describe('closing the window', () => {
       await waitFor(() => askToClose(program.pid, env), { what: 'the window to take a close request' })
       assert.deepEqual(await program.exited, { code: 0, signal: null })
       assert.equal(program.errors, '')
-      await waitFor(() => !helpers.some(isRunning), { timeout: 5000, what: 'the helper processes to end' })
+      await waitFor(() => !helpers.some(isRunning), { what: 'the helper processes to end' })
     } finally {
       program.kill('SIGKILL')
     }
@@ -59,7 +59,10 @@ describe('closing the window', () => {
     closes(async (program, env) => {
       await new Promise((resolve) => setTimeout(resolve, 8000))
       // The window as described: its title, inner size and the 16-pixel icon.
-      const window = await run('xdotool', ['search', '--onlyvisible', '--pid', String(program.pid)], env)
+      const window = await waitFor(
+        () => run('xdotool', ['search', '--onlyvisible', '--pid', String(program.pid)], env).catch(() => null),
+        { what: 'the window to show' }
+      )
       assert.match(window, /^\d+$/, 'exactly one visible window')
       assert.equal(await run('xdotool', ['getwindowname', window], env), 'Markhaven')
       assert.match(await run('xdotool', ['getwindowgeometry', window], env), /Geometry: 800x450/)

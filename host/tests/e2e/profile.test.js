@@ -5,6 +5,7 @@ import { existsSync } from 'node:fs'
 import { after, before, it } from 'node:test'
 
 import { startDisplay } from './support/display.js'
+import { hydrated } from './support/driven_program.js'
 import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
 import { startWebDriver, WebDriverSession } from './support/webdriver.js'
 
@@ -28,13 +29,14 @@ const isDark = 'return document.documentElement.classList.contains("dark")'
 it('keeps the appearance preference in the profile across a restart', async () => {
   const first = await WebDriverSession.start(driver.url, automationProgramPath())
   try {
-    await waitFor(() => first.execute('return Boolean(document.querySelector("#app")?.__vue_app__)'), {
-      what: 'the page to hydrate'
-    })
+    await hydrated(first)
     assert.equal(await first.execute(isDark), false)
+    // The menu fades in.
     await first.hover(await first.find('[aria-label="extra navigation"]'))
-    await first.click(await first.find('.VPNavBarExtra [role="switch"]'))
-    assert.equal(await first.execute(storedAppearance), 'dark')
+    const toggle = await first.find('.VPNavBarExtra [role="switch"]')
+    await waitFor(() => first.displayed(toggle), { what: 'the menu to open' })
+    await first.click(toggle)
+    await waitFor(async () => (await first.execute(storedAppearance)) === 'dark', { what: 'the choice to be stored' })
   } finally {
     // Closing the window right after the click: nothing may be lost.
     await first.end()
@@ -43,6 +45,7 @@ it('keeps the appearance preference in the profile across a restart', async () =
 
   const second = await WebDriverSession.start(driver.url, automationProgramPath())
   try {
+    await hydrated(second)
     assert.equal(await second.execute(storedAppearance), 'dark')
     assert.equal(await second.execute(isDark), true)
   } finally {

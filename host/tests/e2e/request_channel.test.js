@@ -8,7 +8,7 @@ import { join } from 'node:path'
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
-import { drivenProgram, requestFromPage } from './support/driven_program.js'
+import { drivenProgram, hydrated, requestFromPage } from './support/driven_program.js'
 import { waitFor } from './support/programs.js'
 import { answerSaveDialog, choosePath } from './support/save_dialog.js'
 
@@ -90,9 +90,9 @@ describe('the request channel', () => {
 
   test('the score page exports its list, by student number, to the file chosen', async () => {
     await program.session.navigate('markhaven://localhost/start.html')
-    const entry = await waitFor(() => program.session.find('.el-input input').catch(() => null), {
-      what: 'the entry box'
-    })
+    // The pre-rendered box is there before the page's script answers it.
+    await hydrated(program.session)
+    const entry = await program.session.find('.el-input input')
     for (const line of ['12 90', '3 85.5', '7 100']) await program.session.type(entry, `${line}\uE007`)
     await program.session.click(await program.session.findByText('保存'))
     await choosePath(program.display, dialogTitle, join(folder, 'export'))

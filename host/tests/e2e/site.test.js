@@ -1,11 +1,11 @@
 // The real program, driven through WebKit's WebDriver under Xvfb: the home
 // page with its scripts, stylesheet and fonts, a route, the not-found page,
-// and the navigation guard.
+// history, the outline of a wide window, and the navigation guard.
 import assert from 'node:assert/strict'
 import { readFile } from 'node:fs/promises'
 import { before, describe, it } from 'node:test'
 
-import { drivenProgram } from './support/driven_program.js'
+import { drivenProgram, hydrated } from './support/driven_program.js'
 import { waitFor } from './support/programs.js'
 
 const origin = 'markhaven://localhost'
@@ -13,18 +13,29 @@ const origin = 'markhaven://localhost'
 describe('the program shows the site', () => {
   const program = drivenProgram()
 
-  const hydrated = () => program.session.execute('return Boolean(document.querySelector("#app")?.__vue_app__)')
+  const titled = (title) =>
+    waitFor(async () => (await program.session.title()) === title, { what: `the title "${title}"` })
+  const offset = () => program.session.execute('return window.scrollY')
+  // Two frames drawn: whatever the page or the web view does after a move
+  // has been done by then.
+  const settled = () =>
+    program.session.executeAsync('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
 
   it('opens the home page at the origin root, with its scripts running', async () => {
     assert.equal(await program.session.currentUrl(), `${origin}/`)
     assert.equal(await program.session.title(), 'Markhaven | Markhaven')
-    await waitFor(hydrated, { what: 'the page to hydrate' })
+    await hydrated(program.session)
 
     // The appearance switch, reached through the three-dot menu at this
     // width, works only through the page's own script.
+    // The menu fades in.
     await program.session.hover(await program.session.find('[aria-label="extra navigation"]'))
-    await program.session.click(await program.session.find('.VPNavBarExtra [role="switch"]'))
-    assert.equal(await program.session.execute('return document.documentElement.classList.contains("dark")'), true)
+    const toggle = await program.session.find('.VPNavBarExtra [role="switch"]')
+    await waitFor(() => program.session.displayed(toggle), { what: 'the menu to open' })
+    await program.session.click(toggle)
+    await waitFor(() => program.session.execute('return document.documentElement.classList.contains("dark")'), {
+      what: 'the dark appearance'
+    })
   })
 
   it('serves every kind of file with its type and the origin header', async () => {
@@ -70,16 +81,87 @@ describe('the program shows the site', () => {
     assert.equal(await program.session.currentUrl(), `${origin}/introd.html`)
   })
 
-  it('shows the not-found page for a route that does not exist', async () => {
-    await program.session.navigate(`${origin}/no-such-page.html`)
-    await waitFor(async () => (await program.session.title()) === '404 | Markhaven', { what: 'the not-found page' })
-    assert.match(await program.session.text(await program.session.find('#VPContent')), /PAGE NOT FOUND/)
+  // The origin answers a path without a page with the home document, whose
+  // markup belongs to the home page; the view must be drawn in its own frame:
+  // centred, with the not-found view's space above and below.
+  for (const path of ['/no-such-page.html', '/Start.html', '/a/b.html']) {
+    it(`shows the not-found page in its own frame for a document opened at ${path}`, async () => {
+      await program.session.navigate(`${origin}${path}`)
+      await titled('404 | Markhaven')
+      await hydrated(program.session)
+      const layout = await program.session.execute(`
+        const view = document.querySelector('.NotFound')
+        const style = view && getComputedStyle(view)
+        const offCentre = (selector) => {
+          const box = view.querySelector(selector).getBoundingClientRect()
+          return Math.round(Math.abs(box.left + box.width / 2 - innerWidth / 2))
+        }
+        return {
+          content: document.getElementById('VPContent').className,
+          homeFrame: document.querySelector('.VPHome') !== null,
+          spaceAbove: style?.paddingTop,
+          spaceBelow: style?.paddingBottom,
+          offCentre: view && ['.code', '.title', '.quote', '.link'].map(offCentre)
+        }`)
+      assert.deepEqual(layout, {
+        content: 'VPContent',
+        homeFrame: false,
+        spaceAbove: '96px',
+        spaceBelow: '168px',
+        offCentre: [0, 0, 0, 0]
+      })
+      assert.match(await program.session.text(await program.session.find('#VPContent')), /PAGE NOT FOUND/)
+      assert.equal(await program.session.currentUrl(), `${origin}${path}`)
+    })
+  }
+
+  it('goes back to the offset a page was left at, and forward again to the top', async () => {
+    await program.session.navigate(`${origin}/`)
+    await hydrated(program.session)
+    await program.session.execute('window.scrollTo(0, 60)')
+    await waitFor(async () => (await offset()) === 60, { what: 'the home page to scroll' })
+    await program.session.click(await program.session.findByText('随机抽学号'))
+    await titled('随机抽学号 | Markhaven')
+    await program.session.execute('window.scrollTo(0, 150)')
+    await waitFor(async () => (await offset()) === 150, { what: 'the random page to scroll' })
+
+    await program.session.execute('history.back()')
+    await titled('Markhaven | Markhaven')
+    await waitFor(async () => (await offset()) === 60, { what: 'the home page at its offset' })
+
+    await program.session.execute('history.forward()')
+    await titled('随机抽学号 | Markhaven')
+    await waitFor(async () => (await offset()) === 0, { what: 'the random page at the top' })
+    await settled()
+    assert.equal(await offset(), 0, 'the random page stays at the top')
+  })
+
+  it('at 1280 by 800 the score page shows its outline, titled over an empty list', async () => {
+    const resize = (rect) => program.session.command('POST', '/window/rect', rect)
+    await resize({ width: 1280, height: 800 })
+    try {
+      await program.session.navigate(`${origin}/start.html`)
+      await hydrated(program.session)
+      const outline = () =>
+        program.session.execute(`
+          const outline = document.querySelector('.VPDocAsideOutline')
+          return {
+            width: innerWidth,
+            shown: getComputedStyle(outline).display !== 'none',
+            title: outline.querySelector('.outline-title').textContent.trim(),
+            links: outline.querySelectorAll('a').length
+          }`)
+      await waitFor(async () => (await outline()).width === 1280, { what: 'the window to widen' })
+      assert.deepEqual(await outline(), { width: 1280, shown: true, title: 'On this page', links: 0 })
+    } finally {
+      await resize({ width: 800, height: 450 })
+    }
   })
 
   describe('never leaves the local origin', () => {
     before(async () => {
       await program.session.navigate(`${origin}/`)
-      await waitFor(hydrated, { what: 'the page to hydrate' })
+      await hydrated(program.session)
       await program.session.execute('window.stillHere = true')
     })
 
@@ -170,7 +252,7 @@ describe('the program shows the site', () => {
       await waitFor(async () => (await program.session.currentUrl()) === `${origin}/introd.html`, { what: 'the introduction' })
       assert.equal((await program.session.command('GET', '/window/handles')).length, 1)
       await program.session.navigate(`${origin}/`)
-      await waitFor(hydrated, { what: 'the page to hydrate' })
+      await hydrated(program.session)
       await program.session.execute('window.stillHere = true')
     })
   })

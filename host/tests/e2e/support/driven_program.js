@@ -46,6 +46,15 @@ function pageConsole(program) {
   }
 }
 
+// Waits until the client has taken the pre-rendered markup over, which it
+// does only once it has the page's module; until then the page shows, but
+// none of its controls answer.
+export function hydrated(session) {
+  return waitFor(() => session.execute('return Boolean(document.querySelector("#app")?.__vue_app__)'), {
+    what: 'the page to hydrate'
+  })
+}
+
 // Posts one request from the page as the pages' caller does, and gives back
 // how the host answered it.
 export function requestFromPage(session, module, command, args) {

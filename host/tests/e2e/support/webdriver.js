@@ -118,6 +118,11 @@ export class WebDriverSession {
     return this.command('GET', `/element/${element}/text`)
   }
 
+  // Whether the element is shown: laid out, visible and not transparent.
+  displayed(element) {
+    return this.command('GET', `/element/${element}/displayed`)
+  }
+
   // Ends the session; the driver closes the window, which ends the program.
   end() {
     return send(this.url, 'DELETE', `/session/${this.id}`)
