@@ -1,7 +1,7 @@
 // Where the build puts the programs under test, and the surroundings each
 // run gets: a display, and a home of its own for the profile and for the
 // system's default handlers.
-import { spawn } from 'node:child_process'
+import { execFile, spawn } from 'node:child_process'
 import { existsSync } from 'node:fs'
 import { mkdtemp, mkdir, rm, writeFile } from 'node:fs/promises'
 import { readdirSync, readFileSync } from 'node:fs'
@@ -83,6 +83,16 @@ export function startProgram(path, env) {
   child.exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })))
   return child
 }
+
+// Runs a command to its end and gives what it printed, trimmed.
+export const run = (command, args, env) =>
+  new Promise((resolve, reject) =>
+    execFile(command, args, { env }, (error, stdout) => (error ? reject(error) : resolve(stdout.trim())))
+  )
+
+// Sends the window manager's close request; false while the program has no window yet.
+export const askToClose = (pid, env) =>
+  new Promise((resolve) => execFile(closeWindowPath(), [String(pid)], { env }, (error) => resolve(!error)))
 
 function processStatus(pid) {
   try {
