@@ -59,8 +59,10 @@ export async function makeHome() {
     root,
     profileFolder: join(folders.data, 'org.markhaven.Markhaven'),
     openedFile,
-    env(display) {
-      return {
+    // No session bus unless the test gives its own: on a desktop's bus the
+    // programs of tests running side by side would find each other.
+    env(display, bus) {
+      const env = {
         ...process.env,
         DISPLAY: display.name,
         WAYLAND_DISPLAY: '',
@@ -68,6 +70,9 @@ export async function makeHome() {
         XDG_CACHE_HOME: folders.cache,
         XDG_CONFIG_HOME: folders.config
       }
+      delete env.DBUS_SESSION_BUS_ADDRESS
+      if (bus) env.DBUS_SESSION_BUS_ADDRESS = bus.address
+      return env
     },
     // The web view's helpers may still be writing caches as they end.
     remove: () => rm(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
