@@ -9,7 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   libgtest-dev
   xvfb xauth xdotool x11-utils webkit2gtk-driver chromium fonts-noto-cjk
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin dbus-daemon
 )
 
 missing=()

@@ -3,15 +3,22 @@
 #include <array>
 
 #include "app/project_identity.hpp"
-#include "app/window_icon_pixels.hpp"
+#include "app/window_icon_files.hpp"
 
 namespace markhaven::app {
 
 namespace {
 
-constexpr int kIconSide = 16;
-static_assert(kWindowIconPixels.size() == kIconSide * kIconSide * 4,
-              "the window icon is 16 x 16 RGBA pixels");
+// Desktops pick the size that fits a title bar, a task bar or a switcher
+// from the whole set, rather than blowing up the smallest.
+constexpr std::array kWindowIcons{
+    WindowIcon{.side = 16, .png = kWindowIconPng16},
+    WindowIcon{.side = 32, .png = kWindowIconPng32},
+    WindowIcon{.side = 48, .png = kWindowIconPng48},
+    WindowIcon{.side = 64, .png = kWindowIconPng64},
+    WindowIcon{.side = 128, .png = kWindowIconPng128},
+    WindowIcon{.side = 256, .png = kWindowIconPng256},
+};
 
 constexpr std::array kWindows{WindowDescription{
     .label = "main",
@@ -19,6 +26,9 @@ constexpr std::array kWindows{WindowDescription{
     .title = "Markhaven",
     .width = 800,
     .height = 450,
+    // Below this the navigation bar and the corner notifications no longer fit.
+    .minWidth = 400,
+    .minHeight = 300,
     .resizable = true,
     .decorated = true,
     .visible = true,
@@ -29,7 +39,7 @@ constexpr std::array kWindows{WindowDescription{
     .alwaysOnTop = false,
     .hiddenFromTaskbar = false,
     .fileDropEnabled = true,
-    .icon = {.width = kIconSide, .height = kIconSide, .rgba = kWindowIconPixels},
+    .icons = kWindowIcons,
 }};
 
 constexpr AppDescription kAppDescription{

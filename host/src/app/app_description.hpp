@@ -6,21 +6,23 @@
 
 namespace markhaven::app {
 
-// The window's icon as 8-bit RGBA rows, top row first.
+// One size of the window's icon: a square PNG image, `side` pixels wide.
 struct WindowIcon {
-    int width;
-    int height;
-    std::span<const std::uint8_t> rgba;
+    int side;
+    std::span<const std::uint8_t> png;
 };
 
-// One window as the shell should make it. No position and no minimum or
-// maximum size are given, so the system places the window and the user sizes it.
+// One window as the shell should make it. No position and no maximum size
+// are given, so the system places the window and the user sizes it; the
+// minimum size keeps the pages usable.
 struct WindowDescription {
     std::string_view label;
     std::string_view content;  // the page shown first; "index.html" is the origin's root
     std::string_view title;
     int width;  // inner size in logical pixels
     int height;
+    int minWidth;  // the smallest inner size the user can give it
+    int minHeight;
     bool resizable;
     bool decorated;
     bool visible;
@@ -31,7 +33,7 @@ struct WindowDescription {
     bool alwaysOnTop;
     bool hiddenFromTaskbar;
     bool fileDropEnabled;
-    WindowIcon icon;
+    std::span<const WindowIcon> icons;  // the same picture at each size, smallest first
 };
 
 // What the program is. Deliberately absent: a content security policy,

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "app/semantic_version.hpp"
 
@@ -24,16 +28,25 @@ TEST(AppDescription, BundleIdentifierIsReverseDomainName) {
                                  std::regex(R"([a-z][a-z0-9]*(\.[A-Za-z][A-Za-z0-9-]*){2,})")));
 }
 
-TEST(AppDescription, WindowIconIsAVisibleSixteenPixelSquare) {
+// Each icon is a PNG whose header gives the size it is listed under, so
+// desktops get the picture drawn for the size they ask for.
+TEST(AppDescription, WindowIconsArePngsOfEverySizeTheyClaim) {
     ASSERT_EQ(appDescription().windows.size(), 1u);
-    const WindowIcon& icon = appDescription().windows.front().icon;
-    EXPECT_EQ(icon.width, 16);
-    EXPECT_EQ(icon.height, 16);
-    ASSERT_EQ(icon.rgba.size(), 1024u);
-    // The centre pixel is opaque; the corner of the rounded tile is not.
-    auto alphaAt = [&](int x, int y) { return icon.rgba[(y * 16 + x) * 4 + 3]; };
-    EXPECT_EQ(alphaAt(8, 8), 255);
-    EXPECT_LT(alphaAt(0, 0), 128);
+    std::vector<int> sides;
+    for (const WindowIcon& icon : appDescription().windows.front().icons) {
+        SCOPED_TRACE(icon.side);
+        sides.push_back(icon.side);
+        ASSERT_GT(icon.png.size(), 24u);
+        const std::array<std::uint8_t, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        EXPECT_TRUE(std::equal(signature.begin(), signature.end(), icon.png.begin()));
+        auto headerNumber = [&](std::size_t at) {
+            return icon.png[at] << 24 | icon.png[at + 1] << 16 | icon.png[at + 2] << 8 |
+                   icon.png[at + 3];
+        };
+        EXPECT_EQ(headerNumber(16), icon.side);  // width
+        EXPECT_EQ(headerNumber(20), icon.side);  // height
+    }
+    EXPECT_EQ(sides, (std::vector{16, 32, 48, 64, 128, 256}));
 }
 
 }  // namespace

@@ -2,28 +2,19 @@
 // none of the web view's processes behind; without a display it reports
 // one line and gives status 101.
 import assert from 'node:assert/strict'
-import { execFile } from 'node:child_process'
 import { after, before, describe, it } from 'node:test'
 
 import { startDisplay } from './support/display.js'
 import {
-  closeWindowPath,
+  askToClose,
   descendantsOf,
   isRunning,
   makeHome,
   programPath,
+  run,
   startProgram,
   waitFor
 } from './support/programs.js'
-
-const run = (command, args, env) =>
-  new Promise((resolve, reject) =>
-    execFile(command, args, { env }, (error, stdout) => (error ? reject(error) : resolve(stdout.trim())))
-  )
-
-// Sends the window manager's close request; false while the program has no window yet.
-const askToClose = (pid, env) =>
-  new Promise((resolve) => execFile(closeWindowPath(), [String(pid)], { env }, (error) => resolve(!error)))
 
 describe('closing the window', () => {
   let display, home
@@ -58,7 +49,8 @@ describe('closing the window', () => {
   it('ends the program with status 0 once the page is shown', () =>
     closes(async (program, env) => {
       await new Promise((resolve) => setTimeout(resolve, 8000))
-      // The window as described: its title, inner size and the 16-pixel icon.
+      // The window as described: its title, inner size, the smallest size a
+      // window manager lets the user give it, and the icon at every size.
       const window = await waitFor(
         () => run('xdotool', ['search', '--onlyvisible', '--pid', String(program.pid)], env).catch(() => null),
         { what: 'the window to show' }
@@ -66,7 +58,12 @@ describe('closing the window', () => {
       assert.match(window, /^\d+$/, 'exactly one visible window')
       assert.equal(await run('xdotool', ['getwindowname', window], env), 'Markhaven')
       assert.match(await run('xdotool', ['getwindowgeometry', window], env), /Geometry: 800x450/)
-      assert.match(await run('xprop', ['-id', window, '_NET_WM_ICON'], env), /Icon \(16 x 16\)/)
+      assert.match(await run('xprop', ['-id', window, 'WM_NORMAL_HINTS'], env), /minimum size: 400 by 300/)
+      const icons = await run('xprop', ['-len', '1000000', '-id', window, '_NET_WM_ICON'], env)
+      assert.deepEqual(
+        [...icons.matchAll(/Icon \((\d+) x \1\)/g)].map((match) => Number(match[1])),
+        [16, 32, 48, 64, 128, 256]
+      )
     }))
 
   // The web process is busiest loading the page's modules; it must not outlive the program.

@@ -1,18 +1,41 @@
 #include "shell/gtk/app_window.hpp"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace markhaven::shell::gtk {
 
 namespace {
 
-void setIcon(GtkWindow* window, const app::WindowIcon& icon) {
-    GBytes* pixels = g_bytes_new_static(icon.rgba.data(), icon.rgba.size());
-    GdkPixbuf* picture = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
-                                                   icon.height, icon.width * 4);
-    gtk_window_set_icon(window, picture);
-    g_object_unref(picture);
-    g_bytes_unref(pixels);
+GdkPixbuf* decodePng(std::span<const std::uint8_t> png) {
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    bool decoded = loader && gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) &&
+                   gdk_pixbuf_loader_close(loader, nullptr);
+    GdkPixbuf* picture = decoded ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (picture) {
+        g_object_ref(picture);
+    }
+    if (loader) {
+        g_object_unref(loader);
+    }
+    return picture;
+}
+
+// The whole set, so that each place a desktop shows the icon gets a size
+// drawn for it. The icons are our own, compiled in: one that does not decode
+// is a broken build, and the window keeps the rest.
+void setIcons(GtkWindow* window, std::span<const app::WindowIcon> icons) {
+    GList* pictures = nullptr;
+    for (const app::WindowIcon& icon : icons) {
+        if (GdkPixbuf* picture = decodePng(icon.png)) {
+            pictures = g_list_append(pictures, picture);
+        } else {
+            g_warning("the %d-pixel window icon does not decode", icon.side);
+        }
+    }
+    gtk_window_set_icon_list(window, pictures);
+    g_list_free_full(pictures, g_object_unref);
 }
 
 // A see-through window needs a visual with an alpha channel, where the
@@ -33,12 +56,13 @@ GtkWidget* makeAppWindow(const app::WindowDescription& description) {
     gtk_window_set_title(window, std::string(description.title).c_str());
     gtk_window_set_role(window, std::string(description.label).c_str());
     gtk_window_set_default_size(window, description.width, description.height);
+    gtk_widget_set_size_request(widget, description.minWidth, description.minHeight);
     gtk_window_set_resizable(window, description.resizable);
     gtk_window_set_decorated(window, description.decorated);
     gtk_window_set_keep_above(window, description.alwaysOnTop);
     gtk_window_set_skip_taskbar_hint(window, description.hiddenFromTaskbar);
     gtk_window_set_focus_on_map(window, description.focused);
-    setIcon(window, description.icon);
+    setIcons(window, description.icons);
     if (description.transparent) {
         makeTransparent(window);
     }

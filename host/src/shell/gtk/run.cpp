@@ -13,6 +13,7 @@
 #include "shell/gtk/file_drop.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/request_channel.hpp"
+#include "shell/gtk/single_instance.hpp"
 #include "shell/gtk/web_context.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/local_origin.hpp"
@@ -86,6 +87,14 @@ void noteWebProcessEnd(WebKitWebView* view, WebKitWebProcessTerminationReason re
     webkit_web_view_reload(view);
 }
 
+// Another start asked for the program: it gets the window that is open.
+void presentWindow(gpointer sessionData) {
+    auto& session = *static_cast<Session*>(sessionData);
+    if (!session.openWindows.empty()) {
+        gtk_window_present(GTK_WINDOW(session.openWindows.front()));
+    }
+}
+
 void closeWindowOf(WebKitWebView* view, gpointer) {
     gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
 }
@@ -122,13 +131,23 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
                                        std::cerr);
     }
 
+    gtk::SingleInstance instance(bundleIdentifier, gtk::profileFolder(bundleIdentifier));
+    if (instance.shownElsewhere()) {
+        return 0;
+    }
+    if (instance.failure()) {
+        return app::reportStartFailure(*instance.failure(), std::cerr);
+    }
+
     Session session;
+    instance.onShowRequest(presentWindow, &session);
     WebKitWebContext* context = gtk::makeWebContext(bundleIdentifier, store, automation);
     for (const app::WindowDescription& windowDescription : description.windows) {
         openWindow(windowDescription, context, automation, session);
     }
 
     gtk_main();
+    instance.stopAnswering();
 
     for (GtkWidget* window : std::vector(session.openWindows)) {
         gtk_widget_destroy(window);

@@ -1,7 +1,7 @@
 // Where the build puts the programs under test, and the surroundings each
 // run gets: a display, and a home of its own for the profile and for the
 // system's default handlers.
-import { spawn } from 'node:child_process'
+import { execFile, spawn } from 'node:child_process'
 import { existsSync } from 'node:fs'
 import { mkdtemp, mkdir, rm, writeFile } from 'node:fs/promises'
 import { readdirSync, readFileSync } from 'node:fs'
@@ -59,8 +59,10 @@ export async function makeHome() {
     root,
     profileFolder: join(folders.data, 'org.markhaven.Markhaven'),
     openedFile,
-    env(display) {
-      return {
+    // No session bus unless the test gives its own: on a desktop's bus the
+    // programs of tests running side by side would find each other.
+    env(display, bus) {
+      const env = {
         ...process.env,
         DISPLAY: display.name,
         WAYLAND_DISPLAY: '',
@@ -68,6 +70,9 @@ export async function makeHome() {
         XDG_CACHE_HOME: folders.cache,
         XDG_CONFIG_HOME: folders.config
       }
+      delete env.DBUS_SESSION_BUS_ADDRESS
+      if (bus) env.DBUS_SESSION_BUS_ADDRESS = bus.address
+      return env
     },
     // The web view's helpers may still be writing caches as they end.
     remove: () => rm(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
@@ -83,6 +88,16 @@ export function startProgram(path, env) {
   child.exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })))
   return child
 }
+
+// Runs a command to its end and gives what it printed, trimmed.
+export const run = (command, args, env) =>
+  new Promise((resolve, reject) =>
+    execFile(command, args, { env }, (error, stdout) => (error ? reject(error) : resolve(stdout.trim())))
+  )
+
+// Sends the window manager's close request; false while the program has no window yet.
+export const askToClose = (pid, env) =>
+  new Promise((resolve) => execFile(closeWindowPath(), [String(pid)], { env }, (error) => resolve(!error)))
 
 function processStatus(pid) {
   try {

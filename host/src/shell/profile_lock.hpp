@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace markhaven::shell {
+
+// Keeps a profile folder to one process while it lives: an exclusive lock
+// (flock) on `instance.lock` inside the folder, which the system drops when
+// the process ends, however it ends. Two processes on one profile would
+// overwrite each other's files there.
+class ProfileLock {
+  public:
+    enum class State { Held, HeldElsewhere, Unavailable };
+
+    // Creates the folder (0700) if it is missing and takes the lock. While
+    // another process holds it, tries again until `patience` has passed, so
+    // that a window still closing can finish writing its files.
+    static ProfileLock take(const std::filesystem::path& folder,
+                            std::chrono::milliseconds patience);
+
+    ProfileLock(ProfileLock&& other) noexcept;
+    ProfileLock& operator=(ProfileLock&&) = delete;
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+    ~ProfileLock();
+
+    State state() const { return state_; }
+    // Why the lock is not held, with the lock file's path.
+    const std::string& problem() const { return problem_; }
+
+  private:
+    ProfileLock(State state, int descriptor, std::string problem);
+
+    State state_;
+    int descriptor_;  // open while held, -1 otherwise
+    std::string problem_;
+};
+
+}  // namespace markhaven::shell
