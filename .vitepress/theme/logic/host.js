@@ -28,3 +28,13 @@ export function saveDialog(options) {
 export function writeFile(path, contents) {
   return callHost('Fs', 'writeFile', { path, contents: Array.from(contents) })
 }
+
+// Shows the system's open dialog; answers the chosen path, or null when cancelled.
+export function openDialog(options) {
+  return callHost('Dialog', 'openDialog', { options })
+}
+
+// Reads the bytes of a file the user has chosen or dropped.
+export async function readFile(path) {
+  return Uint8Array.from(await callHost('Fs', 'readFile', { path }))
+}

@@ -34,11 +34,28 @@ std::vector<std::uint8_t> withInvalidUtf8Replaced(const std::vector<std::uint8_t
     return {text.begin(), text.end()};
 }
 
+// A name shown in the diagnostic line is cut to this many bytes, so that a
+// page asking for a 100 KB address does not write 100 KB lines.
+constexpr std::size_t kLongestNameShown = 1000;
+
+// At most kLongestNameShown bytes of `name`, ending on a whole UTF-8 character.
+std::string_view shortened(std::string_view name) {
+    if (name.size() <= kLongestNameShown) {
+        return name;
+    }
+    std::size_t end = kLongestNameShown;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xc0) == 0x80) {
+        --end;
+    }
+    return name.substr(0, end);
+}
+
 // Control characters are escaped so that a name from the address cannot break
-// the diagnostic line or forge another one.
+// the diagnostic line or forge another one; a long name is cut, and "…" shows where.
 std::string printable(std::string_view name) {
+    const std::string_view shown = shortened(name);
     std::string out;
-    for (const char c : name) {
+    for (const char c : shown) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f) {
             std::array<char, 5> escaped{};
@@ -47,6 +64,9 @@ std::string printable(std::string_view name) {
         } else {
             out += c;
         }
+    }
+    if (shown.size() < name.size()) {
+        out += "…";
     }
     return out;
 }

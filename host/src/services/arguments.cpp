@@ -32,6 +32,8 @@ std::string textOf(const json& value, std::string_view name) {
     return text;
 }
 
+}  // namespace
+
 bool isByte(const json& value) {
     if (value.is_number_unsigned()) {
         return value.get<std::uint64_t>() <= 255;
@@ -42,8 +44,6 @@ bool isByte(const json& value) {
     }
     return false;
 }
-
-}  // namespace
 
 std::string readText(const json& object, std::string_view name) {
     return textOf(require(object, name), name);
@@ -72,6 +72,10 @@ std::vector<std::string> readTexts(const json& object, std::string_view name) {
 
 std::vector<std::uint8_t> readBytes(const json& object, std::string_view name) {
     const json& list = require(object, name);
+    // Held as bytes already when the request was read (see parseRequest).
+    if (list.is_binary()) {
+        return list.get_binary();
+    }
     const std::string problem =
         "argument " + std::string(name) + " must be an array of integers from 0 to 255";
     if (!list.is_array()) {

@@ -23,6 +23,9 @@ std::string readText(const nlohmann::json& object, std::string_view name);
 std::optional<std::string> readOptionalText(const nlohmann::json& object, std::string_view name);
 std::vector<std::string> readTexts(const nlohmann::json& object, std::string_view name);
 std::vector<std::uint8_t> readBytes(const nlohmann::json& object, std::string_view name);
+
+// Whether a JSON value is an integer from 0 to 255.
+bool isByte(const nlohmann::json& value);
 const nlohmann::json& readObject(const nlohmann::json& object, std::string_view name);
 const nlohmann::json* readOptionalObject(const nlohmann::json& object, std::string_view name);
 const nlohmann::json& readArray(const nlohmann::json& object, std::string_view name);

@@ -1,11 +1,13 @@
 #include "services/commands.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "services/arguments.hpp"
+#include "services/file_reader.hpp"
 #include "services/file_writer.hpp"
 
 namespace markhaven::services {
@@ -28,17 +30,77 @@ FileFilter readFilter(const json& filter) {
     return fileFilter;
 }
 
-SaveDialogOptions readSaveDialogOptions(const json& args) {
-    const json& options = readObject(args, "options");
-    SaveDialogOptions read{readOptionalText(options, "title").value_or(""),
-                           {},
-                           readOptionalText(options, "defaultPath")};
+std::vector<FileFilter> readFilters(const json& options) {
+    std::vector<FileFilter> filters;
     if (options.contains("filters") && !options["filters"].is_null()) {
         for (const json& filter : readArray(options, "filters")) {
-            read.filters.push_back(readFilter(filter));
+            filters.push_back(readFilter(filter));
         }
     }
-    return read;
+    return filters;
+}
+
+SaveDialogOptions readSaveDialogOptions(const json& args) {
+    const json& options = readObject(args, "options");
+    return {readOptionalText(options, "title").value_or(""), readFilters(options),
+            readOptionalText(options, "defaultPath")};
+}
+
+OpenDialogOptions readOpenDialogOptions(const json& args) {
+    const json& options = readObject(args, "options");
+    return {readOptionalText(options, "title").value_or(""), readFilters(options)};
+}
+
+// Marks a dialog as shown for as long as its answer is awaited: until the
+// dialog's callback has run, or was dropped unanswered.
+class ShownDialog {
+  public:
+    explicit ShownDialog(std::shared_ptr<bool> shown) : shown_(std::move(shown)) { *shown_ = true; }
+    ~ShownDialog() { *shown_ = false; }
+    ShownDialog(const ShownDialog&) = delete;
+    ShownDialog& operator=(const ShownDialog&) = delete;
+
+  private:
+    std::shared_ptr<bool> shown_;
+};
+
+// Shows a save or open dialog and answers the path chosen in it, which the
+// pages may then use, or null when the user cancelled.
+template <typename Dialog, typename Options>
+void showDialog(Services& services, Dialog& dialog, const Options& options,
+                std::string_view dialogName, Responder& responder) {
+    if (*services.dialogShown) {
+        throw BadRequest("a dialog is already open");
+    }
+    auto shown = std::make_shared<ShownDialog>(services.dialogShown);
+    // The dialog's callback must be copyable; the responder is not.
+    auto waiting = std::make_shared<Responder>(std::move(responder));
+    dialog.show(options, [&scope = services.scope, waiting, shown,
+                          dialogName = std::string(dialogName)](auto chosen) {
+        if (!chosen) {
+            waiting->succeed(nullptr);
+        } else if (!scope.allowFile(*chosen)) {
+            waiting->fail("the " + dialogName +
+                          " dialog answered a path that is not absolute: " + *chosen);
+        } else {
+            waiting->succeed(*chosen);
+        }
+    });
+}
+
+// Runs file work on a worker thread and answers the page with its reply on
+// the window's thread.
+void answerFromBackground(Services& services, Responder& responder, std::function<Reply()> work) {
+    auto waiting = std::make_shared<Responder>(std::move(responder));
+    auto reply = std::make_shared<Reply>();
+    services.background.run([work = std::move(work), reply] { *reply = work(); },
+                            [waiting, reply] {
+                                if (reply->succeeded) {
+                                    waiting->succeedWithJson(std::move(reply->text));
+                                } else {
+                                    waiting->fail(std::move(reply->text));
+                                }
+                            });
 }
 
 // The pages write to absolute paths only; no base folder is offered.
@@ -52,18 +114,11 @@ void refuseBaseFolder(const json& args) {
 }  // namespace
 
 void saveDialogCommand(Services& services, const json& args, Responder& responder) {
-    const SaveDialogOptions options = readSaveDialogOptions(args);
-    // The dialog's callback must be copyable; the responder is not.
-    auto waiting = std::make_shared<Responder>(std::move(responder));
-    services.saveDialog.show(options, [&scope = services.scope, waiting](auto chosen) {
-        if (!chosen) {
-            waiting->succeed(nullptr);
-        } else if (!scope.allowFile(*chosen)) {
-            waiting->fail("the save dialog answered a path that is not absolute: " + *chosen);
-        } else {
-            waiting->succeed(*chosen);
-        }
-    });
+    showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", responder);
+}
+
+void openDialogCommand(Services& services, const json& args, Responder& responder) {
+    showDialog(services, services.openDialog, readOpenDialogOptions(args), "open", responder);
 }
 
 void writeFileCommand(Services& services, const json& args, Responder& responder) {
@@ -76,17 +131,29 @@ void writeFileCommand(Services& services, const json& args, Responder& responder
         responder.fail(WriteScope::refusal(path));
         return;
     }
-    auto waiting = std::make_shared<Responder>(std::move(responder));
-    auto failure = std::make_shared<std::optional<std::string>>();
-    services.background.run([target = *target, contents = std::move(contents), path,
-                             failure] { *failure = writeFile(target, contents, path); },
-                            [waiting, failure] {
-                                if (*failure) {
-                                    waiting->fail(std::move(**failure));
-                                } else {
-                                    waiting->succeed(nullptr);
-                                }
-                            });
+    answerFromBackground(services, responder,
+                         [target = *target, contents = std::move(contents), path]() -> Reply {
+                             if (auto failure = writeFile(target, contents, path)) {
+                                 return {false, std::move(*failure)};
+                             }
+                             return {true, "null"};
+                         });
+}
+
+void readFileCommand(Services& services, const json& args, Responder& responder) {
+    const std::string path = readText(args, "path");
+    const auto source = services.scope.permit(path);
+    if (!source) {
+        responder.fail(WriteScope::refusal(path));
+        return;
+    }
+    answerFromBackground(services, responder, [source = *source, path]() -> Reply {
+        std::vector<std::uint8_t> bytes;
+        if (auto failure = readFile(source, bytes, path)) {
+            return {false, std::move(*failure)};
+        }
+        return {true, jsonByteList(bytes)};
+    });
 }
 
 }  // namespace markhaven::services

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "services/background.hpp"
+#include "services/open_dialog.hpp"
 #include "services/responder.hpp"
 #include "services/save_dialog.hpp"
 #include "services/write_scope.hpp"
@@ -15,6 +17,11 @@ struct Services {
     WriteScope& scope;
     SaveDialog& saveDialog;
     Background& background;
+    OpenDialog& openDialog;
+    // Whether a save or open dialog is shown. One at a time: a second would
+    // stack another window on the teacher's screen while the first waits.
+    // Shared with the dialog's callback, which may outlive the services.
+    std::shared_ptr<bool> dialogShown = std::make_shared<bool>(false);
 };
 
 // Each command reads its arguments first and throws BadRequest when they do
@@ -22,5 +29,7 @@ struct Services {
 // after the user has finished with the dialog.
 void saveDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void openDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void readFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
 
 }  // namespace markhaven::services

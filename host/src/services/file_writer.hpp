@@ -8,15 +8,18 @@
 
 namespace markhaven::services {
 
-// Makes the file at `target` hold exactly `contents`, creating or replacing it.
-// The bytes go to a new file in the same folder that is then renamed over the
-// target, so a failed or interrupted write leaves any earlier file as it was.
-// A symbolic link at `target` is replaced, never followed.
+// Makes the file at `target` hold exactly `contents`, creating it or writing
+// into the file that is there, which keeps its identity: a symbolic link is
+// followed to the file it names; links, owner, group and permissions stay as
+// they were, except set-user-ID and set-group-ID, which are dropped. A failed
+// or interrupted write leaves any earlier contents as they were, and no stray
+// file beside them.
 // Answers the failure text, or nothing once the file is in place. Failure texts
 // name `requestedPath`, the path as the page sent it:
 //   "path: <requestedPath>: <system message> (os error N)" when the file cannot
-//   be created or put in place, and "<system message> (os error N)" when
-//   writing its bytes fails.
+//   be created, opened or put in place,
+//   "path: <requestedPath>: not a regular file" for a FIFO, device or socket,
+//   and "<system message> (os error N)" when writing its bytes fails.
 std::optional<std::string> writeFile(const std::string& target,
                                      std::span<const std::uint8_t> contents,
                                      std::string_view requestedPath);

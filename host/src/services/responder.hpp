@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 
 namespace markhaven::services {
@@ -27,6 +29,8 @@ class Responder {
     ~Responder();
 
     void succeed(const nlohmann::json& result);
+    // For a result already in JSON text, such as a file's bytes.
+    void succeedWithJson(std::string resultText);
     void fail(std::string text);
 
     // Whether this responder still owes its request an answer.
@@ -37,5 +41,9 @@ class Responder {
 
     Send send_;
 };
+
+// The JSON text of a list of bytes, "[0,255,…]", written directly: a JSON value
+// for each byte would take sixteen times the room.
+std::string jsonByteList(std::span<const std::uint8_t> bytes);
 
 }  // namespace markhaven::services

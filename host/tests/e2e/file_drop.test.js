@@ -1,5 +1,6 @@
 // Files dropped on the window, from a stand-in file manager under Xvfb: the
-// page stays where it is, and what was dropped becomes writable.
+// page stays where it is, is told which files were dropped, and what was
+// dropped becomes readable and writable.
 import { execFile, spawn } from 'node:child_process'
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
@@ -38,7 +39,9 @@ describe('dropping files on the window', () => {
     assert.deepEqual(await writeFromPage(program.session, file, [49]), {
       failure: `path not allowed on the configured scope: ${file}`
     })
-    await program.session.execute('window.beforeTheDrop = true')
+    await program.session.execute(`window.beforeTheDrop = true
+      window.droppedPaths = []
+      window.addEventListener('markhaven-files-dropped', (event) => droppedPaths.push(event.detail.paths))`)
 
     // The stand-in sits at the screen's bottom right, clear of the window.
     const env = { ...process.env, DISPLAY: program.display.name }
@@ -58,6 +61,16 @@ describe('dropping files on the window', () => {
       what: 'the dropped file to become writable'
     })
     assert.equal(await readFile(file, 'utf8'), '7,1')
+    // The page is told of the dropped file, not the folder, and may read it.
+    assert.deepEqual(
+      await waitFor(() => program.session.execute('return droppedPaths.length ? droppedPaths : null'), {
+        what: 'the page to be told of the drop'
+      }),
+      [[file]]
+    )
+    assert.deepEqual(await requestFromPage(program.session, 'Fs', 'readFile', { path: file }), {
+      reply: '[55,44,49]'
+    })
     assert.equal(await program.session.execute('return window.beforeTheDrop'), true, 'the page was replaced')
     assert.match(await program.session.currentUrl(), /^markhaven:\/\/localhost\//)
 

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict'
 
 import { drivenProgram, hydrated, requestFromPage } from './support/driven_program.js'
 import { waitFor } from './support/programs.js'
-import { answerSaveDialog, choosePath } from './support/save_dialog.js'
+import { answerSaveDialog, choosePath, openPath } from './support/save_dialog.js'
 
 const dialogTitle = '保存文件'
 const csvOptions = { title: dialogTitle, filters: [{ name: 'CSV表格文件', extensions: ['csv'] }] }
@@ -80,6 +80,36 @@ describe('the request channel', () => {
     await answerSaveDialog(program.display, dialogTitle, [['key', 'Return']])
     assert.deepEqual(await confirmed, { reply: JSON.stringify(path) })
     assert.equal(await readFile(path, 'utf8'), 'the earlier export')
+  })
+
+  test('reads, byte for byte, a file chosen in the open dialog', async () => {
+    const path = join(folder, 'opened.csv')
+    const bytes = [...Buffer.from('Export Time: 2026/12/14 08:00:00\r\n"Number","Score"\r\n3,85.5\r\n'), 0xe9, 0xff, 0]
+    await writeFile(path, Buffer.from(bytes))
+    assert.deepEqual(await requestFromPage(program.session, 'Fs', 'readFile', { path }), {
+      failure: `path not allowed on the configured scope: ${path}`
+    })
+
+    const openTitle = '打开文件'
+    const options = { title: openTitle, filters: [{ name: 'CSV表格文件', extensions: ['csv', 'txt'] }] }
+    // One dialog at a time: a second request while it is shown fails at once.
+    const second = await program.session.executeAsync(
+      `const [open, save, done] = arguments
+       const post = (request) => window.webkit.messageHandlers.markhaven.postMessage(request)
+       window.openAnswer = post(open).then((reply) => ({ reply }), (failure) => ({ failure: failure.message }))
+       post(save).then((reply) => done({ reply }), (failure) => done({ failure: failure.message }))`,
+      [
+        JSON.stringify({ module: 'Dialog', command: 'openDialog', args: { options } }),
+        JSON.stringify({ module: 'Dialog', command: 'saveDialog', args: { options: csvOptions } })
+      ]
+    )
+    assert.deepEqual(second, { failure: 'a dialog is already open' })
+    await openPath(program.display, openTitle, path)
+    const answered = await program.session.executeAsync('window.openAnswer.then(arguments[0])')
+    assert.deepEqual(answered, { reply: JSON.stringify(path) })
+
+    const read = await requestFromPage(program.session, 'Fs', 'readFile', { path })
+    assert.deepEqual(JSON.parse(read.reply), bytes)
   })
 
   test('a cancelled save dialog answers null', async () => {

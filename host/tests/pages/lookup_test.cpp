@@ -128,6 +128,27 @@ TEST(LookupDiagnostics, ControlCharactersFromTheAddressCannotBreakTheLine) {
               "\"a\\x0afake\\x1b.html\"\n");
 }
 
+TEST(LookupDiagnostics, ALongAddressIsCutToAThousandBytesOnACharacterBoundary) {
+    const std::string thousand(1000, 'a');
+    const struct {
+        std::string path;
+        std::string shown;
+        std::string tried;
+    } cases[] = {
+        {std::string(995, 'a'), std::string(995, 'a'), std::string(995, 'a') + ".html"},
+        {thousand, thousand, thousand + "…"},
+        {std::string(100 * 1024, 'a'), thousand + "…", thousand + "…"},
+        // "é" takes two bytes, the second of which would be the 1001st.
+        {std::string(999, 'a') + "%C3%A9bbb", std::string(999, 'a') + "…",
+         std::string(999, 'a') + "…"},
+    };
+    for (const auto& [path, shown, tried] : cases) {
+        EXPECT_EQ(
+            lookUp("markhaven://localhost/" + path).diagnostics,
+            "markhaven: page \"" + shown + "\" is not in the store; trying \"" + tried + "\"\n");
+    }
+}
+
 // A hand-made store, for what the real one cannot show.
 class FixtureStore {
   public:

@@ -1,6 +1,8 @@
 #include "services/dispatcher.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,16 +15,21 @@
 #include <vector>
 
 #include "inline_background.hpp"
+#include "services/arguments.hpp"
+#include "services/request.hpp"
 
 namespace markhaven::services {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A save dialog that stays open until the test closes it.
-class ScriptedSaveDialog : public SaveDialog {
+// A dialog that stays open until the test closes it.
+template <typename Dialog, typename Options>
+class ScriptedDialog : public Dialog {
   public:
-    void show(const SaveDialogOptions& options, Closed closed) override {
+    using Closed = typename Dialog::Closed;
+
+    void show(const Options& options, Closed closed) override {
         shown.push_back(options);
         waiting.push_back(std::move(closed));
     }
@@ -32,9 +39,12 @@ class ScriptedSaveDialog : public SaveDialog {
         closed(std::move(chosen));
     }
 
-    std::vector<SaveDialogOptions> shown;
+    std::vector<Options> shown;
     std::vector<Closed> waiting;
 };
+
+using ScriptedSaveDialog = ScriptedDialog<SaveDialog, SaveDialogOptions>;
+using ScriptedOpenDialog = ScriptedDialog<OpenDialog, OpenDialogOptions>;
 
 class DispatcherTest : public testing::Test {
   protected:
@@ -49,7 +59,8 @@ class DispatcherTest : public testing::Test {
     std::vector<Reply>& send(std::string_view request) {
         replies_.emplace_back();
         auto& replies = replies_.back();
-        dispatcher_.dispatch(request, Responder([&replies](Reply r) { replies.push_back(r); }));
+        dispatcher_.dispatch(std::string(request),
+                             Responder([&replies](Reply r) { replies.push_back(r); }));
         return replies;
     }
 
@@ -59,11 +70,13 @@ class DispatcherTest : public testing::Test {
     }
 
     fs::path folder_;
+    // First, so that it outlives dialogs still open as a test ends.
+    std::list<std::vector<Reply>> replies_;
     WriteScope scope_;
     ScriptedSaveDialog dialog_;
+    ScriptedOpenDialog openDialog_;
     InlineBackground background_;
-    Dispatcher dispatcher_{{scope_, dialog_, background_}};
-    std::list<std::vector<Reply>> replies_;
+    Dispatcher dispatcher_{{scope_, dialog_, background_, openDialog_}};
 };
 
 void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
@@ -96,7 +109,7 @@ TEST_F(DispatcherTest, AnswersBadRequestsOnceWithTheReason) {
         {R"({"module":"Fs","command":null})", "missing argument: command"},
         {R"({"module":"Shell","command":"open"})", "unknown module: Shell"},
         {R"({"module":"fs","command":"writeFile"})", "unknown module: fs"},
-        {R"({"module":"Fs","command":"readFile"})", "unknown command of module Fs: readFile"},
+        {R"({"module":"Fs","command":"readFolder"})", "unknown command of module Fs: readFolder"},
         {R"({"module":"Dialog","command":"writeFile"})",
          "unknown command of module Dialog: writeFile"},
         {"{" + write + R"(,"args":[1]})", "argument args must be an object"},
@@ -211,6 +224,161 @@ TEST_F(DispatcherTest, ADialogThatNeverAnswersStillEndsTheRequest) {
     auto& replies = send(R"({"module":"Dialog","command":"saveDialog","args":{"options":{}}})");
     dialog_.waiting.clear();
     expectFailure(replies, "the host dropped the request without answering it");
+}
+
+TEST_F(DispatcherTest, ReadsExactlyTheBytesOfAFileInTheScopeAndRefusesTheRest) {
+    const auto put = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        return (folder_ / name).string();
+    };
+    const std::string notUtf8("N\xe9,\xff\x00\x80\r\n", 8);
+    const std::string scores = put("scores.csv", notUtf8);
+    const std::string large = put("large.csv", std::string(20 * 1000 * 1000, '7'));
+    const std::string outside = put("outside.csv", "3,85");
+    const std::string fifo = (folder_ / "pipe.csv").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    // A copy of /dev/null, which would answer every read with nothing.
+    const std::string device = (folder_ / "null.csv").string();
+    const bool deviceMade = mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const std::string subfolder = (folder_ / "term").string();
+    fs::create_directory(subfolder);
+    for (const auto& path : {scores, large, fifo, device, subfolder}) {
+        ASSERT_TRUE(scope_.allowFile(path));
+    }
+    const struct {
+        std::string path;
+        bool succeeded;
+        std::string text;
+    } cases[] = {
+        {scores, true, "[78,233,44,255,0,128,13,10]"},
+        {outside, false, "path not allowed on the configured scope: " + outside},
+        {subfolder, false, "path: " + subfolder + ": Is a directory (os error 21)"},
+        {fifo, false, "path: " + fifo + ": not a regular file"},
+        {device, false, "path: " + device + ": not a regular file"},
+        {large, false, "path: " + large + ": the file is larger than 16 MiB"},
+        {(folder_ / "." / "scores.csv").string(), true, "[78,233,44,255,0,128,13,10]"},
+    };
+    for (const auto& [path, succeeded, text] : cases) {
+        if (path == device && !deviceMade) {
+            continue;
+        }
+        const auto& replies = send(R"({"module":"Fs","command":"readFile","args":{"path":)" +
+                                   nlohmann::json(path).dump() + "}}");
+        ASSERT_EQ(replies.size(), 1u) << path;
+        EXPECT_EQ(replies[0].succeeded, succeeded) << path;
+        EXPECT_EQ(replies[0].text, text) << path;
+    }
+    expectFailure(send(R"({"module":"Fs","command":"readFile","args":{}})"),
+                  "missing argument: path");
+}
+
+TEST_F(DispatcherTest, APathChosenInTheOpenDialogCanBeRead) {
+    const std::string path = (folder_ / "成绩.csv").string();
+    std::ofstream(path) << "3,85.5";
+    auto& chosen = send(
+        R"({"module":"Dialog","command":"openDialog","args":{"options":{)"
+        R"("title":"打开文件","filters":[{"name":"CSV表格文件","extensions":["csv","txt"]}]}}})");
+    ASSERT_EQ(openDialog_.shown.size(), 1u);
+    EXPECT_EQ(openDialog_.shown[0].title, "打开文件");
+    ASSERT_EQ(openDialog_.shown[0].filters.size(), 1u);
+    EXPECT_EQ(openDialog_.shown[0].filters[0].extensions, (std::vector<std::string>{"csv", "txt"}));
+    EXPECT_TRUE(chosen.empty()) << "answered before the user chose";
+
+    openDialog_.close(path);
+    expectResult(chosen, nlohmann::json(path).dump());
+    expectResult(send(R"({"module":"Fs","command":"readFile","args":{"path":)" +
+                      nlohmann::json(path).dump() + "}}"),
+                 "[51,44,56,53,46,53]");
+
+    auto& cancelled = send(
+        R"({"module":"Dialog","command":"openDialog","args":{"options":{"title":"打开文件"}}})");
+    openDialog_.close(std::nullopt);
+    expectResult(cancelled, "null");
+    expectFailure(send(R"({"module":"Dialog","command":"openDialog","args":{"options":{)"
+                       R"("filters":[{"name":"CSV","extensions":["csv/.."]}]}}})"),
+                  "argument extensions must not contain \"/\": csv/..");
+}
+
+TEST_F(DispatcherTest, ShowsOneDialogAtATime) {
+    const std::string save = R"({"module":"Dialog","command":"saveDialog","args":{"options":{}}})";
+    const std::string open = R"({"module":"Dialog","command":"openDialog","args":{"options":{}}})";
+    auto& first = send(save);
+    expectFailure(send(save), "a dialog is already open");
+    expectFailure(send(open), "a dialog is already open");
+    EXPECT_EQ(dialog_.shown.size() + openDialog_.shown.size(), 1u);
+    dialog_.close(std::nullopt);
+    expectResult(first, "null");
+
+    auto& second = send(open);
+    expectFailure(send(save), "a dialog is already open");
+    // A dialog gone without an answer frees the way as well.
+    openDialog_.waiting.clear();
+    expectFailure(second, "the host dropped the request without answering it");
+    send(save);
+    EXPECT_EQ(dialog_.shown.size(), 2u);
+}
+
+// Keeps the work handed to it until the test lets it run, in any order.
+class DeferredBackground : public Background {
+  public:
+    void run(Task work, Task done) override {
+        tasks.emplace_back(std::move(work), std::move(done));
+    }
+    void finish(std::size_t index) {
+        auto [work, done] = std::move(tasks.at(index));
+        tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(index));
+        work();
+        work = nullptr;
+        done();
+    }
+
+    std::vector<std::pair<Task, Task>> tasks;
+};
+
+TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
+    std::vector<std::string> answered;
+    WriteScope scope;
+    ScriptedSaveDialog saveDialog;
+    ScriptedOpenDialog openDialog;
+    DeferredBackground background;
+    Dispatcher dispatcher({scope, saveDialog, background, openDialog});
+    const auto sendNamed = [&](const std::string& name, std::string request) {
+        dispatcher.dispatch(std::move(request),
+                            Responder([&answered, name](Reply) { answered.push_back(name); }));
+    };
+    std::string bytes = "[";
+    for (int i = 0; i < 40000; ++i) {
+        bytes += "120,";
+    }
+    bytes += "120]";
+    sendNamed("large",
+              R"({"module":"Fs","command":"writeFile","args":{"path":"/a.csv","contents":)" +
+                  bytes + "}}");
+    sendNamed("small",
+              R"({"module":"Fs","command":"writeFile","args":{"path":"/b.csv","contents":[]}})");
+    sendNamed("dialog", R"({"module":"Dialog","command":"saveDialog","args":{"options":{}}})");
+    EXPECT_TRUE(answered.empty());
+    EXPECT_TRUE(saveDialog.shown.empty());
+    ASSERT_EQ(background.tasks.size(), 1u) << "only the large request is read away";
+
+    background.finish(0);
+    EXPECT_EQ(answered, (std::vector<std::string>{"large", "small"}));
+    EXPECT_EQ(saveDialog.shown.size(), 1u);
+}
+
+TEST(RequestReading, HoldsTheBytesOfContentsCompactlyAndAllElseAsSent) {
+    const auto args = [](const std::string& text) { return parseRequest(text).args; };
+    const std::string head = R"({"module":"Fs","command":"writeFile","args":{"contents":)";
+    EXPECT_TRUE(args(head + "[0,49,255]}}")["contents"].is_binary());
+    EXPECT_EQ(readBytes(args(head + "[0,49,255]}}"), "contents"),
+              (std::vector<std::uint8_t>{0, 49, 255}));
+    for (const char* list : {"[1,2,256,3]", "[1,[2],3]", "[1,-1]", "[1,\"2\"]", "[\"a\",1]"}) {
+        EXPECT_EQ(args(head + list + "}}")["contents"], nlohmann::json::parse(list)) << list;
+    }
+    EXPECT_EQ(args(R"({"module":"M","command":"c","args":{"other":[1,2],"contents":{"a":[1]}}})"),
+              nlohmann::json::parse(R"({"other":[1,2],"contents":{"a":[1]}})"));
+    EXPECT_EQ(args(R"({"module":"M","command":"c","args":{"options":{"contents":[1,2]}}})"),
+              nlohmann::json::parse(R"({"options":{"contents":[1,2]}})"));
 }
 
 TEST(Responder, AnswersExactlyOnce) {

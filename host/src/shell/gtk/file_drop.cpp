@@ -1,5 +1,12 @@
 #include "shell/gtk/file_drop.hpp"
 
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/local_origin.hpp"
+
 namespace markhaven::shell::gtk {
 namespace {
 
@@ -31,16 +38,36 @@ gboolean dropped(GtkWidget* view, GdkDragContext* context, gint, gint, guint tim
     return TRUE;
 }
 
-void grant(services::WriteScope& scope, const char* uri) {
+// Answers the path of a dropped file that became readable and writable, or
+// nothing for a folder or what is not a local file.
+std::optional<std::string> grant(services::WriteScope& scope, const char* uri) {
     g_autofree char* path = g_filename_from_uri(uri, nullptr, nullptr);
     if (path == nullptr) {
-        return;  // not a local file: nothing there could be written
+        return std::nullopt;  // not a local file: nothing there could be written
     }
-    const bool granted =
-        g_file_test(path, G_FILE_TEST_IS_DIR) ? scope.allowFolder(path) : scope.allowFile(path);
-    if (!granted) {
+    const bool isFolder = g_file_test(path, G_FILE_TEST_IS_DIR);
+    if (!(isFolder ? scope.allowFolder(path) : scope.allowFile(path))) {
         g_warning("a dropped file has no absolute path: %s", path);
+        return std::nullopt;
     }
+    return isFolder ? std::nullopt : std::optional<std::string>(path);
+}
+
+// Tells the page which files were dropped, so it can open one. A name that is
+// not UTF-8 reaches the page with its odd bytes replaced, so a read of it fails
+// with a text the teacher sees rather than the drop passing unnoticed.
+void tellPage(WebKitWebView* view, const std::vector<std::string>& files) {
+    const char* address = webkit_web_view_get_uri(view);
+    if (address == nullptr || !isLocalAddress(address)) {
+        return;
+    }
+    const std::string paths =
+        nlohmann::json(files).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string script =
+        "window.dispatchEvent(new CustomEvent('markhaven-files-dropped', { detail: { paths: " +
+        paths + " } }))";
+    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void received(GtkWidget* view, GdkDragContext* context, gint, gint, GtkSelectionData* data, guint,
@@ -50,10 +77,16 @@ void received(GtkWidget* view, GdkDragContext* context, gint, gint, GtkSelection
     }
     g_signal_stop_emission_by_name(view, "drag-data-received");
     g_auto(GStrv) uris = gtk_selection_data_get_uris(data);
+    std::vector<std::string> files;
     for (char** uri = uris; uri != nullptr && *uri != nullptr; ++uri) {
-        grant(*static_cast<services::WriteScope*>(scope), *uri);
+        if (auto file = grant(*static_cast<services::WriteScope*>(scope), *uri)) {
+            files.push_back(std::move(*file));
+        }
     }
     gtk_drag_finish(context, uris != nullptr, FALSE, time);
+    if (uris != nullptr) {
+        tellPage(WEBKIT_WEB_VIEW(view), files);
+    }
 }
 
 }  // namespace

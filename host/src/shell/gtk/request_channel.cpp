@@ -80,7 +80,8 @@ RequestChannel::RequestChannel(WebKitWebView* view, GtkWindow* window, services:
       handler_(0),
       senderKey_(randomKey()),
       saveDialog_(window),
-      dispatcher_({scope, saveDialog_, background}) {
+      openDialog_(window),
+      dispatcher_({scope, saveDialog_, background, openDialog_}) {
     webkit_user_content_manager_register_script_message_handler_with_reply(manager_, kHandlerName,
                                                                            nullptr);
     handler_ = g_signal_connect(manager_, "script-message-with-reply-received::markhaven",

@@ -6,6 +6,7 @@
 
 #include "services/dispatcher.hpp"
 #include "services/write_scope.hpp"
+#include "shell/gtk/open_dialog.hpp"
 #include "shell/gtk/save_dialog.hpp"
 
 namespace markhaven::shell::gtk {
@@ -33,6 +34,7 @@ class RequestChannel {
     // Known only to the script given to the main frame of local documents.
     std::string senderKey_;
     NativeSaveDialog saveDialog_;
+    NativeOpenDialog openDialog_;
     services::Dispatcher dispatcher_;
 };
 

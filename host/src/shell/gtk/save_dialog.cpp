@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/gtk/file_filters.hpp"
+
 namespace markhaven::shell::gtk {
 namespace {
 
@@ -30,17 +32,6 @@ void placeAt(GtkFileChooser* chooser, const std::string& path) {
         gtk_file_chooser_set_current_folder(chooser, folder);
     }
     gtk_file_chooser_set_current_name(chooser, name);
-}
-
-void addFilters(GtkFileChooser* chooser, const SaveDialogOptions& options) {
-    for (const auto& filter : options.filters) {
-        GtkFileFilter* entry = gtk_file_filter_new();
-        gtk_file_filter_set_name(entry, filter.name.c_str());
-        for (const auto& pattern : services::filterPatterns(filter)) {
-            gtk_file_filter_add_pattern(entry, pattern.c_str());
-        }
-        gtk_file_chooser_add_filter(chooser, entry);
-    }
 }
 
 // The chooser confirmed replacing the name it was given, not the one with the
@@ -107,7 +98,7 @@ void ask(std::unique_ptr<PendingChoice> pending) {
     auto* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
-    addFilters(chooser, options);
+    addFileFilters(chooser, options.filters);
     if (!pending->suggestedPath.empty()) {
         placeAt(chooser, pending->suggestedPath);
     } else if (options.defaultPath) {

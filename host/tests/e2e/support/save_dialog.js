@@ -1,4 +1,4 @@
-// The user's part in the system's save dialog: find it on the display by its
+// The user's part in the system's save and open dialogs: find it on the display by its
 // title and press keys in it, as someone at the keyboard would.
 import { execFile } from 'node:child_process'
 import { promisify } from 'node:util'
@@ -31,6 +31,17 @@ export async function answerSaveDialog(display, title, steps) {
 // the field finish completing the typed folder before Enter.
 export function choosePath(display, title, path) {
   return answerSaveDialog(display, title, [
+    ['type', '--delay', '20', path],
+    ['sleep', '1'],
+    ['key', 'Return']
+  ])
+}
+
+// Opens the location field of an open dialog, types a file's path and confirms it.
+export function openPath(display, title, path) {
+  return answerSaveDialog(display, title, [
+    ['key', 'ctrl+l'],
+    ['sleep', '0.5'],
     ['type', '--delay', '20', path],
     ['sleep', '1'],
     ['key', 'Return']

@@ -1,0 +1,74 @@
+#include "services/file_reader.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+namespace markhaven::services {
+
+std::optional<std::string> readFile(const std::string& source, std::vector<std::uint8_t>& bytes,
+                                    std::string_view requestedPath) {
+    const std::string named = "path: " + std::string(requestedPath) + ": ";
+    const auto systemFailure = [&](int error) {
+        return named + std::system_category().message(error) + " (os error " +
+               std::to_string(error) + ")";
+    };
+    const std::string tooLarge = named + "the file is larger than 16 MiB";
+
+    // Not blocking: opening a FIFO would otherwise wait for a writer.
+    const int fd = open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return systemFailure(errno);
+    }
+    const auto failing = [fd](std::string text) {
+        close(fd);
+        return text;
+    };
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0) {
+        return failing(systemFailure(errno));
+    }
+    if (S_ISDIR(opened.st_mode)) {
+        return failing(systemFailure(EISDIR));
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        return failing(named + "not a regular file");
+    }
+    if (static_cast<std::size_t>(opened.st_size) > kLargestFileRead) {
+        return failing(tooLarge);
+    }
+    // Read to the end rather than to the size seen: the file may be growing.
+    bytes.resize(static_cast<std::size_t>(opened.st_size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > kLargestFileRead) {
+                return failing(tooLarge);
+            }
+            bytes.resize(std::min(bytes.size() * 2, kLargestFileRead + 1));
+        }
+        const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return failing(systemFailure(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    close(fd);
+    if (filled > kLargestFileRead) {
+        return tooLarge;
+    }
+    bytes.resize(filled);
+    return std::nullopt;
+}
+
+}  // namespace markhaven::services

@@ -1,0 +1,46 @@
+#include "services/profile_folder_check.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace markhaven::services {
+namespace {
+
+std::string systemText(int error) {
+    return std::system_category().message(error) + " (os error " + std::to_string(error) + ")";
+}
+
+std::string problemLine(const std::string& folder, const std::string& reason) {
+    return "markhaven: the profile folder " + folder + " cannot be used (" + reason +
+           "); settings and the draft will not be kept";
+}
+
+}  // namespace
+
+std::optional<std::string> profileFolderProblem(const std::string& folder) {
+    struct stat found {};
+    if (stat(folder.c_str(), &found) != 0) {
+        if (errno != ENOENT) {
+            return problemLine(folder, systemText(errno));
+        }
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (!error) {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+        }
+        return error ? std::optional(problemLine(folder, systemText(error.value()))) : std::nullopt;
+    }
+    if (!S_ISDIR(found.st_mode)) {
+        return problemLine(folder, "it is not a folder");
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        return problemLine(folder, systemText(errno));
+    }
+    return std::nullopt;
+}
+
+}  // namespace markhaven::services

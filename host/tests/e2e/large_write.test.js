@@ -1,0 +1,48 @@
+// A 50 MB file write from the page leaves the window answering: requests sent
+// while the file is being written are answered before the write is.
+import { mkdtemp, rm, stat } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import { after, before, describe, test } from 'node:test'
+import assert from 'node:assert/strict'
+
+import { drivenProgram, requestFromPage } from './support/driven_program.js'
+import { writeWhileAsking } from './support/large_write.js'
+import { choosePath } from './support/save_dialog.js'
+
+describe('a large write', () => {
+  const program = drivenProgram()
+  let folder
+
+  before(async () => {
+    folder = await mkdtemp(join(tmpdir(), 'markhaven-large-'))
+  })
+
+  after(async () => {
+    if (folder) await rm(folder, { recursive: true, force: true })
+  })
+
+  test('leaves the window answering trivial requests while the file is written', { timeout: 600000 }, async () => {
+    const path = join(folder, 'large.csv')
+    const chosen = requestFromPage(program.session, 'Dialog', 'saveDialog', { options: { title: '保存文件' } })
+    await choosePath(program.display, '保存文件', path)
+    assert.deepEqual(await chosen, { reply: JSON.stringify(path) })
+
+    const size = 50 * 1000 * 1000
+    const unchosenPath = join(folder, 'never-chosen.csv')
+    const { write, asked } = await writeWhileAsking(program.session, { path, size, unchosenPath })
+    assert.deepEqual({ reply: write.reply, failure: write.failure }, { reply: 'null', failure: undefined })
+    assert.equal((await stat(path)).size, size)
+
+    // The first request waits for the large one to be read; those after it
+    // are answered while the file is written.
+    const during = asked.filter((each) => each.beforeWriteAnswered).slice(1)
+    const waits = during.map((each) => each.waitedMs)
+    console.log(`write answered after ${write.ms.toFixed(0)} ms; ${during.length} requests answered ` +
+      `while it ran, waiting at most ${Math.max(...waits).toFixed(0)} ms, the first ${asked[0]?.waitedMs.toFixed(0)} ms`)
+    for (const each of asked) {
+      assert.equal(each.failure, `path not allowed on the configured scope: ${unchosenPath}`)
+    }
+    assert.ok(waits.some((ms) => ms < 100), 'no request was answered within 100 ms while the file was written')
+  })
+})

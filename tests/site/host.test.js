@@ -1,0 +1,46 @@
+import { afterEach, test } from 'node:test'
+import assert from 'node:assert/strict'
+import { openDialog, readFile } from '../../.vitepress/theme/logic/host.js'
+
+// A stand-in for the host's request channel that answers from a table.
+function standInHost(answer) {
+  const sent = []
+  globalThis.window = {
+    webkit: {
+      messageHandlers: {
+        markhaven: {
+          postMessage: async (text) => {
+            const request = JSON.parse(text)
+            sent.push(request)
+            return answer(request)
+          }
+        }
+      }
+    }
+  }
+  return sent
+}
+
+afterEach(() => {
+  delete globalThis.window
+})
+
+test('openDialog sends the options and answers the chosen path or null', async () => {
+  const options = { title: '打开文件', filters: [{ name: 'CSV表格文件', extensions: ['csv', 'txt'] }] }
+  const sent = standInHost(() => JSON.stringify('/home/t/成绩.csv'))
+  assert.equal(await openDialog(options), '/home/t/成绩.csv')
+  assert.deepEqual(sent, [{ module: 'Dialog', command: 'openDialog', args: { options } }])
+  standInHost(() => 'null')
+  assert.equal(await openDialog(options), null)
+})
+
+test('readFile answers the bytes as a Uint8Array, and a refusal as its text', async () => {
+  const sent = standInHost(() => '[0,49,233,255]')
+  assert.deepEqual(await readFile('/home/t/a.csv'), new Uint8Array([0, 49, 233, 255]))
+  assert.deepEqual(sent, [{ module: 'Fs', command: 'readFile', args: { path: '/home/t/a.csv' } }])
+
+  standInHost(() => {
+    throw new Error('path: /home/t/a.csv: not a regular file')
+  })
+  await assert.rejects(readFile('/home/t/a.csv'), (failure) => failure === 'path: /home/t/a.csv: not a regular file')
+})
