@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "services/background.hpp"
+#include "services/draft_status.hpp"
+#include "services/draft_store.hpp"
 #include "services/responder.hpp"
 #include "services/save_dialog.hpp"
 #include "services/write_scope.hpp"
@@ -15,6 +17,8 @@ struct Services {
     WriteScope& scope;
     SaveDialog& saveDialog;
     Background& background;
+    DraftStore& draftStore;
+    DraftStatus& draftStatus;
 };
 
 // Each command reads its arguments first and throws BadRequest when they do
@@ -22,5 +26,11 @@ struct Services {
 // after the user has finished with the dialog.
 void saveDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
+
+// The draft's requests (draft_commands.cpp). None takes a path: the draft has
+// one place, in the profile folder.
+void keepDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void loadDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void discardDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
 
 }  // namespace markhaven::services

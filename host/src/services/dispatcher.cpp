@@ -22,6 +22,10 @@ struct Route {
 constexpr std::array routes{
     Route{"Dialog", "saveDialog", saveDialogCommand},
     Route{"Fs", "writeFile", writeFileCommand},
+    // The score page's draft, in its one place in the profile folder.
+    Route{"Draft", "keep", keepDraftCommand},
+    Route{"Draft", "load", loadDraftCommand},
+    Route{"Draft", "discard", discardDraftCommand},
 };
 
 Command findCommand(const Request& request) {

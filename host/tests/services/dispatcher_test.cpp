@@ -62,7 +62,9 @@ class DispatcherTest : public testing::Test {
     WriteScope scope_;
     ScriptedSaveDialog dialog_;
     InlineBackground background_;
-    Dispatcher dispatcher_{{scope_, dialog_, background_}};
+    DraftStore draftStore_{"/nonexistent/profile"};
+    DraftStatus draftStatus_;
+    Dispatcher dispatcher_{{scope_, dialog_, background_, draftStore_, draftStatus_}};
     std::list<std::vector<Reply>> replies_;
 };
 

@@ -17,11 +17,15 @@ std::string folderBelow(const char* base, std::string_view name) {
 
 }  // namespace
 
+std::string profileFolder(std::string_view bundleIdentifier) {
+    return folderBelow(g_get_user_data_dir(), bundleIdentifier);
+}
+
 WebKitWebContext* makeWebContext(std::string_view bundleIdentifier, const pages::PageStore& store,
                                  Automation automation) {
     // Local storage, and with it the appearance preference, lives in the
     // profile, so it survives a restart.
-    std::string profile = folderBelow(g_get_user_data_dir(), bundleIdentifier);
+    std::string profile = profileFolder(bundleIdentifier);
     std::string cache = folderBelow(g_get_user_cache_dir(), bundleIdentifier);
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", profile.c_str(), "base-cache-directory", cache.c_str(), nullptr);
