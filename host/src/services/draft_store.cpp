@@ -108,8 +108,9 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
     const auto failure = [this](int error) {
         return "the draft could not be kept: " + path_ + ": " + systemText(error);
     };
-    if (const int error = makeFolder(folder_)) {
-        return failure(error);
+    // The web view may have made the folder first, open to all; it holds scores.
+    if (const int error = makeFolder(folder_); error != 0 || chmod(folder_.c_str(), 0700) != 0) {
+        return failure(error != 0 ? error : errno);
     }
     // Made 0600 by mkostemp, and whole on disk before it takes the draft's name.
     std::string temporary = folder_ + "/.draft.json-XXXXXX";

@@ -12,8 +12,8 @@
 namespace markhaven::services {
 
 // The one draft file, draft.json in the profile folder, which only the user
-// may read (the folder is made 0700 when missing, the file is 0600). Its
-// methods do file work and are called from worker threads; they take turns.
+// may read: the file is 0600 and a keep makes the folder 0700. Its methods do
+// file work and are called from worker threads; they take turns.
 class DraftStore {
   public:
     using Clock = std::function<std::time_t()>;

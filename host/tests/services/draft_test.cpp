@@ -240,6 +240,13 @@ TEST_F(DraftTest, DiscardRemovesTheDraft) {
     expectResult(R"({"module":"Draft","command":"discard"})", "null");
 }
 
+TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
+    fs::create_directories(profile_);
+    fs::permissions(profile_, fs::perms(0755));
+    expectResult(keepRequest(kDraft), "null");
+    EXPECT_EQ(modeOf(profile_), 0700u);
+}
+
 TEST_F(DraftTest, AKeepThatCannotBeWrittenSaysWhy) {
     put(root_ / "data", "a file where the data folder belongs");
     expectFailure(keepRequest(kDraft), "the draft could not be kept: " + draftFile_.string() +

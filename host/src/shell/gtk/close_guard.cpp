@@ -86,7 +86,9 @@ void ask(CloseGuard& guard) {
     for (const Answer& answer : kAnswers) {
         gtk_dialog_add_button(GTK_DIALOG(question), answer.label, answer.response);
     }
+    // Going back is the safe answer for an Enter pressed out of habit.
     gtk_dialog_set_default_response(GTK_DIALOG(question), kGoBack);
+    gtk_widget_grab_focus(gtk_dialog_get_widget_for_response(GTK_DIALOG(question), kGoBack));
     gtk_window_set_title(GTK_WINDOW(question), gtk_window_get_title(window));
     g_signal_connect(question, "response", G_CALLBACK(answered), &guard);
     gtk_widget_show(question);
