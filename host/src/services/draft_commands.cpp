@@ -17,9 +17,9 @@ using nlohmann::json;
 
 // A path or any other steer is refused, never silently ignored.
 void refuseArgumentsBeyond(const json& args, std::initializer_list<std::string_view> taken) {
-    for (const auto& [name, value] : args.items()) {
-        if (std::ranges::find(taken, name) == taken.end()) {
-            throw BadRequest("unknown argument: " + name);
+    for (const auto& member : args.items()) {
+        if (std::ranges::find(taken, member.key()) == taken.end()) {
+            throw BadRequest("unknown argument: " + member.key());
         }
     }
 }
