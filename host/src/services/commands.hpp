@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "services/background.hpp"
+#include "services/draft_status.hpp"
+#include "services/draft_store.hpp"
 #include "services/open_dialog.hpp"
 #include "services/responder.hpp"
 #include "services/save_dialog.hpp"
@@ -18,6 +20,8 @@ struct Services {
     SaveDialog& saveDialog;
     Background& background;
     OpenDialog& openDialog;
+    DraftStore& draftStore;
+    DraftStatus& draftStatus;
     // Whether a save or open dialog is shown. One at a time: a second would
     // stack another window on the teacher's screen while the first waits.
     // Shared with the dialog's callback, which may outlive the services.
@@ -31,5 +35,11 @@ void saveDialogCommand(Services& services, const nlohmann::json& args, Responder
 void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void openDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void readFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
+
+// The draft's requests (draft_commands.cpp). None takes a path: the draft has
+// one place, in the profile folder.
+void keepDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void loadDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void discardDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
 
 }  // namespace markhaven::services

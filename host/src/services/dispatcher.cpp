@@ -26,6 +26,10 @@ constexpr std::array routes{
     Route{"Fs", "writeFile", writeFileCommand},
     Route{"Dialog", "openDialog", openDialogCommand},
     Route{"Fs", "readFile", readFileCommand},
+    // The score page's draft, in its one place in the profile folder.
+    Route{"Draft", "keep", keepDraftCommand},
+    Route{"Draft", "load", loadDraftCommand},
+    Route{"Draft", "discard", discardDraftCommand},
 };
 
 Command findCommand(const Request& request) {

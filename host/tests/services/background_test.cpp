@@ -10,24 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "posted_tasks.hpp"
+
 namespace markhaven::services {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Stands in for the window's thread: posted tasks wait here until the test runs them.
-struct PostedTasks {
-    void post(Background::Task task) {
-        std::lock_guard lock(mutex);
-        tasks.push_back(std::move(task));
-    }
-    std::vector<Background::Task> take() {
-        std::lock_guard lock(mutex);
-        return std::exchange(tasks, {});
-    }
-    std::mutex mutex;
-    std::vector<Background::Task> tasks;
-};
 
 TEST(ThreadedBackground, WorksAwayFromTheCallerAndHandsTheFollowUpBack) {
     PostedTasks posted;

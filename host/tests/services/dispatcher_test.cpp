@@ -76,7 +76,9 @@ class DispatcherTest : public testing::Test {
     ScriptedSaveDialog dialog_;
     ScriptedOpenDialog openDialog_;
     InlineBackground background_;
-    Dispatcher dispatcher_{{scope_, dialog_, background_, openDialog_}};
+    DraftStore draftStore_{"/nonexistent/profile"};
+    DraftStatus draftStatus_;
+    Dispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, draftStore_, draftStatus_}};
 };
 
 void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
@@ -341,7 +343,9 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
     DeferredBackground background;
-    Dispatcher dispatcher({scope, saveDialog, background, openDialog});
+    DraftStore draftStore{"/nonexistent/profile"};
+    DraftStatus draftStatus;
+    Dispatcher dispatcher({scope, saveDialog, background, openDialog, draftStore, draftStatus});
     const auto sendNamed = [&](const std::string& name, std::string request) {
         dispatcher.dispatch(std::move(request),
                             Responder([&answered, name](Reply) { answered.push_back(name); }));

@@ -73,7 +73,8 @@ services::Responder responderFor(WebKitScriptMessageReply* reply, JSCContext* co
 }  // namespace
 
 RequestChannel::RequestChannel(WebKitWebView* view, GtkWindow* window, services::WriteScope& scope,
-                               services::Background& background)
+                               services::Background& background, services::DraftStore& draftStore,
+                               services::DraftStatus& draftStatus)
     : view_(view),
       manager_(WEBKIT_USER_CONTENT_MANAGER(
           g_object_ref(webkit_web_view_get_user_content_manager(view)))),
@@ -81,7 +82,7 @@ RequestChannel::RequestChannel(WebKitWebView* view, GtkWindow* window, services:
       senderKey_(randomKey()),
       saveDialog_(window),
       openDialog_(window),
-      dispatcher_({scope, saveDialog_, background, openDialog_}) {
+      dispatcher_({scope, saveDialog_, background, openDialog_, draftStore, draftStatus}) {
     webkit_user_content_manager_register_script_message_handler_with_reply(manager_, kHandlerName,
                                                                            nullptr);
     handler_ = g_signal_connect(manager_, "script-message-with-reply-received::markhaven",

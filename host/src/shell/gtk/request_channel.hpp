@@ -18,7 +18,8 @@ namespace markhaven::shell::gtk {
 class RequestChannel {
   public:
     RequestChannel(WebKitWebView* view, GtkWindow* window, services::WriteScope& scope,
-                   services::Background& background);
+                   services::Background& background, services::DraftStore& draftStore,
+                   services::DraftStatus& draftStatus);
     ~RequestChannel();
     RequestChannel(const RequestChannel&) = delete;
     RequestChannel& operator=(const RequestChannel&) = delete;

@@ -10,6 +10,7 @@
 #include "app/start_failure.hpp"
 #include "shell/gtk/app_window.hpp"
 #include "shell/gtk/automation.hpp"
+#include "shell/gtk/close_guard.hpp"
 #include "shell/gtk/file_drop.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/request_channel.hpp"
@@ -24,11 +25,16 @@ namespace markhaven::shell {
 namespace {
 
 struct Session {
+    explicit Session(std::string profileFolder) : draftStore(std::move(profileFolder)) {}
+
     std::vector<GtkWidget*> openWindows;
     bool firstPageShown = false;
     std::optional<app::StartFailure> failure;
     // What the pages may write, granted by the save dialog and by drops.
     services::WriteScope writeScope;
+    // The page's scores kept on disk, and whether they were exported since.
+    services::DraftStore draftStore;
+    services::DraftStatus draftStatus;
     // File work of the requests; closing waits for a write still under way.
     services::ThreadedBackground background{gtk::runOnMainThread};
     std::vector<std::unique_ptr<gtk::RequestChannel>> channels;
@@ -108,7 +114,9 @@ void openWindow(const app::WindowDescription& description, WebKitWebContext* con
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), &session);
     g_signal_connect(view, "close", G_CALLBACK(closeWindowOf), nullptr);
     session.channels.push_back(std::make_unique<gtk::RequestChannel>(
-        view, GTK_WINDOW(window), session.writeScope, session.background));
+        view, GTK_WINDOW(window), session.writeScope, session.background, session.draftStore,
+        session.draftStatus));
+    gtk::guardClosing(window, view, session.draftStatus);
     gtk::acceptFileDrops(view, session.writeScope);
     if (automation == Automation::Allowed && session.openWindows.empty()) {
         gtk::handOverToAutomation(context, view);
@@ -139,7 +147,7 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
         return app::reportStartFailure(*instance.failure(), std::cerr);
     }
 
-    Session session;
+    Session session(gtk::profileFolder(bundleIdentifier));
     instance.onShowRequest(presentWindow, &session);
     WebKitWebContext* context = gtk::makeWebContext(bundleIdentifier, store, automation);
     for (const app::WindowDescription& windowDescription : description.windows) {

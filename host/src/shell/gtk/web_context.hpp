@@ -10,8 +10,8 @@
 
 namespace markhaven::shell::gtk {
 
-// The folder of the web view's profile (local storage and the program's own
-// files) inside the user's data folder, named after the bundle identifier.
+// The profile folder: the user's data folder's entry named after the bundle
+// identifier. The web view keeps its storage there, the host its draft.
 std::string profileFolder(std::string_view bundleIdentifier);
 
 // The web views' shared context: the profile folder named after the bundle

@@ -1,0 +1,222 @@
+// The score page's draft, kept by the real program: written whole and for the
+// user alone, still there after kill -9, set aside when corrupt; and the
+// question the window asks before it closes on scores not yet exported.
+import assert from 'node:assert/strict'
+import { existsSync, readlinkSync } from 'node:fs'
+import { mkdir, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises'
+import { basename, dirname, join } from 'node:path'
+import { after, before, describe, test } from 'node:test'
+
+import { answerCloseQuestion, askToClose, mainWindowOf, shownQuestion } from './support/close_question.js'
+import { requestFromPage } from './support/driven_program.js'
+import { startDisplay } from './support/display.js'
+import { automationProgramPath, descendantsOf, makeHome, waitFor } from './support/programs.js'
+import { startWebDriver, WebDriverSession } from './support/webdriver.js'
+
+const draft = { records: [['3', '85.5'], ['12', '-0'], ['7', '1e+21']], changedAt: 1765700000000, exported: false }
+const draftBytes =
+  '{"records":[["3","85.5"],["12","-0"],["7","1e+21"]],"changedAt":1765700000000,"exported":false}\n'
+
+// The answers of the close question, as keys from where it starts: on 返回.
+const goBack = ['Return']
+const closeAnyway = ['shift+Tab', 'Return']
+const exportFirst = ['shift+Tab', 'shift+Tab', 'Return']
+
+let display, home, driver, launcher, statusFile
+
+before(async () => {
+  display = await startDisplay()
+  home = await makeHome()
+  driver = await startWebDriver(home.env(display))
+  // The driver starts the program; this stand-in for it notes how the program ended.
+  statusFile = join(home.root, 'exit-status')
+  launcher = join(home.root, 'markhaven-noting-exit.sh')
+  await writeFile(launcher, `#!/bin/sh\n'${automationProgramPath()}' "$@"\necho $? > '${statusFile}'\n`, {
+    mode: 0o755
+  })
+})
+
+after(async () => {
+  await driver?.stop()
+  await display?.stop()
+  await home?.remove()
+})
+
+const draftPath = () => join(home.profileFolder, 'draft.json')
+const temporaryFiles = async () => (await readdir(home.profileFolder)).filter((name) => name.startsWith('.draft'))
+
+function isProgram(pid) {
+  try {
+    return readlinkSync(`/proc/${pid}/exe`) === automationProgramPath()
+  } catch {
+    return false
+  }
+}
+
+// One run of the program, driven on its home page.
+async function startRun() {
+  await rm(statusFile, { force: true })
+  const session = await WebDriverSession.start(driver.url, launcher)
+  await waitFor(async () => (await session.title()).includes('Markhaven'), { what: 'the home page' })
+  const pid = await waitFor(() => descendantsOf(driver.pid).find(isProgram), { what: 'the program' })
+  return {
+    session,
+    pid,
+    mainWindow: await mainWindowOf(display, pid),
+    request: (command, args) => requestFromPage(session, 'Draft', command, args),
+    async keep(kept) {
+      assert.deepEqual(await this.request('keep', { draft: kept }), { reply: 'null' })
+    },
+    async exitStatus() {
+      const noted = await waitFor(() => readFile(statusFile, 'utf8').catch(() => null), { what: 'the program to end' })
+      return Number(noted)
+    },
+    // The driver closes the window without asking; a program already gone leaves nothing to end.
+    end: () => session.end().catch(() => {})
+  }
+}
+
+describe('the draft', () => {
+  test('is written whole and for the user alone, read back, and removed on discard', async () => {
+    const run = await startRun()
+    try {
+      assert.deepEqual(await run.request('load', {}), { reply: 'null' })
+      await run.keep(draft)
+      assert.equal(await readFile(draftPath(), 'utf8'), draftBytes)
+      assert.equal((await stat(draftPath())).mode & 0o777, 0o600)
+      assert.equal((await stat(home.profileFolder)).mode & 0o777, 0o700)
+      assert.deepEqual(await temporaryFiles(), [])
+      assert.deepEqual(JSON.parse((await run.request('load', {})).reply), draft)
+
+      // No request can name another place for it.
+      const elsewhere = join(home.root, 'elsewhere.json')
+      assert.deepEqual(await run.request('keep', { draft, path: elsewhere }), { failure: 'unknown argument: path' })
+      assert.equal(existsSync(elsewhere), false)
+
+      assert.deepEqual(await run.request('discard', {}), { reply: 'null' })
+      assert.equal(existsSync(draftPath()), false)
+      assert.deepEqual(await run.request('load', {}), { reply: 'null' })
+    } finally {
+      await run.end()
+    }
+  })
+
+  test('outlives kill -9 of the program', async () => {
+    const first = await startRun()
+    try {
+      await first.keep(draft)
+      process.kill(first.pid, 'SIGKILL')
+      assert.equal(await first.exitStatus(), 128 + 9)
+    } finally {
+      await first.end()
+    }
+    assert.equal(await readFile(draftPath(), 'utf8'), draftBytes)
+    assert.deepEqual(await temporaryFiles(), [])
+
+    const second = await startRun()
+    try {
+      assert.deepEqual(JSON.parse((await second.request('load', {})).reply), draft)
+      assert.deepEqual(await second.request('discard', {}), { reply: 'null' })
+    } finally {
+      await second.end()
+    }
+  })
+
+  test('that is corrupt is set aside, reported once, and then there is none', async () => {
+    const bytes = '{"records":[["3","85.5"],["12"'
+    await mkdir(home.profileFolder, { recursive: true })
+    await writeFile(draftPath(), bytes)
+    const run = await startRun()
+    try {
+      const { failure } = await run.request('load', {})
+      const reported = /^the draft could not be read \(it is not valid JSON\) and was set aside as (.+)$/
+      const aside = failure?.match(reported)?.[1]
+      assert.ok(aside, failure)
+      assert.equal(dirname(aside), home.profileFolder)
+      assert.match(basename(aside), /^draft\.json\.corrupt-\d{8}T\d{6}$/)
+      assert.equal(await readFile(aside, 'utf8'), bytes)
+      assert.deepEqual(await run.request('load', {}), { reply: 'null' })
+      await rm(aside)
+    } finally {
+      await run.end()
+    }
+  })
+})
+
+describe('closing the window', () => {
+  const exported = { ...draft, exported: true }
+
+  test('goes without a question when nothing is unexported', async () => {
+    for (const keeps of [[], [draft, exported]]) {
+      const run = await startRun()
+      try {
+        for (const kept of keeps) await run.keep(kept)
+        await askToClose(display, run.pid)
+        assert.equal(await run.exitStatus(), 0)
+      } finally {
+        await run.end()
+      }
+    }
+    await rm(draftPath())
+  })
+
+  test('asks first while scores are unexported; 返回 and Escape leave the window open', async () => {
+    const run = await startRun()
+    try {
+      await run.keep(draft)
+      // Were the export answered instead, the window would close.
+      await run.session.execute('window.markhavenExportBeforeClose = async () => true')
+      for (const keys of [goBack, ['Escape']]) {
+        await askToClose(display, run.pid)
+        await answerCloseQuestion(display, run.pid, run.mainWindow, keys)
+        assert.ok((await run.session.title()).includes('Markhaven'), 'the page is still there')
+      }
+      assert.equal(existsSync(statusFile), false)
+    } finally {
+      await run.end()
+    }
+  })
+
+  test('直接关闭 closes at once and leaves the draft for next time', async () => {
+    const run = await startRun()
+    try {
+      await run.keep(draft)
+      await askToClose(display, run.pid)
+      await answerCloseQuestion(display, run.pid, run.mainWindow, closeAnyway)
+      assert.equal(await run.exitStatus(), 0)
+    } finally {
+      await run.end()
+    }
+    assert.equal(await readFile(draftPath(), 'utf8'), draftBytes)
+  })
+
+  test("导出… closes the window only once the page's export answers true", async () => {
+    const run = await startRun()
+    try {
+      await run.keep(draft)
+      for (const answer of [false, true]) {
+        await run.session.execute(
+          `window.exportsAsked = 0
+           window.markhavenExportBeforeClose = async () => { window.exportsAsked += 1; return ${answer} }`
+        )
+        // The host hears the page's answer a moment after the page gives it;
+        // until then a close request waits for the export under way.
+        await waitFor(
+          async () => {
+            await askToClose(display, run.pid)
+            return shownQuestion(display, run.pid, run.mainWindow)
+          },
+          { interval: 300, what: 'the close question' }
+        )
+        await answerCloseQuestion(display, run.pid, run.mainWindow, exportFirst)
+        if (!answer) {
+          await waitFor(() => run.session.execute('return window.exportsAsked === 1'), { what: 'the export' })
+        }
+      }
+      assert.equal(await run.exitStatus(), 0)
+    } finally {
+      await run.end()
+    }
+    await rm(draftPath())
+  })
+})
