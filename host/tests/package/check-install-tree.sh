@@ -56,7 +56,7 @@ grep -q '^Keywords\[zh_TW\]=.*成績;.*分數;.*登分;.*抽號;.*學號;' "$sta
 metadata=$(cat "$stage/usr/$metainfo")
 for fragment in '<name xml:lang="zh_CN">Markhaven 成绩登记</name>' '<name xml:lang="zh_TW">Markhaven 成績登記</name>' \
   '<summary xml:lang="zh_CN">' '<summary xml:lang="zh_TW">' '<keyword xml:lang="zh_CN">登分</keyword>' \
-  '<binary>markhaven</binary>' '<developer id=' '<p xml:lang="zh_CN">'; do
+  '<binary>markhaven</binary>' '<developer_name>' '<developer id=' '<p xml:lang="zh_CN">'; do
   grep -qF "$fragment" <<<"$metadata" || fail "metadata lacks $fragment"
 done
 release=$(sed -n "/<release version=\"$version\"/,/<\/release>/p" "$stage/usr/$metainfo")
