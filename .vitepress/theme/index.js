@@ -13,9 +13,10 @@ import {
 import 'element-plus/dist/index.css'
 import 'element-plus/theme-chalk/dark/css-vars.css'
 import './style.css'
+import ScoreBands from './components/ScoreBands.vue'
 
-// Page bodies look the kit's components up by name, so they are registered
-// before any page renders.
+// Page bodies look the kit's components, and the score page its chart, up by
+// name, so they are registered before any page renders.
 const components = [
   ElButton,
   ElInput,
@@ -32,5 +33,6 @@ export default {
   ...DefaultTheme,
   enhanceApp({ app }) {
     for (const component of components) app.component(component.name, component)
+    app.component('ScoreBands', ScoreBands)
   }
 }
