@@ -105,6 +105,10 @@ test('a score reaches a percentage of the full mark by its value as shown', () =
     [131.25, 150, 87.5, true],
     [131.24, 150, 87.5, false],
     [5e-324, 1e-300, 60, false],
+    [6e-321, 1e-320, 60, true],
+    [5.9e-321, 1e-320, 60, false],
+    [1e307, 1e308, 10, true],
+    [1e307, 1e308, 10.000000000000002, false],
     [1e21, 1e21, 100, true],
     [8.5e-7, 1e-6, 85, true],
     [1e300, 1e300, 85, true]

@@ -80,6 +80,14 @@ function decimalProduct(a, b) {
 // that is exactly 85% of 3.
 export function reaches(score, fullMark, percent) {
   if (!Number.isFinite(score)) return score > 0
+  // The doubles stray from the decimals by far less than a millionth of a
+  // millionth (and by less than 1e-302 among the tiniest numbers), so only
+  // products that close need the exact, slower reckoning.
+  const [roughLeft, roughRight] = [score * 100, fullMark * percent]
+  const margin = 1e-12 * Math.max(Math.abs(roughLeft), Math.abs(roughRight), 1e-290)
+  if (Math.abs(roughLeft - roughRight) > margin) {
+    return roughLeft > roughRight
+  }
   const left = decimalProduct(score, 100)
   const right = decimalProduct(fullMark, percent)
   const exponent = Math.min(left.exponent, right.exponent)
