@@ -24,7 +24,7 @@ async function prefill(page, fromNumber, count) {
     const last = Math.min(first + batchSize, fromNumber + count)
     await page.evaluate(
       ([first, last]) => {
-        const input = document.querySelector('.vp-doc input')
+        const input = document.querySelector('.vp-doc .el-row input')
         for (let number = first; number < last; number++) {
           input.value = `${number} ${(number * 37) % 101}`
           input.dispatchEvent(new Event('input', { bubbles: true }))
@@ -74,7 +74,7 @@ function armTiming(page, number) {
 
 async function measureEntry(page, number, score) {
   await armTiming(page, number)
-  await page.locator('.vp-doc input').fill(`${number} ${score}`)
+  await page.locator('.vp-doc .el-row input').fill(`${number} ${score}`)
   await page.keyboard.press('Enter')
   const elapsed = await page.evaluate(() => window.entryTiming)
   await closeNotifications(page)
@@ -92,7 +92,7 @@ try {
   for (const size of sizes) {
     const page = await openPage(browser)
     await page.goto(`${server.origin}/start.html`)
-    await page.locator('.vp-doc input').waitFor()
+    await page.locator('.vp-doc .el-row input').waitFor()
     await prefill(page, 1, size - 1 - warmUps)
     for (let number = size - warmUps; number < size; number++) await measureEntry(page, number, 1000 + number)
     const timings = []

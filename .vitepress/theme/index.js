@@ -15,9 +15,10 @@ import 'element-plus/dist/index.css'
 import 'element-plus/theme-chalk/dark/css-vars.css'
 import './style.css'
 import { buildNotFoundAfresh } from './fresh-not-found.js'
+import ScoreBands from './components/ScoreBands.vue'
 
-// Page bodies look the kit's components up by name, so they are registered
-// before any page renders.
+// Page bodies look the kit's components, and the score page its chart, up by
+// name, so they are registered before any page renders.
 const components = [
   ElButton,
   ElInput,
@@ -34,6 +35,7 @@ export default {
   ...DefaultTheme,
   enhanceApp({ app, router }) {
     for (const component of components) app.component(component.name, component)
+    app.component('ScoreBands', ScoreBands)
     if (inBrowser) {
       // The router scrolls on every move through history itself: back to the
       // offset a page was left at, forward to the top. The web view restoring

@@ -123,6 +123,12 @@ export class WebDriverSession {
     return this.command('GET', `/element/${element}/displayed`)
   }
 
+  // A PNG of the window's page, or of one element.
+  async screenshot(element) {
+    const path = element ? `/element/${element}/screenshot` : '/screenshot'
+    return Buffer.from(await this.command('GET', path), 'base64')
+  }
+
   // Ends the session; the driver closes the window, which ends the program.
   end() {
     return send(this.url, 'DELETE', `/session/${this.id}`)
