@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   libgtest-dev
-  xvfb xauth xdotool x11-utils webkit2gtk-driver chromium fonts-noto-cjk
+  xvfb xauth xdotool x11-utils libxdamage-dev webkit2gtk-driver chromium fonts-noto-cjk
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin dbus-daemon
 )
 

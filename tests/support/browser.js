@@ -3,20 +3,20 @@
 // launch a fresh, empty profile of its own.
 import { chromium } from 'playwright-core'
 
+export const chromiumPath = '/usr/bin/chromium'
+
+export const offlineFlags = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync'
+]
+
 export async function launchBrowser() {
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync'
-    ]
-  })
+  return chromium.launch({ executablePath: chromiumPath, headless: true, args: offlineFlags })
 }
 
 // A page at the window's size that records console errors and uncaught

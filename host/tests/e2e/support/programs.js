@@ -20,6 +20,7 @@ export const programPath = () => built(join(buildFolder, 'markhaven'))
 export const automationProgramPath = () => built(join(buildFolder, 'markhaven_automation'))
 export const closeWindowPath = () => built(join(buildFolder, 'tests/e2e/close_window'))
 export const dragFilesPath = () => built(join(buildFolder, 'tests/e2e/drag_files'))
+export const watchColourPath = () => built(join(buildFolder, 'bench/watch_colour'))
 
 // A fresh home: XDG data, cache and config folders, with a stand-in for the
 // system's default web and mail handler that writes every address it is
