@@ -1,110 +1,244 @@
-// Benchmark: time from Enter to the ranking table and the statistic rows
-// being updated, for the 100th, 1,000th and 10,000th entry, in headless
-// Chromium. Run after the site build: node bench/entry.js
+// Benchmark: time from Enter to the ranking table and the statistic rows being
+// updated, at the 100th, 1,000th, 10,000th and 50,000th entry, in headless
+// Chromium and in the real program (WebKitGTK, driven through WebKit's
+// WebDriver); and the web process's memory after 10,000 entries in the real
+// program. Run after the site and host builds: node bench/entry.js [webkit|chromium]
 //
-// The list is pre-filled through the page's own input box in quick batches;
-// the measured entries are then typed and entered with real key presses.
-// Each timed entry has the highest score so far, so it lands in the first
-// row of the table, which the timing waits for. A few timed entries before the
-// Nth warm the path up; a few after it show the spread.
-// Goal: the 1,000th within one frame (16 ms), the 10,000th within 50 ms.
+// Everything goes through the score page's own input box, as a user works it:
+// the list is filled in quick batches (type a line, Enter, next line), and
+// the notifications each batch leaves are closed before the next, the way
+// they go when they expire; the measured entries are then typed and entered
+// with a real Enter key. Each timed entry has the highest score so far, so it
+// lands in the first row of the table, which the timing waits for. A few timed
+// entries before the Nth warm the path up; a few after it show the spread.
+//
+// Per entry the page records, from the key event's time stamp:
+// - task: the end of the task in which the first row and the statistics are
+//   updated, layout included (goal: 16 ms at the 1,000th and the 10,000th,
+//   33 ms at the 50,000th);
+// - frame: when the first animation frame after the key event starts (its
+//   callbacks run); when that is more than 16.7 ms after the key, the page was
+//   still busy at the display's next refresh, and a 60 Hz display missed it.
+//
+// Memory: the web process's PSS on the empty score page, and after 10,000
+// entries of which the first 9,990 are filled in batches of ten (so at most
+// ten notifications live at once, their close as on expiry) and the last ten
+// are typed one every 1.5 s, so the notifications stand as a user at that
+// pace sees them (the kit's notifications last 4.5 s).
 import { loadavg } from 'node:os'
+import { readFileSync } from 'node:fs'
+
 import { launchBrowser, openPage } from '../tests/support/browser.js'
 import { startSiteServer } from '../tests/support/site-server.js'
+import { startDisplay } from '../host/tests/e2e/support/display.js'
+import { automationProgramPath, descendantsOf, makeHome, waitFor } from '../host/tests/e2e/support/programs.js'
+import { startWebDriver, WebDriverSession } from '../host/tests/e2e/support/webdriver.js'
 
-const sizes = [100, 1000, 10000]
+const sizes = [100, 1000, 10000, 50000]
 const warmUps = 3
 const measuredPerSize = 9
-const batchSize = 250
+const quickBatch = 250
+const frameBudget = 1000 / 60
+const memoryEntries = 10000
+const humanPaced = 10
+const humanPauseMs = 1500
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
+const load = () => loadavg()[0].toFixed(1)
 
 // In the page: type each line into the box and press Enter on it, without
-// waiting for the view, then close the notifications the batch left behind.
-async function prefill(page, fromNumber, count) {
-  for (let first = fromNumber; first < fromNumber + count; first += batchSize) {
-    const last = Math.min(first + batchSize, fromNumber + count)
-    await page.evaluate(
-      ([first, last]) => {
-        const input = document.querySelector('.vp-doc .el-row input')
-        for (let number = first; number < last; number++) {
-          input.value = `${number} ${(number * 37) % 101}`
-          input.dispatchEvent(new Event('input', { bubbles: true }))
-          input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }))
-        }
-      },
-      [first, last]
-    )
-    await closeNotifications(page)
+// waiting for the view.
+function enterLines({ first, last }) {
+  const input = document.querySelector('.vp-doc .el-row input')
+  for (let number = first; number < last; number++) {
+    input.value = `${number} ${(number * 37) % 101}`
+    input.dispatchEvent(new Event('input', { bubbles: true }))
+    input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }))
   }
 }
 
 // Closing the newest first spares the others from moving up one by one.
-async function closeNotifications(page) {
-  await page.evaluate(() => {
-    for (const button of [...document.querySelectorAll('.el-notification__closeBtn')].reverse()) button.click()
+function closeNotifications() {
+  for (const button of [...document.querySelectorAll('.el-notification__closeBtn')].reverse()) button.click()
+}
+
+const notificationCount = () => document.querySelectorAll('.el-notification').length
+
+// Puts the line in the box, as typed, and the focus on it, for the Enter key.
+function typeLine(line) {
+  const input = document.querySelector('.vp-doc .el-row input')
+  input.focus()
+  input.value = line
+  input.dispatchEvent(new Event('input', { bubbles: true }))
+}
+
+// Arms the timing of the next Enter: `window.entryTiming` settles with
+// { task, frame } in ms from the key event.
+function armTiming(number) {
+  const statistics = () => document.querySelector('.score-statistics').textContent
+  const firstRow = () => document.querySelector('.vp-doc .el-table__body tr, .vp-doc .el-table-v2__row')
+  const before = statistics()
+  window.entryTiming = new Promise((resolve, reject) => {
+    const onKey = (event) => {
+      if (event.key !== 'Enter') return
+      window.removeEventListener('keydown', onKey, true)
+      let frame = null
+      requestAnimationFrame(() => (frame = performance.now() - event.timeStamp))
+      const channel = new MessageChannel()
+      channel.port1.onmessage = () => {
+        document.body.offsetHeight
+        const task = performance.now() - event.timeStamp
+        const row = firstRow()?.textContent ?? ''
+        if (statistics() === before || !row.startsWith(String(number))) return reject(new Error(`not updated: ${row}`))
+        const settle = () => (frame === null ? requestAnimationFrame(settle) : resolve({ task, frame }))
+        settle()
+      }
+      channel.port2.postMessage(null)
+    }
+    window.addEventListener('keydown', onKey, true)
   })
-  await page.waitForFunction(() => document.querySelectorAll('.el-notification').length === 0)
 }
 
-// Resolves with milliseconds from the key event to the end of the task in which
-// the table's first row shows `number` and the mean has changed, layout included.
-function armTiming(page, number) {
-  return page.evaluate((number) => {
-    const statistics = () => document.querySelector('.score-statistics').textContent
-    const firstRow = () => document.querySelector('.vp-doc .el-table__body tr, .vp-doc .el-table-v2__row')
-    const before = statistics()
-    window.entryTiming = new Promise((resolve, reject) => {
-      window.addEventListener(
-        'keydown',
-        (event) => {
-          const channel = new MessageChannel()
-          channel.port1.onmessage = () => {
-            document.body.offsetHeight
-            const elapsed = performance.now() - event.timeStamp
-            const row = firstRow()?.textContent ?? ''
-            if (statistics() === before || !row.startsWith(String(number))) reject(new Error(`not updated: ${row}`))
-            else resolve(elapsed)
-          }
-          channel.port2.postMessage(null)
-        },
-        { once: true }
-      )
-    })
-  }, number)
+const awaitTiming = () => window.entryTiming
+
+// The two ways of working the page: headless Chromium through playwright,
+// and the real program through WebKit's WebDriver. `run` calls a page
+// function (above) with one argument and gives back what it returns.
+async function chromiumEngine() {
+  const server = await startSiteServer()
+  const browser = await launchBrowser()
+  const page = await openPage(browser)
+  await page.goto(`${server.origin}/start.html`)
+  await page.locator('.vp-doc .el-row input').waitFor()
+  return {
+    name: 'Chromium (headless)',
+    run: (fn, arg) => page.evaluate(`(${fn})(${JSON.stringify(arg)})`),
+    pressEnter: () => page.keyboard.press('Enter'),
+    problems: () => page.consoleErrors,
+    async close() {
+      await browser.close()
+      await server.close()
+    }
+  }
 }
 
-async function measureEntry(page, number, score) {
-  await armTiming(page, number)
-  await page.locator('.vp-doc .el-row input').fill(`${number} ${score}`)
-  await page.keyboard.press('Enter')
-  const elapsed = await page.evaluate(() => window.entryTiming)
-  await closeNotifications(page)
-  return elapsed
+async function webkitEngine() {
+  const display = await startDisplay()
+  const home = await makeHome()
+  const driver = await startWebDriver(home.env(display))
+  const session = await WebDriverSession.start(driver.url, automationProgramPath())
+  await session.navigate('markhaven://localhost/start.html')
+  const input = await waitFor(() => session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
+  return {
+    name: 'Markhaven (WebKitGTK)',
+    run: (fn, arg) =>
+      session.executeAsync(
+        `const done = arguments[arguments.length - 1]
+         Promise.resolve((${fn})(arguments[0])).then((value) => done({ value }), (error) => done({ error: String(error) }))`,
+        [arg ?? null]
+      ).then(({ value, error }) => {
+        if (error) throw new Error(error)
+        return value
+      }),
+    pressEnter: () => session.type(input, '\uE007'),
+    webProcess: () =>
+      descendantsOf(driver.pid).find((pid) => readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProc')),
+    problems: () => [],
+    async close() {
+      await session.end().catch(() => {})
+      await driver.stop()
+      await display.stop()
+      await home.remove()
+    }
+  }
+}
+
+async function closeAll(engine) {
+  await engine.run(closeNotifications)
+  await waitFor(async () => (await engine.run(notificationCount)) === 0, { interval: 20, what: 'the notifications to close' })
+}
+
+async function fill(engine, from, to, batch) {
+  for (let first = from; first < to; first += batch) {
+    await engine.run(enterLines, { first, last: Math.min(first + batch, to) })
+    await closeAll(engine)
+  }
+}
+
+async function measureEntry(engine, number) {
+  await engine.run(armTiming, number)
+  await engine.run(typeLine, `${number} ${1000 + number}`)
+  await engine.pressEnter()
+  const timing = await engine.run(awaitTiming)
+  await closeAll(engine)
+  return timing
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1]
+const figure = (value) => value.toFixed(1).padStart(7)
 
-const server = await startSiteServer()
-const browser = await launchBrowser()
-try {
-  // Other work on the machine shows up in the figures.
-  console.log(`load average at start: ${loadavg()[0].toFixed(2)}`)
-  console.log(`entry   Nth (ms)  median of N..N+${measuredPerSize - 1}  min    max`)
+async function timeEntries(engine) {
+  console.log(`\n${engine.name}; load average at start ${load()}`)
+  console.log('  entry   Nth task  median  min    max   | frame: Nth  median  missed (> 16.7 ms)')
+  let filled = 0
   for (const size of sizes) {
-    const page = await openPage(browser)
-    await page.goto(`${server.origin}/start.html`)
-    await page.locator('.vp-doc .el-row input').waitFor()
-    await prefill(page, 1, size - 1 - warmUps)
-    for (let number = size - warmUps; number < size; number++) await measureEntry(page, number, 1000 + number)
+    await fill(engine, filled + 1, size - warmUps, quickBatch)
+    for (let number = size - warmUps; number < size; number++) await measureEntry(engine, number)
     const timings = []
-    for (let k = 0; k < measuredPerSize; k++) timings.push(await measureEntry(page, size + k, 1000 + size + k))
+    for (let k = 0; k < measuredPerSize; k++) timings.push(await measureEntry(engine, size + k))
+    filled = size + measuredPerSize - 1
+    const tasks = timings.map((timing) => timing.task)
+    const frames = timings.map((timing) => timing.frame)
+    const missed = frames.filter((frame) => frame > frameBudget).length
     console.log(
-      `${String(size).padStart(6)}  ${timings[0].toFixed(1).padStart(8)}  ${median(timings).toFixed(1).padStart(11)}` +
-        `  ${Math.min(...timings).toFixed(1).padStart(5)}  ${Math.max(...timings).toFixed(1).padStart(5)}`
+      `${String(size).padStart(7)}  ${figure(tasks[0])} ${figure(median(tasks))} ${figure(Math.min(...tasks))} ${figure(Math.max(...tasks))}` +
+        `  |   ${figure(frames[0])} ${figure(median(frames))}   ${missed} of ${frames.length}   (load ${load()})`
     )
-    if (page.consoleErrors.length > 0) console.log('console errors:', page.consoleErrors)
-    await page.context().close()
   }
-} finally {
-  await browser.close()
-  await server.close()
+  if (engine.problems().length > 0) console.log('console errors:', engine.problems())
+}
+
+function pssKilobytes(pid) {
+  return Number(/^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1])
+}
+
+async function measureMemory(engine) {
+  console.log(`\n${engine.name}: web process PSS; load average at start ${load()}`)
+  await sleep(3000)
+  const empty = pssKilobytes(engine.webProcess())
+  await fill(engine, 1, memoryEntries - humanPaced + 1, humanPaced)
+  for (let number = memoryEntries - humanPaced + 1; number <= memoryEntries; number++) {
+    await engine.run(typeLine, `${number} ${number % 101}`)
+    await engine.pressEnter()
+    await sleep(humanPauseMs)
+  }
+  const live = await engine.run(notificationCount)
+  const full = pssKilobytes(engine.webProcess())
+  console.log(
+    `empty score page ${(empty / 1024).toFixed(1)} MiB; after ${memoryEntries} entries ${(full / 1024).toFixed(1)} MiB ` +
+      `with ${live} notifications showing: +${((full - empty) / 1024).toFixed(1)} MiB (goal: at most +40 MB) (load ${load()})`
+  )
+}
+
+const which = process.argv[2]
+if (which !== 'webkit') {
+  const engine = await chromiumEngine()
+  try {
+    await timeEntries(engine)
+  } finally {
+    await engine.close()
+  }
+}
+if (which !== 'chromium') {
+  const timed = await webkitEngine()
+  try {
+    await timeEntries(timed)
+  } finally {
+    await timed.close()
+  }
+  const counted = await webkitEngine()
+  try {
+    await measureMemory(counted)
+  } finally {
+    await counted.close()
+  }
 }
