@@ -128,7 +128,9 @@ async function paintedRun(display, { name, start }) {
     try {
       execFileSync(closeWindowPath(), [String(program.pid)], { env })
     } catch {}
-    await Promise.race([exited, sleep(10000)])
+    // A busy machine can take its time to end them all.
+    await Promise.race([exited, sleep(20000)])
+    await waitFor(() => !everyone.some(isRunning), { timeout: 5000, what: 'its processes to end' }).catch(() => {})
     const leftovers = everyone.filter(isRunning)
     for (const pid of leftovers) process.kill(pid, 'SIGKILL')
     return {
