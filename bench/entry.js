@@ -2,7 +2,8 @@
 // updated, at the 100th, 1,000th, 10,000th and 50,000th entry, in headless
 // Chromium and in the real program (WebKitGTK, driven through WebKit's
 // WebDriver); and the web process's memory after 10,000 entries in the real
-// program. Run after the site and host builds: node bench/entry.js [webkit|chromium]
+// program. Run after the site and host builds:
+//   node bench/entry.js [chromium|webkit|memory]
 //
 // Everything goes through the score page's own input box, as a user works it:
 // the list is filled in quick batches (type a line, Enter, next line), and
@@ -219,26 +220,20 @@ async function measureMemory(engine) {
   )
 }
 
-const which = process.argv[2]
-if (which !== 'webkit') {
-  const engine = await chromiumEngine()
+// Which parts to run: all by default, or one of "chromium", "webkit" (its
+// timings) and "memory" (the real program's memory).
+const only = process.argv[2]
+const parts = {
+  chromium: [chromiumEngine, timeEntries],
+  webkit: [webkitEngine, timeEntries],
+  memory: [webkitEngine, measureMemory]
+}
+for (const [name, [startEngine, measure]] of Object.entries(parts)) {
+  if (only && only !== name) continue
+  const engine = await startEngine()
   try {
-    await timeEntries(engine)
+    await measure(engine)
   } finally {
     await engine.close()
-  }
-}
-if (which !== 'chromium') {
-  const timed = await webkitEngine()
-  try {
-    await timeEntries(timed)
-  } finally {
-    await timed.close()
-  }
-  const counted = await webkitEngine()
-  try {
-    await measureMemory(counted)
-  } finally {
-    await counted.close()
   }
 }
