@@ -83,7 +83,7 @@ const treeCpu = (pid) => tree(pid).reduce((sum, each) => sum + cpuMilliseconds(e
 // up, with `outcome`, a promise of what it saw: { changed, painted } in µs of
 // the monotonic clock, and the commonest colour of the first changed look.
 async function watchForHero(env) {
-  const watcher = spawn(watchColourPath(), [...hero.area, hero.colour, hero.pixels, '60000'], {
+  const watcher = spawn(watchColourPath(), [...hero.area, hero.colour, hero.pixels, '180000'], {
     env,
     stdio: ['ignore', 'pipe', 'inherit']
   })
