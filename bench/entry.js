@@ -153,9 +153,16 @@ async function webkitEngine() {
   }
 }
 
+// Asks again while any is left: on a busy machine a batch's notifications can
+// still be coming in, or leaving, for a good while.
 async function closeAll(engine) {
-  await engine.run(closeNotifications)
-  await waitFor(async () => (await engine.run(notificationCount)) === 0, { interval: 20, what: 'the notifications to close' })
+  await waitFor(
+    async () => {
+      await engine.run(closeNotifications)
+      return (await engine.run(notificationCount)) === 0
+    },
+    { interval: 50, timeout: 300000, what: 'the notifications to close' }
+  )
 }
 
 async function fill(engine, from, to, batch) {
