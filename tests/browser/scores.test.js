@@ -1,81 +1,31 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
+import { openScores as openScoresPage } from '../support/score-page.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
 const duplicateError = '该学号已经存在，请更换学号'
-const exportTime = new Date('2026-12-14T08:05:09Z')
 
 describe('score entry page', () => {
   const site = siteInBrowser()
 
-  // The host's request channel is answered by the test: `answers` maps each
-  // command to { result } or { failure }, and every request is kept in
-  // window.hostCalls.
+  // The host's request channel is answered by the stand-in host: `answers`
+  // maps each command to { result } or { failure }, the draft is kept in the
+  // page's memory, and every request is kept in window.hostCalls.
   async function openScores(answers = {}) {
-    // A locale whose date text is not ASCII, so the bytes show the UTF-8 encoding.
-    const page = await site.openPage({ locale: 'zh-TW', timezoneId: 'UTC' })
-    await page.clock.setFixedTime(exportTime)
-    await page.addInitScript((answers) => {
-      window.hostCalls = []
-      const postMessage = async (text) => {
-        const request = JSON.parse(text)
-        window.hostCalls.push(request)
-        const answer = answers[request.command]
-        if ('failure' in answer) throw answer.failure
-        return JSON.stringify(answer.result)
-      }
-      window.webkit = { messageHandlers: { markhaven: { postMessage } } }
-    }, answers)
-    await page.goto(site.origin + '/start.html')
-    const input = page.locator('.vp-doc input')
+    const scores = await openScoresPage(site, { answers })
+    const { page, enter, read, input } = scores
     await input.waitFor()
-
-    // Notifications close by themselves after a while, so new ones are told
-    // apart by marking those already shown rather than by counting.
-    const fresh = page.locator('.el-notification:not([data-seen])')
-    const markNotificationsSeen = () =>
-      page.evaluate(() => document.querySelectorAll('.el-notification').forEach((shown) => (shown.dataset.seen = '')))
-    async function readNotification(notification) {
-      const kind = (await notification.locator('.el-notification__icon').getAttribute('class')).match(/el-notification--(\w+)/)[1]
-      const message = notification.locator('.el-notification__content')
-      return {
-        title: await notification.locator('.el-notification__title').innerText(),
-        kind,
-        ...((await message.isVisible()) && { message: await message.innerText() })
-      }
-    }
-    // Types a line and presses Enter (or clicks a button), then answers the
-    // notification that this caused.
-    async function enter(line, press = () => input.press('Enter')) {
-      await markNotificationsSeen()
-      await input.fill(line)
-      await press()
-      await fresh.waitFor()
-      assert.equal(await fresh.count(), 1)
-      return readNotification(fresh)
-    }
-    const read = {
-      input: () => input.inputValue(),
-      statistics: async () => {
-        const text = await page.locator('.score-statistics').textContent()
-        return Object.fromEntries([...text.matchAll(/(\S+)：(\S+)/g)].map(([, item, value]) => [item, value]))
-      },
-      table: () =>
-        page.locator('.el-table-v2__row').evaluateAll((rows) =>
-          rows.map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent))
-        )
-    }
-    // Clicks "保存" and waits until the page has heard back from the host;
-    // answers the requests made and the notifications shown.
+    // Clicks "保存" and waits until the page has heard back from the host's
+    // dialog and file requests; answers those requests and the notifications shown.
     async function save(expectedCalls) {
-      await markNotificationsSeen()
+      await scores.markNotificationsSeen()
       await page.getByRole('button', { name: '保存' }).click()
-      await page.waitForFunction((count) => window.hostCalls.length === count, expectedCalls)
+      await page.waitForFunction((count) => window.hostCalls.filter((call) => call.module !== 'Draft').length === count, expectedCalls)
       await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)))
       const shown = []
-      for (const notification of await fresh.all()) shown.push(await readNotification(notification))
-      return { calls: await page.evaluate(() => window.hostCalls), shown }
+      for (const notification of await scores.fresh.all()) shown.push(await scores.readNotification(notification))
+      return { calls: await read.hostCalls().then((calls) => calls.filter((call) => call.module !== 'Draft')), shown }
     }
     return { page, enter, read, save }
   }

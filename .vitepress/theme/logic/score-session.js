@@ -3,6 +3,7 @@
 // whether the list holds anything not yet exported. The page sends commands
 // and renders what the session holds; listeners hear of every change.
 import { byScoreDescending, byNumberAscending } from './ranking.js'
+import { readNumber } from './entry.js'
 
 // Enough to walk back through a whole lesson's slips; each step holds at most
 // two copies of the list, so memory stays bounded for long lists.
@@ -38,6 +39,15 @@ export function mergeRanked(ranked, added) {
 // with the sign of negative zero kept.
 export function numberText(value) {
   return Object.is(value, -0) ? '-0' : String(value)
+}
+
+// The records of a kept draft, or null when its texts are not numbers or a
+// student appears twice (the host checks only the draft's shape).
+export function recordsOfDraft(draft) {
+  const records = draft.records.map(([number, score]) => ({ number: readNumber(number), score: readNumber(score) }))
+  const numbers = new Set(records.map((record) => record.number))
+  const readable = records.every(({ number, score }) => !Number.isNaN(number) && !Number.isNaN(score))
+  return readable && numbers.size === records.length ? records : null
 }
 
 export function createScoreSession({ now = Date.now } = {}) {
