@@ -188,6 +188,11 @@ describe('mending the score list', () => {
     assert.equal(await read.input(), '8\t8O')
     assert.deepEqual(await enter('9\t90'), { title: formatError, kind: 'error' })
     assert.equal(await read.input(), '9\t90')
+    // One pasted row goes into the box to be entered, its cells apart by a space.
+    await input.fill('')
+    await paste('9\t90')
+    assert.equal(await read.input(), '9 90')
+    assert.deepEqual(await scores.notificationOf(() => input.press('Enter')), { title: '添加成功', kind: 'success' })
     await scores.finish()
   })
 
