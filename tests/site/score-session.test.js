@@ -71,9 +71,9 @@ describe('changes and their history', () => {
   test('a new change clears what could be redone; a correction to the same score is no change', () => {
     const session = sessionWith([[1, 80], [2, 90]])
     session.undo()
-    assert.ok(session.canRedo)
     session.add(record(3, 60))
-    assert.equal(session.canRedo, false)
+    assert.equal(session.redo(), null)
+    assert.deepEqual(pairs(session), [[1, 80], [3, 60]])
     assert.equal(session.correct(1, 80), null)
     assert.equal(session.correct(9, 80), null)
     assert.equal(session.remove(9), null)

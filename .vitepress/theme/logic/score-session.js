@@ -56,7 +56,7 @@ export function createScoreSession({ now = Date.now } = {}) {
   // False after an export has ordered the list by student number; the next
   // change ranks it by score again, from that order.
   let ranked = true
-  let undone = []
+  const undone = []
   let redone = []
   let unexported = false
   let changedAt = null
@@ -152,6 +152,20 @@ export function createScoreSession({ now = Date.now } = {}) {
     return apply({ kind, form: 'whole', before: records, after: afterOf(records), ...extra })
   }
 
+  // Undo and redo take a change from one history to the other; the list then
+  // differs from any export.
+  function step(from, to, direction) {
+    const change = from.pop()
+    if (!change) return null
+    rankAgain()
+    forms[change.form][direction](change)
+    to.push(change)
+    unexported = true
+    touch()
+    tell('change', change)
+    return change
+  }
+
   const session = {
     get records() {
       return records
@@ -164,12 +178,6 @@ export function createScoreSession({ now = Date.now } = {}) {
     },
     get changedAt() {
       return changedAt
-    },
-    get canUndo() {
-      return undone.length > 0
-    },
-    get canRedo() {
-      return redone.length > 0
     },
 
     // Student numbers compare as numbers: 7, 7.0 and 07 are one student, as are 0 and -0.
@@ -230,27 +238,11 @@ export function createScoreSession({ now = Date.now } = {}) {
     },
 
     undo() {
-      const change = undone.pop()
-      if (!change) return null
-      rankAgain()
-      forms[change.form].backward(change)
-      redone.push(change)
-      unexported = true
-      touch()
-      tell('change', change)
-      return change
+      return step(undone, redone, 'backward')
     },
 
     redo() {
-      const change = redone.pop()
-      if (!change) return null
-      rankAgain()
-      forms[change.form].forward(change)
-      undone.push(change)
-      unexported = true
-      touch()
-      tell('change', change)
-      return change
+      return step(redone, undone, 'forward')
     },
 
     // The export shows the list by student number until the next change; the
