@@ -48,12 +48,19 @@ function measure(card) {
 }
 
 // A card closes once the kit has shown it (closing it sooner would leave it
-// in the kit's stack for good); it stops taking room at once.
+// in the kit's stack for good), and one at a time: the kit moves the cards
+// below from where they are drawn, so each move is drawn before the next
+// close. The card stops taking room at once.
+let closing = Promise.resolve()
+
 function closeSoon(card) {
   const index = shown.indexOf(card)
   if (index !== -1) shown.splice(index, 1)
   card.withdrawn = index === -1
-  nextTick(() => card.handle.close())
+  closing = closing
+    .then(() => nextTick())
+    .then(() => card.handle.close())
+    .then(() => nextTick())
 }
 
 async function closed(card) {

@@ -198,21 +198,31 @@ describe('mending the score list', () => {
 
   test('no notification is placed outside the window, and an error after ten fast entries is in view', async () => {
     const scores = await withLines([])
-    const { page, input } = scores
-    for (let number = 1; number <= 10; number++) {
-      await input.fill(`${number} ${60 + number}`)
-      await input.press('Enter')
-    }
-    await input.fill('11 8O')
-    await input.press('Enter')
-    // Every card has reached its place once the stack has settled.
-    await page.waitForTimeout(600)
-    const cards = await page
-      .locator('.el-notification:not(.el-notification-fade-leave-active)')
-      .evaluateAll((all) => all.map((card) => ({ title: card.querySelector('.el-notification__title').textContent, bottom: card.getBoundingClientRect().bottom })))
-    assert.ok(cards.length >= 5, JSON.stringify(cards))
+    // Ten entries and a refused line in one go, faster than any card can close
+    // by itself; the cards are read where they are headed once two frames are drawn.
+    const cards = await scores.page.evaluate(async () => {
+      const input = document.querySelector('.vp-doc .el-input input')
+      const enter = (line) => {
+        input.value = line
+        input.dispatchEvent(new Event('input', { bubbles: true }))
+        input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }))
+      }
+      for (let number = 1; number <= 10; number++) enter(`${number} ${60 + number}`)
+      enter('11 8O')
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))
+      return [...document.querySelectorAll('.el-notification:not(.el-notification-fade-leave-active)')]
+        .filter((card) => card.style.visibility !== 'hidden')
+        .map((card) => ({
+          title: card.querySelector('.el-notification__title').textContent,
+          bottom: parseInt(card.style.top, 10) + card.offsetHeight
+        }))
+    })
+    assert.deepEqual(
+      cards.map((card) => card.title),
+      [...Array(5).fill('添加成功'), formatError],
+      JSON.stringify(cards)
+    )
     for (const card of cards) assert.ok(card.bottom <= 450, JSON.stringify(cards))
-    assert.equal(cards.at(-1).title, formatError)
     assert.equal(await scores.read.count(), '共 10 人')
     await scores.finish()
   })
