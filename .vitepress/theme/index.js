@@ -16,6 +16,8 @@ import 'element-plus/theme-chalk/dark/css-vars.css'
 import './style.css'
 import { buildNotFoundAfresh } from './fresh-not-found.js'
 import ScoreBands from './components/ScoreBands.vue'
+import { installLeaveGuard } from './leave-guard.js'
+import { installExportBeforeClose } from './export-before-close.js'
 
 // Page bodies look the kit's components, and the score page its chart, up by
 // name, so they are registered before any page renders.
@@ -37,6 +39,8 @@ export default {
     for (const component of components) app.component(component.name, component)
     app.component('ScoreBands', ScoreBands)
     if (inBrowser) {
+      installLeaveGuard(router)
+      installExportBeforeClose()
       // The router scrolls on every move through history itself: back to the
       // offset a page was left at, forward to the top. The web view restoring
       // its own offsets afterwards would undo that.

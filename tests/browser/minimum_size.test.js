@@ -21,7 +21,7 @@ describe('at the minimum window size', () => {
   test('the score page takes an entry and shows its notification inside the window', async () => {
     const page = await site.openPage({ viewport: minimum })
     await page.goto(site.origin + '/start.html')
-    const input = page.locator('.vp-doc input')
+    const input = page.locator('.vp-doc .el-row input')
     await input.fill('50 150')
     await input.press('Enter')
     const notification = page.locator('.el-notification').first()

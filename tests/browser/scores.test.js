@@ -1,84 +1,31 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
-import { eventually } from '../support/eventually.js'
+import { openScores as openScoresPage } from '../support/score-page.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
 const duplicateError = '该学号已经存在，请更换学号'
-const exportTime = new Date('2026-12-14T08:05:09Z')
 
 describe('score entry page', () => {
   const site = siteInBrowser()
 
-  // The host's request channel is answered by the test: `answers` maps each
-  // command to { result } or { failure }, every request is kept in
-  // window.hostCalls, and window.answersTaken counts the answers the page
-  // has finished with.
+  // The host's request channel is answered by the stand-in host: `answers`
+  // maps each command to { result } or { failure }, the draft is kept in the
+  // page's memory, and every request is kept in window.hostCalls.
   async function openScores(answers = {}) {
-    // A locale whose date text is not ASCII, so the bytes show the UTF-8 encoding.
-    const page = await site.openPage({ locale: 'zh-TW', timezoneId: 'UTC' })
-    await page.clock.setFixedTime(exportTime)
-    await page.addInitScript((answers) => {
-      window.hostCalls = []
-      window.answersTaken = 0
-      const postMessage = async (text) => {
-        const request = JSON.parse(text)
-        window.hostCalls.push(request)
-        // A timer runs only after every promise reaction the answer sets off.
-        setTimeout(() => window.answersTaken++)
-        const answer = answers[request.command]
-        if ('failure' in answer) throw answer.failure
-        return JSON.stringify(answer.result)
-      }
-      window.webkit = { messageHandlers: { markhaven: { postMessage } } }
-    }, answers)
-    await site.visit(page, '/start.html')
-    const input = page.locator('.vp-doc .el-row input')
-
-    // Notifications close by themselves after a while, so new ones are told
-    // apart by marking those already shown rather than by counting.
-    const fresh = page.locator('.el-notification:not([data-seen])')
-    const markNotificationsSeen = () =>
-      page.evaluate(() => document.querySelectorAll('.el-notification').forEach((shown) => (shown.dataset.seen = '')))
-    async function readNotification(notification) {
-      const kind = (await notification.locator('.el-notification__icon').getAttribute('class')).match(/el-notification--(\w+)/)[1]
-      const message = notification.locator('.el-notification__content')
-      return {
-        title: await notification.locator('.el-notification__title').innerText(),
-        kind,
-        ...((await message.isVisible()) && { message: await message.innerText() })
-      }
-    }
-    // Types a line and presses Enter (or clicks a button), then answers the
-    // notification that this caused.
-    async function enter(line, press = () => input.press('Enter')) {
-      await markNotificationsSeen()
-      await input.fill(line)
-      await press()
-      await fresh.waitFor()
-      assert.equal(await fresh.count(), 1)
-      return readNotification(fresh)
-    }
-    const read = {
-      input: () => input.inputValue(),
-      statistics: async () => {
-        const text = await page.locator('.score-statistics').textContent()
-        return Object.fromEntries([...text.matchAll(/(\S+)：(\S+)/g)].map(([, item, value]) => [item, value]))
-      },
-      table: () =>
-        page.locator('.el-table-v2__row').evaluateAll((rows) =>
-          rows.map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent))
-        )
-    }
-    // Clicks "保存" and waits until the page has finished with the host's
-    // answers; answers the requests made and the notifications shown.
+    const scores = await openScoresPage(site, { answers })
+    const { page, enter, read, input } = scores
+    await input.waitFor()
+    // Clicks "保存" and waits until the page has heard back from the host's
+    // dialog and file requests; answers those requests and the notifications shown.
     async function save(expectedCalls) {
-      await markNotificationsSeen()
+      await scores.markNotificationsSeen()
       await page.getByRole('button', { name: '保存' }).click()
-      await page.waitForFunction((count) => window.answersTaken === count, expectedCalls)
+      await page.waitForFunction((count) => window.hostCalls.filter((call) => call.module !== 'Draft').length === count, expectedCalls)
+      await page.waitForFunction(() => window.answersTaken === window.hostCalls.length)
       const shown = []
-      for (const notification of await fresh.all()) shown.push(await readNotification(notification))
-      return { calls: await page.evaluate(() => window.hostCalls), shown }
+      for (const notification of await scores.fresh.all()) shown.push(await scores.readNotification(notification))
+      return { calls: await read.hostCalls().then((calls) => calls.filter((call) => call.module !== 'Draft')), shown }
     }
     return { page, enter, read, save }
   }
@@ -103,7 +50,7 @@ describe('score entry page', () => {
   test('lays out the entry row, the statistics and the empty table', async () => {
     const { page, read } = await openScores()
     const headings = await page.locator('.vp-doc h3').evaluateAll((all) => all.map((h) => h.firstChild.textContent.trim()))
-    assert.deepEqual(headings, ['登分', '目前分数情况', '成绩排名', '分数分布'])
+    assert.deepEqual(headings, ['登分', '目前分数情况', '成绩排名'])
     assert.equal(await page.locator('.vp-doc h3 + p').first().innerText(), '提醒：为防止乱码，导出时没有使用中文作为表头。')
 
     const columns = page.locator('.vp-doc .el-row > .el-col')
@@ -130,8 +77,6 @@ describe('score entry page', () => {
     assert.equal((await table.boundingBox()).height, 240)
     const headers = page.locator('.el-table-v2__header-cell')
     assert.deepEqual(await headers.allInnerTexts(), ['学号', '分数'])
-    // The columns are sized once the table has been laid out.
-    await page.waitForFunction(() => document.querySelector('.el-table-v2__header-cell').getBoundingClientRect().width > 0)
     const [numberWidth, scoreWidth] = await headers.evaluateAll((all) => all.map((cell) => cell.getBoundingClientRect().width))
     assert.ok(numberWidth > 300)
     assert.equal(numberWidth, scoreWidth)
@@ -144,8 +89,8 @@ describe('score entry page', () => {
     const { page, enter, read } = await openScores()
     assert.deepEqual(await enter('50 150'), { title: '添加成功', kind: 'success' })
     assert.equal(await read.input(), '')
-    await eventually(read.table, [['50', '150']])
-    await eventually(read.statistics, {
+    assert.deepEqual(await read.table(), [['50', '150']])
+    assert.deepEqual(await read.statistics(), {
       平均分: '150.00',
       中位分: '150.00',
       最高分: '150.00',
@@ -158,8 +103,8 @@ describe('score entry page', () => {
     const click = () => page.getByRole('button', { name: '记录' }).click()
     assert.deepEqual(await enter('7 88.5', click), { title: '添加成功', kind: 'success' })
     assert.deepEqual(await enter('8 88.5', click), { title: '添加成功', kind: 'success' })
-    await eventually(read.table, [['50', '150'], ['7', '88.5'], ['8', '88.5']])
-    await eventually(read.statistics, {
+    assert.deepEqual(await read.table(), [['50', '150'], ['7', '88.5'], ['8', '88.5']])
+    assert.deepEqual(await read.statistics(), {
       平均分: '109.00',
       中位分: '88.50',
       最高分: '150.00',
@@ -175,7 +120,6 @@ describe('score entry page', () => {
   test('rejects malformed lines and repeated students, leaving list and statistics alone', async () => {
     const { page, enter, read } = await openScores()
     await enter('50 150')
-    await eventually(read.table, [['50', '150']])
     const recorded = { table: await read.table(), statistics: await read.statistics() }
 
     // [line, notification, what stays in the box]
@@ -206,10 +150,10 @@ describe('score entry page', () => {
     for (const line of ['1 80', '2 90', '3 80', '0x1A 1e400', '1e2 -7.5', '-3 0b11', '50\u3000 85.5']) {
       assert.deepEqual(await enter(line), { title: '添加成功', kind: 'success' }, line)
     }
+    const ranked = await read.table()
     // Only the rows in view are drawn; the first four are.
-    const firstRanked = async () => (await read.table()).slice(0, 4)
-    await eventually(firstRanked, [['26', 'Infinity'], ['2', '90'], ['50', '85.5'], ['1', '80']])
-    await eventually(read.statistics, {
+    assert.deepEqual(ranked.slice(0, 4), [['26', 'Infinity'], ['2', '90'], ['50', '85.5'], ['1', '80']])
+    assert.deepEqual(await read.statistics(), {
       平均分: 'Infinity',
       中位分: '80.00',
       最高分: 'Infinity',
@@ -229,7 +173,7 @@ describe('score entry page', () => {
     await enter('3 80')
     await enter('1 80')
     await enter('12 1e21')
-    await eventually(read.table, [['12', '1e+21'], ['3', '80'], ['1', '80']])
+    assert.deepEqual(await read.table(), [['12', '1e+21'], ['3', '80'], ['1', '80']])
     const statistics = await read.statistics()
 
     const { calls, shown } = await save(2)
@@ -240,12 +184,12 @@ describe('score entry page', () => {
     const expected = Buffer.from(`${await timeLine(page)}\n"Number","Score"\n1,80\n3,80\n12,1e+21`, 'utf8')
     assert.deepEqual(Buffer.from(calls[1].args.contents), expected)
 
-    await eventually(read.table, [['1', '80'], ['3', '80'], ['12', '1e+21']])
+    assert.deepEqual(await read.table(), [['1', '80'], ['3', '80'], ['12', '1e+21']])
     assert.deepEqual(await read.statistics(), statistics)
     assert.deepEqual(shown, [], 'a successful export is silent')
 
     await enter('5 70')
-    await eventually(read.table, [['12', '1e+21'], ['1', '80'], ['3', '80'], ['5', '70']])
+    assert.deepEqual(await read.table(), [['12', '1e+21'], ['1', '80'], ['3', '80'], ['5', '70']])
     await finish(page)
   })
 
@@ -263,7 +207,7 @@ describe('score entry page', () => {
     const { calls, shown } = await save(1)
     assert.deepEqual(calls, [dialogRequest])
     assert.deepEqual(shown, [])
-    await eventually(read.table, [['1', '90'], ['3', '80']])
+    assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
     await finish(page)
   })
 
@@ -277,7 +221,7 @@ describe('score entry page', () => {
     await enter('1 90')
     const { shown } = await save(2)
     assert.deepEqual(shown, [{ title: '保存失败', kind: 'error', message: failure }])
-    await eventually(read.table, [['1', '90'], ['3', '80']])
+    assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
     await finish(page)
   })
 })

@@ -6,8 +6,8 @@
 const separator = ' '
 
 // Number() reads an empty or blank piece as 0, which would record a student
-// or a score nobody typed; such a piece is a format error instead.
-function pieceToNumber(piece) {
+// or a score nobody typed; such a piece is a format error instead (NaN).
+export function readNumber(piece) {
   if (piece.trim() === '') return NaN
   return Number(piece)
 }
@@ -17,8 +17,14 @@ function pieceToNumber(piece) {
 export function readEntry(line) {
   if (!line.includes(separator)) return { error: 'no-separator' }
   const [numberText, scoreText] = line.split(separator)
-  const number = pieceToNumber(numberText)
-  const score = pieceToNumber(scoreText)
+  const number = readNumber(numberText)
+  const score = readNumber(scoreText)
   if (Number.isNaN(number) || Number.isNaN(score)) return { error: 'format' }
   return { record: { number, score } }
+}
+
+// A line pasted from a spreadsheet has tabs between its cells; in a paste
+// they separate like a space. A typed tab stays a format error.
+export function readPastedEntry(line) {
+  return readEntry(line.replaceAll('\t', separator))
 }

@@ -4,9 +4,13 @@
 const channelName = 'markhaven'
 
 function channel() {
-  const handler = globalThis.window?.webkit?.messageHandlers?.[channelName]
-  if (!handler) throw 'the host is not available'
-  return handler
+  if (!hostAvailable()) throw 'the host is not available'
+  return globalThis.window.webkit.messageHandlers[channelName]
+}
+
+// Outside the program (a plain browser) there is no host to ask.
+export function hostAvailable() {
+  return Boolean(globalThis.window?.webkit?.messageHandlers?.[channelName])
 }
 
 export async function callHost(module, command, args) {
@@ -34,7 +38,21 @@ export function openDialog(options) {
   return callHost('Dialog', 'openDialog', { options })
 }
 
-// Reads the bytes of a file the user has chosen or dropped.
+// Reads the bytes of a path the user has chosen or dropped.
 export async function readFile(path) {
   return Uint8Array.from(await callHost('Fs', 'readFile', { path }))
+}
+
+// The score list's draft that the host keeps in the profile folder: null when
+// there is none, else { records, changedAt, exported }.
+export function loadDraft() {
+  return callHost('Draft', 'load', {})
+}
+
+export function keepDraft(draft) {
+  return callHost('Draft', 'keep', { draft })
+}
+
+export function discardDraft() {
+  return callHost('Draft', 'discard', {})
 }

@@ -1,0 +1,106 @@
+// Reads the text of an opened score file into records, all or nothing. It
+// takes the program's own export (an "Export Time: " line and a quoted
+// header), a plain two-column file with or without a header, with commas,
+// semicolons or tabs between the columns (or spaces, as typed lines), and what
+// a spreadsheet writes when it saves our export again. Every record is checked
+// as a typed line is: the same number forms, no student twice.
+import { readNumber, readEntry } from './entry.js'
+
+const exportTimeLine = /^\s*"?Export Time:/
+// Tried in this order, so "1,5;90" reads as two columns split at the semicolon.
+const separators = ['\t', ';', ',']
+
+// The cells of one line; a cell in double quotes may hold the separator and
+// doubled quotes. Null when a quote is left open.
+export function splitCells(line, separator) {
+  const cells = []
+  let cell = ''
+  let quoted = false
+  let startOfCell = true
+  for (let index = 0; index < line.length; index++) {
+    const char = line[index]
+    if (quoted) {
+      if (char !== '"') cell += char
+      else if (line[index + 1] === '"') cell += line[++index]
+      else quoted = false
+    } else if (char === separator) {
+      cells.push(cell)
+      cell = ''
+      startOfCell = true
+      continue
+    } else if (char === '"' && startOfCell) quoted = true
+    else cell += char
+    startOfCell = false
+  }
+  if (quoted) return null
+  cells.push(cell)
+  return cells
+}
+
+// The cells of a space-separated line are those of a typed line.
+function cellsOf(line, separator) {
+  return separator === ' ' ? line.split(' ') : splitCells(line, separator)
+}
+
+function separatorOf(line) {
+  return separators.find((separator) => line.includes(separator)) ?? ' '
+}
+
+// Reasons: 'quotes', 'columns', 'number', 'score', 'duplicate' (with the line
+// where the student first appears).
+function readLine(line, separator) {
+  const cells = cellsOf(line, separator)
+  if (cells === null) return { reason: 'quotes' }
+  if (separator === ' ') {
+    const { record, error } = readEntry(line)
+    if (record) return { record }
+    if (error === 'no-separator') return { reason: 'columns' }
+    return { reason: Number.isNaN(readNumber(cells[0])) ? 'number' : 'score' }
+  }
+  // A spreadsheet may add empty columns after the two of ours.
+  if (cells.length < 2 || cells.slice(2).some((cell) => cell.trim() !== '')) return { reason: 'columns' }
+  const number = readNumber(cells[0])
+  if (Number.isNaN(number)) return { reason: 'number' }
+  const score = readNumber(cells[1])
+  if (Number.isNaN(score)) return { reason: 'score' }
+  return { record: { number, score } }
+}
+
+// A header names its two columns: neither of its first cells is a number.
+function isHeader(line, separator) {
+  const cells = cellsOf(line, separator)
+  return cells !== null && cells.length >= 2 && cells.slice(0, 2).every((cell) => Number.isNaN(readNumber(cell)))
+}
+
+function isBlank(line) {
+  return line.replace(/[\s,;"]/g, '') === ''
+}
+
+// Answers { records } in file order, or { error: { line, text, reason, first? } }
+// for the first bad line, counted from 1 as an editor shows them.
+export function readScoreFile(text) {
+  const lines = text.replace(/^\uFEFF/, '').split(/\r\n|\r|\n/)
+  const records = []
+  const firstLineOf = new Map()
+  let separator = null
+  let seenContent = false
+  for (const [index, line] of lines.entries()) {
+    if (isBlank(line)) continue
+    const lineNumber = index + 1
+    const first = !seenContent
+    seenContent = true
+    if (first && exportTimeLine.test(line)) continue
+    if (separator === null) {
+      separator = separatorOf(line)
+      if (isHeader(line, separator)) continue
+    }
+    const { record, reason } = readLine(line, separator)
+    if (reason) return { error: { line: lineNumber, text: line, reason } }
+    if (firstLineOf.has(record.number)) {
+      return { error: { line: lineNumber, text: line, reason: 'duplicate', first: firstLineOf.get(record.number) } }
+    }
+    firstLineOf.set(record.number, lineNumber)
+    records.push(record)
+  }
+  return { records }
+}

@@ -1,0 +1,272 @@
+// The class's scores as the score page holds them: the ranked list, the
+// changes a teacher makes to it, the undo/redo history of those changes, and
+// whether the list holds anything not yet exported. The page sends commands
+// and renders what the session holds; listeners hear of every change.
+import { byScoreDescending, byNumberAscending } from './ranking.js'
+import { readNumber } from './entry.js'
+
+// Enough to walk back through a whole lesson's slips; each step holds at most
+// two copies of the list, so memory stays bounded for long lists.
+const historyLimit = 100
+
+// Where a record with this score ranks: after every record with the same or a
+// higher score, as if appended to the list and stably sorted.
+export function rankPosition(records, score) {
+  let low = 0
+  let high = records.length
+  while (low < high) {
+    const middle = (low + high) >> 1
+    if (records[middle].score >= score) low = middle + 1
+    else high = middle
+  }
+  return low
+}
+
+// The ranked list with `added` ranked in, each new record after the equal
+// scores already there and the new ones in their given order.
+export function mergeRanked(ranked, added) {
+  const merged = []
+  let next = 0
+  for (const record of byScoreDescending(added)) {
+    while (next < ranked.length && ranked[next].score >= record.score) merged.push(ranked[next++])
+    merged.push(record)
+  }
+  while (next < ranked.length) merged.push(ranked[next++])
+  return merged
+}
+
+// The texts of a number as the draft keeps them: the page's own shortest form,
+// with the sign of negative zero kept.
+export function numberText(value) {
+  return Object.is(value, -0) ? '-0' : String(value)
+}
+
+// The records of a kept draft, or null when its texts are not numbers or a
+// student appears twice (the host checks only the draft's shape).
+export function recordsOfDraft(draft) {
+  const records = draft.records.map(([number, score]) => ({ number: readNumber(number), score: readNumber(score) }))
+  const numbers = new Set(records.map((record) => record.number))
+  const readable = records.every(({ number, score }) => !Number.isNaN(number) && !Number.isNaN(score))
+  return readable && numbers.size === records.length ? records : null
+}
+
+export function createScoreSession({ now = Date.now } = {}) {
+  let records = []
+  let students = new Map()
+  // False after an export has ordered the list by student number; the next
+  // change ranks it by score again, from that order.
+  let ranked = true
+  const undone = []
+  let redone = []
+  let unexported = false
+  let changedAt = null
+  const listeners = new Set()
+
+  function tell(reason, change) {
+    for (const listener of listeners) listener(reason, change)
+  }
+
+  function rankAgain() {
+    if (ranked) return
+    records = byScoreDescending(records)
+    ranked = true
+  }
+
+  function setRecords(list) {
+    records = list
+    students = new Map(list.map((record) => [record.number, record]))
+  }
+
+  function removeRecord(record, at) {
+    const index = records[at] === record ? at : records.indexOf(record)
+    records.splice(index, 1)
+    students.delete(record.number)
+    return index
+  }
+
+  // The remembered place holds only while it keeps the ranking; after an
+  // export has reordered ties the record ranks in afresh.
+  function insertRecord(record, at) {
+    const fits =
+      at !== undefined &&
+      at <= records.length &&
+      (at === 0 || records[at - 1].score >= record.score) &&
+      (at === records.length || records[at].score <= record.score)
+    const index = fits ? at : rankPosition(records, record.score)
+    records.splice(index, 0, record)
+    students.set(record.number, record)
+    return index
+  }
+
+  // Edits move at most one record out and one in; larger changes swap the
+  // whole list, whose copies the change keeps.
+  const forms = {
+    edit: {
+      forward(change) {
+        if (change.removed) change.removedAt = removeRecord(change.removed, change.removedAt)
+        if (change.inserted) change.insertedAt = insertRecord(change.inserted, change.insertedAt)
+      },
+      backward(change) {
+        if (change.inserted) change.insertedAt = removeRecord(change.inserted, change.insertedAt)
+        if (change.removed) change.removedAt = insertRecord(change.removed, change.removedAt)
+      }
+    },
+    whole: {
+      forward: (change) => setRecords(change.after.slice()),
+      backward: (change) => setRecords(change.before.slice())
+    }
+  }
+
+  function touch() {
+    changedAt = now()
+  }
+
+  // What a change leaves to export: by default everything (the list differs
+  // from any file); an opened file is exported; a file joined to the list
+  // leaves the list as exported as it was.
+  const unexportedAfter = {
+    changed: () => true,
+    'like-a-file': () => false,
+    'as-before': () => unexported
+  }
+
+  function apply(change) {
+    rankAgain()
+    forms[change.form].forward(change)
+    undone.push(change)
+    if (undone.length > historyLimit) undone.shift()
+    redone = []
+    unexported = unexportedAfter[change.leaves ?? 'changed']()
+    touch()
+    tell('change', change)
+    return change
+  }
+
+  function edit(kind, removed, inserted) {
+    return apply({ kind, form: 'edit', removed, inserted })
+  }
+
+  // `afterOf` makes the new list from the ranked current one.
+  function whole(kind, afterOf, extra) {
+    rankAgain()
+    return apply({ kind, form: 'whole', before: records, after: afterOf(records), ...extra })
+  }
+
+  // Undo and redo take a change from one history to the other; the list then
+  // differs from any export.
+  function step(from, to, direction) {
+    const change = from.pop()
+    if (!change) return null
+    rankAgain()
+    forms[change.form][direction](change)
+    to.push(change)
+    unexported = true
+    touch()
+    tell('change', change)
+    return change
+  }
+
+  const session = {
+    get records() {
+      return records
+    },
+    get count() {
+      return records.length
+    },
+    get unexported() {
+      return unexported
+    },
+    get changedAt() {
+      return changedAt
+    },
+
+    // Student numbers compare as numbers: 7, 7.0 and 07 are one student, as are 0 and -0.
+    hasStudent(number) {
+      return students.has(number)
+    },
+
+    listen(listener) {
+      listeners.add(listener)
+      return () => listeners.delete(listener)
+    },
+
+    // One typed line's record; null when the student is already recorded.
+    add(record) {
+      if (students.has(record.number)) return null
+      return edit('add', null, record)
+    },
+
+    // Several records at once (a paste): all must be new students.
+    addSeveral(records) {
+      return whole('paste', (ranked) => mergeRanked(ranked, records), { records })
+    },
+
+    correct(number, score) {
+      const old = students.get(number)
+      if (!old || Object.is(old.score, score)) return null
+      return edit('correct', old, { number, score })
+    },
+
+    remove(number) {
+      const old = students.get(number)
+      if (!old) return null
+      return edit('delete', old, null)
+    },
+
+    // The records of a kept draft take the place of the list.
+    restore(records) {
+      return whole('restore', () => byScoreDescending(records), { records })
+    },
+
+    // An opened file's records take the place of the list; the list then
+    // matches a file and counts as exported until it changes.
+    openReplacing(records) {
+      return whole('open-replace', () => byScoreDescending(records), { records, leaves: 'like-a-file' })
+    },
+
+    // An opened file's records join the list; students already recorded are
+    // refused, like typed duplicates, and answered in `refused`.
+    openAdding(records) {
+      const refused = records.filter((record) => students.has(record.number)).map((record) => record.number)
+      const accepted = records.filter((record) => !students.has(record.number))
+      if (accepted.length === 0) return { change: null, refused }
+      const change = whole('open-add', (ranked) => mergeRanked(ranked, accepted), {
+        records: accepted,
+        leaves: 'as-before'
+      })
+      return { change, refused }
+    },
+
+    undo() {
+      return step(undone, redone, 'backward')
+    },
+
+    redo() {
+      return step(redone, undone, 'forward')
+    },
+
+    // The export shows the list by student number until the next change; the
+    // reordering is not a change of content and is not undone.
+    orderForExport() {
+      records = byNumberAscending(records)
+      ranked = false
+      tell('order')
+    },
+
+    markExported() {
+      unexported = false
+      tell('exported')
+    },
+
+    // What the host keeps on disk. An empty list has nothing left to export.
+    draft() {
+      return {
+        records: records.map(({ number, score }) => [numberText(number), numberText(score)]),
+        changedAt: changedAt ?? now(),
+        exported: !unexported || records.length === 0
+      }
+    }
+  }
+
+  return session
+}

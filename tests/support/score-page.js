@@ -1,0 +1,219 @@
+// The score page in headless Chromium with a stand-in for the host's request
+// channel, and helpers that work the page as a teacher does.
+import assert from 'node:assert/strict'
+
+// Runs in the page before its scripts. Every request is kept in
+// window.hostCalls, and window.answersTaken counts the answers the page has
+// finished with. `answers` maps a command to { result } or { failure };
+// `files` maps a path to the byte values readFile answers, or to { failure };
+// the draft lives in window.hostDraft for as long as the document does, and
+// `draftFailure` makes the first load fail as a set-aside draft does.
+function standInHost({ answers, files, draft, draftFailure }) {
+  window.hostCalls = []
+  window.hostDraft = draft
+  let failingLoad = draftFailure
+  const commands = {
+    'Draft/load': () => {
+      if (failingLoad === null) return window.hostDraft
+      const failure = failingLoad
+      failingLoad = null
+      window.hostDraft = null
+      throw failure
+    },
+    'Draft/keep': ({ draft }) => {
+      window.hostDraft = draft
+      return null
+    },
+    'Draft/discard': () => {
+      window.hostDraft = null
+      return null
+    },
+    'Fs/readFile': ({ path }) => {
+      const file = files[path]
+      if (file === undefined) throw `path not allowed on the configured scope: ${path}`
+      if (file.failure) throw file.failure
+      return file
+    }
+  }
+  window.answersTaken = 0
+  const postMessage = async (text) => {
+    const request = JSON.parse(text)
+    window.hostCalls.push(request)
+    // A timer runs only after every promise reaction the answer sets off.
+    setTimeout(() => window.answersTaken++)
+    const answer = answers[request.command]
+    if (answer && 'failure' in answer) throw answer.failure
+    if (answer) return JSON.stringify(answer.result)
+    const command = commands[`${request.module}/${request.command}`]
+    if (!command) throw `no answer for ${request.module}/${request.command}`
+    return JSON.stringify(command(request.args))
+  }
+  window.webkit = { messageHandlers: { markhaven: { postMessage } } }
+}
+
+export const exportTime = new Date('2026-12-14T08:05:09Z')
+
+// Opens the score page (or `path`) with a stand-in host. Answers the page and
+// the helpers below.
+export async function openScores(site, { answers = {}, files = {}, draft = null, draftFailure = null, path = '/start.html', ...options } = {}) {
+  // A locale whose date text is not ASCII, so the bytes show the UTF-8 encoding.
+  const page = await site.openPage({ locale: 'zh-TW', timezoneId: 'UTC', ...options })
+  await page.clock.setFixedTime(exportTime)
+  await page.addInitScript(standInHost, { answers, files, draft, draftFailure })
+  await site.visit(page, path)
+  return scorePage(page)
+}
+
+export function scorePage(page) {
+  const input = page.locator('.vp-doc .el-row .el-input input')
+  const rows = page.locator('.ranking-table .el-table-v2__row')
+
+  // Notifications close by themselves after a while, so new ones are told
+  // apart by marking those already shown rather than by counting.
+  const fresh = page.locator('.el-notification:not([data-seen]):not(.el-notification-fade-leave-active)')
+  const markNotificationsSeen = () =>
+    page.evaluate(() => document.querySelectorAll('.el-notification').forEach((shown) => (shown.dataset.seen = '')))
+  async function readNotification(notification) {
+    const kind = (await notification.locator('.el-notification__icon').getAttribute('class')).match(/el-notification--(\w+)/)[1]
+    const message = notification.locator('.el-notification__content')
+    return {
+      title: await notification.locator('.el-notification__title').innerText(),
+      kind,
+      ...((await message.isVisible()) && { message: await message.innerText() })
+    }
+  }
+  // Does something, then answers the one notification that it caused.
+  async function notificationOf(action) {
+    await markNotificationsSeen()
+    await action()
+    await fresh.first().waitFor()
+    await page.waitForTimeout(50)
+    assert.equal(await fresh.count(), 1)
+    return readNotification(fresh)
+  }
+  // Types a line and presses Enter (or clicks a button), then answers the
+  // notification that this caused.
+  async function enter(line, press = () => input.press('Enter')) {
+    return notificationOf(async () => {
+      await input.fill(line)
+      await press()
+    })
+  }
+
+  const read = {
+    input: () => input.inputValue(),
+    statistics: async () => {
+      const text = await page.locator('.score-statistics').textContent()
+      return Object.fromEntries([...text.matchAll(/(\S+)：(\S+)/g)].map(([, item, value]) => [item, value]))
+    },
+    table: () =>
+      rows.evaluateAll((all) => all.map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent))),
+    selected: () => page.locator('.ranking-table .el-table-v2__row.is-selected').evaluateAll((all) => all.map((row) => row.textContent)),
+    count: () => page.locator('.score-count').innerText(),
+    // What holds the keyboard: 'entry' (the entry box), 'table', 'editor', or the element's tag.
+    focus: () =>
+      page.evaluate(() => {
+        const focused = document.activeElement
+        if (focused === document.querySelector('.vp-doc .el-input input')) return 'entry'
+        if (focused?.classList.contains('ranking-table')) return 'table'
+        if (focused?.classList.contains('score-editor')) return 'editor'
+        return focused?.tagName ?? null
+      }),
+    hostCalls: (module) => page.evaluate((module) => window.hostCalls.filter((call) => !module || call.module === module), module),
+    draft: () => page.evaluate(() => window.hostDraft)
+  }
+
+  // Waits until the table shows exactly these rows.
+  async function tableShows(expected) {
+    await page
+      .waitForFunction(
+        (expected) => {
+          const shown = [...document.querySelectorAll('.ranking-table .el-table-v2__row')].map((row) =>
+            [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent)
+          )
+          return JSON.stringify(shown) === JSON.stringify(expected)
+        },
+        expected,
+        { timeout: 5000 }
+      )
+      .catch(() => {})
+    assert.deepEqual(await read.table(), expected)
+  }
+
+  async function focusIs(expected) {
+    await page
+      .waitForFunction(
+        (expected) => {
+          const focused = document.activeElement
+          const names = {
+            entry: focused === document.querySelector('.vp-doc .el-input input'),
+            table: focused?.classList.contains('ranking-table'),
+            editor: focused?.classList.contains('score-editor')
+          }
+          return names[expected]
+        },
+        expected,
+        { timeout: 3000 }
+      )
+      .catch(() => {})
+    assert.equal(await read.focus(), expected)
+  }
+
+  // Waits until the host keeps a draft for which `check` holds, and answers it.
+  async function draftWhere(check) {
+    await page.waitForFunction(check, null, { timeout: 5000 }).catch(() => {})
+    const draft = await read.draft()
+    assert.ok(await page.evaluate(check), `draft not as expected: ${JSON.stringify(draft)}`)
+    return draft
+  }
+
+  // The page's question box, once it shows; answers its title and text.
+  const question = page.locator('.el-message-box')
+  async function readQuestion() {
+    await question.waitFor()
+    return {
+      title: await question.locator('.el-message-box__title').innerText(),
+      message: await question.locator('.el-message-box__message').innerText(),
+      buttons: await question.locator('.el-message-box__btns button').allInnerTexts()
+    }
+  }
+  async function answerQuestion(button) {
+    await question.getByRole('button', { name: button, exact: true }).click()
+    await question.waitFor({ state: 'hidden' })
+  }
+
+  // Pastes text into the entry box as the clipboard would.
+  async function paste(text) {
+    await input.focus()
+    await input.evaluate((box, text) => {
+      const clipboardData = new DataTransfer()
+      clipboardData.setData('text/plain', text)
+      box.dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }))
+    }, text)
+  }
+
+  async function finish() {
+    assert.deepEqual(page.consoleErrors, [])
+    await page.context().close()
+  }
+
+  return {
+    page,
+    input,
+    rows,
+    enter,
+    notificationOf,
+    readNotification,
+    markNotificationsSeen,
+    fresh,
+    read,
+    tableShows,
+    focusIs,
+    draftWhere,
+    question,
+    readQuestion,
+    answerQuestion,
+    paste,
+    finish
+  }
+}
