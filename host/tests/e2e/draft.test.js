@@ -8,6 +8,7 @@ import { basename, dirname, join } from 'node:path'
 import { after, before, describe, test } from 'node:test'
 
 import { answerCloseQuestion, askToClose, mainWindowOf, shownQuestion } from './support/close_question.js'
+import { openPath } from './support/save_dialog.js'
 import { requestFromPage } from './support/driven_program.js'
 import { startDisplay } from './support/display.js'
 import { automationProgramPath, descendantsOf, makeHome, waitFor } from './support/programs.js'
@@ -218,5 +219,94 @@ describe('closing the window', () => {
       await run.end()
     }
     await rm(draftPath())
+  })
+})
+
+// The same through the score page, as a teacher works it.
+describe('the score page in the program', () => {
+  const origin = 'markhaven://localhost'
+  const script = {
+    rows: `return [...document.querySelectorAll('.ranking-table .el-table-v2__row')]
+      .map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent.trim()))`,
+    statistics: `return document.querySelector('.score-statistics').textContent.replace(/\\s+/g, ' ')`,
+    question: `return document.querySelector('.el-message-box')?.textContent ?? null`
+  }
+
+  async function openScorePage(run) {
+    await run.session.navigate(`${origin}/start.html`)
+    return waitFor(() => run.session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
+  }
+
+  async function clickButton(run, text) {
+    const button = await waitFor(() => run.session.findByText(text).catch(() => null), { what: `the button ${text}` })
+    await run.session.click(button)
+  }
+
+  const rowsShown = (run, count) =>
+    waitFor(async () => ((await run.session.execute(script.rows)).length === count ? run.session.execute(script.rows) : null), {
+      what: `${count} rows in the ranking`
+    })
+
+  test('typed scores are kept after every entry and offered back after kill -9', async () => {
+    const first = await startRun()
+    let kept
+    try {
+      const input = await openScorePage(first)
+      for (const line of ['3 85.5', '12 90', '7 100']) await first.session.type(input, `${line}\uE007`)
+      kept = await waitFor(
+        async () => {
+          const text = await readFile(draftPath(), 'utf8').catch(() => null)
+          return text && JSON.parse(text).records.length === 3 ? text : null
+        },
+        { what: 'the draft of three entries' }
+      )
+      const { changedAt } = JSON.parse(kept)
+      assert.equal(
+        kept,
+        `{"records":[["7","100"],["12","90"],["3","85.5"]],"changedAt":${changedAt},"exported":false}\n`
+      )
+      process.kill(first.pid, 'SIGKILL')
+      assert.equal(await first.exitStatus(), 128 + 9)
+    } finally {
+      await first.end()
+    }
+    assert.equal(await readFile(draftPath(), 'utf8'), kept)
+    assert.deepEqual(await temporaryFiles(), [])
+
+    const second = await startRun()
+    try {
+      await openScorePage(second)
+      const question = await waitFor(() => second.session.execute(script.question), { what: 'the offer to restore' })
+      assert.match(question, /3/)
+      await clickButton(second, '恢复')
+      assert.deepEqual(await rowsShown(second, 3), [['7', '100'], ['12', '90'], ['3', '85.5']])
+      assert.match(await second.session.execute(script.statistics), /平均分：91\.83/)
+    } finally {
+      await second.end()
+    }
+  })
+
+  test('a file the program exported opens through the real open dialog and joins the list', async () => {
+    const file = join(home.root, '成绩.csv')
+    await writeFile(file, 'Export Time: 2026/12/14 16:05:09\n"Number","Score"\n20,60\n21,70')
+    const run = await startRun()
+    try {
+      await openScorePage(run)
+      // The draft of the last test is still unexported: keep it.
+      await waitFor(() => run.session.execute(script.question), { what: 'the offer to restore' })
+      await clickButton(run, '恢复')
+      await rowsShown(run, 3)
+
+      await clickButton(run, '打开')
+      await openPath(display, '打开文件', file)
+      await waitFor(() => run.session.execute(script.question), { what: 'the question to replace or add' })
+      await clickButton(run, '添加')
+      const rows = await rowsShown(run, 5)
+      assert.deepEqual(rows, [['7', '100'], ['12', '90'], ['3', '85.5'], ['21', '70'], ['20', '60']])
+      assert.match(await run.session.execute(script.statistics), /平均分：81\.10.*最低分：60\.00/)
+    } finally {
+      await run.end()
+    }
+    await rm(draftPath(), { force: true })
   })
 })
