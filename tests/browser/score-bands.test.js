@@ -14,8 +14,7 @@ describe('score bands', () => {
 
   async function openScores(options = {}) {
     const page = await site.openPage(options)
-    await page.goto(site.origin + '/start.html')
-    await page.locator('.vp-doc .el-row input').waitFor()
+    await site.visit(page, '/start.html')
     return page
   }
 
@@ -78,6 +77,18 @@ describe('score bands', () => {
     const lengths = await page.locator('.band-bar').evaluateAll((bars) => bars.map((bar) => bar.getBBox().width))
     assert.ok(Math.abs(lengths[0] - 3 * lengths[2]) < 0.5, String(lengths))
     assert.equal(lengths[6], 0)
+    await finish(page)
+  })
+
+  test('a deleted record leaves its band at once', async () => {
+    const page = await openScores()
+    await enterAll(page, ['1 95', '2 91', '3 72'], 3)
+    assert.deepEqual((await read.bars(page)).filter(([, count]) => count > 0), [['90–100', 2], ['70–80', 1]])
+    await page.locator('.ranking-table .el-table-v2__row').filter({ hasText: '291' }).click()
+    await page.keyboard.press('Delete')
+    await page.waitForFunction(() => document.querySelector('.score-rates').textContent.includes('/2）'))
+    assert.deepEqual((await read.bars(page)).filter(([, count]) => count > 0), [['90–100', 1], ['70–80', 1]])
+    assert.equal(await read.rates(page), '及格率：100.00%（2/2） 优秀率：50.00%（1/2） ')
     await finish(page)
   })
 

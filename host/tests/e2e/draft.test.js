@@ -12,7 +12,7 @@ import { openPath } from './support/save_dialog.js'
 import { requestFromPage } from './support/driven_program.js'
 import { startDisplay } from './support/display.js'
 import { automationProgramPath, descendantsOf, makeHome, waitFor } from './support/programs.js'
-import { startWebDriver, WebDriverSession } from './support/webdriver.js'
+import { elementKey, startWebDriver, WebDriverSession } from './support/webdriver.js'
 
 const draft = { records: [['3', '85.5'], ['12', '-0'], ['7', '1e+21']], changedAt: 1765700000000, exported: false }
 const draftBytes =
@@ -237,9 +237,20 @@ describe('the score page in the program', () => {
     return waitFor(() => run.session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
   }
 
-  async function clickButton(run, text) {
-    const button = await waitFor(() => run.session.findByText(text).catch(() => null), { what: `the button ${text}` })
-    await run.session.click(button)
+  // Clicks the shown button that reads `text`, as a teacher would; a button
+  // still fading in with its question refuses the click until it is there.
+  function clickButton(run, text) {
+    return waitFor(
+      async () => {
+        const button = (await run.session.execute(
+          `return [...document.querySelectorAll('button')].find(
+            (button) => button.textContent.trim() === arguments[0] && button.offsetParent !== null) ?? null`,
+          [text]
+        ))?.[elementKey]
+        return button && run.session.click(button).then(() => true, () => false)
+      },
+      { what: `a click on the button ${text}` }
+    )
   }
 
   const rowsShown = (run, count) =>
@@ -297,6 +308,10 @@ describe('the score page in the program', () => {
       await clickButton(run, '恢复')
       await rowsShown(run, 3)
 
+      // The notifications stand over the buttons' row until they close.
+      await waitFor(() => run.session.execute('return document.querySelector(".el-notification") === null'), {
+        what: 'the notifications to close'
+      })
       await clickButton(run, '打开')
       await openPath(display, '打开文件', file)
       await waitFor(() => run.session.execute(script.question), { what: 'the question to replace or add' })

@@ -42,7 +42,7 @@ export async function startWebDriver(env) {
   }
 }
 
-const elementKey = 'element-6066-11e4-a52e-4f735466cecf'
+export const elementKey = 'element-6066-11e4-a52e-4f735466cecf'
 
 // How a script argument refers to an element found earlier.
 export const elementReference = (element) => ({ [elementKey]: element })
