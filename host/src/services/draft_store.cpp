@@ -8,16 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-#include <system_error>
 
 #include "services/draft.hpp"
+#include "services/system_text.hpp"
 
 namespace markhaven::services {
 namespace {
-
-std::string systemText(int error) {
-    return std::system_category().message(error) + " (os error " + std::to_string(error) + ")";
-}
 
 // Makes the folder and any missing folder above it, for the user alone.
 int makeFolder(const std::string& folder) {

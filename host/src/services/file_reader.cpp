@@ -6,17 +6,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
+
+#include "services/system_text.hpp"
 
 namespace markhaven::services {
 
 std::optional<std::string> readFile(const std::string& source, std::vector<std::uint8_t>& bytes,
                                     std::string_view requestedPath) {
     const std::string named = "path: " + std::string(requestedPath) + ": ";
-    const auto systemFailure = [&](int error) {
-        return named + std::system_category().message(error) + " (os error " +
-               std::to_string(error) + ")";
-    };
+    const auto systemFailure = [&](int error) { return named + systemText(error); };
     const std::string tooLarge = named + "the file is larger than 16 MiB";
 
     // Not blocking: opening a FIFO would otherwise wait for a writer.

@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <random>
-#include <system_error>
 #include <vector>
+
+#include "services/system_text.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -17,10 +18,6 @@ constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 
 // How many links in a row are followed before giving up, as the kernel does.
 constexpr int kMostLinksFollowed = 40;
-
-std::string systemText(int error) {
-    return std::system_category().message(error) + " (os error " + std::to_string(error) + ")";
-}
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');

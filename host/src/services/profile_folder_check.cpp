@@ -5,14 +5,11 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
+
+#include "services/system_text.hpp"
 
 namespace markhaven::services {
 namespace {
-
-std::string systemText(int error) {
-    return std::system_category().message(error) + " (os error " + std::to_string(error) + ")";
-}
 
 std::string problemLine(const std::string& folder, const std::string& reason) {
     return "markhaven: the profile folder " + folder + " cannot be used (" + reason +
