@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { describe, it } from 'node:test'
 
-import { drivenProgram } from './support/driven_program.js'
+import { drivenProgram, requestFromPage } from './support/driven_program.js'
 import { readPng } from './support/png.js'
 import { waitFor } from './support/programs.js'
 
@@ -21,6 +21,8 @@ describe('the score bands in the program', () => {
     const { session } = program
     await session.navigate(`${origin}/start.html`)
     await session.execute('localStorage.setItem("vitepress-theme-appearance", arguments[0])', [appearance])
+    // Each class starts afresh: the last one's draft would be offered back.
+    assert.deepEqual(await requestFromPage(session, 'Draft', 'discard', {}), { reply: 'null' })
     await session.navigate(`${origin}/start.html`)
     await waitFor(() => session.execute('return Boolean(document.querySelector(".band-chart"))'), { what: 'the score page' })
     const input = await session.find('.vp-doc .el-row input')
