@@ -1,5 +1,6 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
+import { notFoundLayout } from '../support/not-found-layout.js'
 import { siteInBrowser } from '../support/site-in-browser.js'
 import { eventually } from '../support/eventually.js'
 
@@ -72,24 +73,7 @@ describe('routing between the pages', () => {
     for (const error of page.consoleErrors) assert.match(error, /Failed to load module script/)
   })
 
-  // Where the not-found view's parts sit: its frame, the space above and
-  // below it, and how far each part's centre is from the window's middle.
-  const notFoundLayout = (page) =>
-    page.evaluate(() => {
-      const view = document.querySelector('.NotFound')
-      const style = view && getComputedStyle(view)
-      const offCentre = (selector) => {
-        const box = view.querySelector(selector).getBoundingClientRect()
-        return Math.round(Math.abs(box.left + box.width / 2 - innerWidth / 2))
-      }
-      return {
-        content: document.getElementById('VPContent').className,
-        homeFrame: document.querySelector('.VPHome') !== null,
-        spaceAbove: style?.paddingTop,
-        spaceBelow: style?.paddingBottom,
-        offCentre: view && ['.code', '.title', '.quote', '.link'].map(offCentre)
-      }
-    })
+  const measureNotFound = (page) => page.evaluate(notFoundLayout)
   const notFoundAsDrawn = {
     content: 'VPContent',
     homeFrame: false,
@@ -104,7 +88,7 @@ describe('routing between the pages', () => {
       const page = await site.openPage()
       await site.visit(page, path)
       await expectRoute(page, path, '404 | Markhaven')
-      assert.deepEqual(await notFoundLayout(page), notFoundAsDrawn)
+      assert.deepEqual(await measureNotFound(page), notFoundAsDrawn)
       for (const error of page.consoleErrors) assert.match(error, /Failed to load module script/)
 
       await page.getByRole('link', { name: 'go to home' }).click()

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict'
 import { readFile } from 'node:fs/promises'
 import { before, describe, it } from 'node:test'
 
+import { notFoundLayout } from '../../../tests/support/not-found-layout.js'
 import { drivenProgram, hydrated } from './support/driven_program.js'
 import { waitFor } from './support/programs.js'
 
@@ -89,20 +90,7 @@ describe('the program shows the site', () => {
       await program.session.navigate(`${origin}${path}`)
       await titled('404 | Markhaven')
       await hydrated(program.session)
-      const layout = await program.session.execute(`
-        const view = document.querySelector('.NotFound')
-        const style = view && getComputedStyle(view)
-        const offCentre = (selector) => {
-          const box = view.querySelector(selector).getBoundingClientRect()
-          return Math.round(Math.abs(box.left + box.width / 2 - innerWidth / 2))
-        }
-        return {
-          content: document.getElementById('VPContent').className,
-          homeFrame: document.querySelector('.VPHome') !== null,
-          spaceAbove: style?.paddingTop,
-          spaceBelow: style?.paddingBottom,
-          offCentre: view && ['.code', '.title', '.quote', '.link'].map(offCentre)
-        }`)
+      const layout = await program.session.execute(`return (${notFoundLayout})()`)
       assert.deepEqual(layout, {
         content: 'VPContent',
         homeFrame: false,
