@@ -6,17 +6,19 @@
 //   node bench/entry.js [chromium|webkit|memory]
 //
 // Everything goes through the score page's own input box, as a user works it:
-// the list is filled in quick batches (type a line, Enter, next line), and
-// the notifications each batch leaves are closed before the next, the way
-// they go when they expire; the measured entries are then typed and entered
-// with a real Enter key. Each timed entry has the highest score so far, so it
+// the list is filled by pasting lines into the box, as from a spreadsheet's
+// column, and the notification each paste leaves is closed, the way it goes
+// when it expires; the measured entries are then typed and entered with a
+// real Enter key. Each timed entry has the highest score so far, so it
 // lands in the first row of the table, which the timing waits for. A few timed
 // entries before the Nth warm the path up; a few after it show the spread.
 //
 // Per entry the page records, from the key event's time stamp:
 // - task: the end of the task in which the first row and the statistics are
 //   updated, layout included (goal: 16 ms at the 1,000th and the 10,000th,
-//   33 ms at the 50,000th);
+//   33 ms at the 50,000th). The page's handler runs on the input box, before
+//   the key reaches the window; there, once the page's update (a microtask)
+//   has run, layout is forced and the row and statistics are read;
 // - frame: when the first animation frame after the key event starts (its
 //   callbacks run); when that is more than 16.7 ms after the key, the page was
 //   still busy at the display's next refresh, and a 60 Hz display missed it.
@@ -38,7 +40,6 @@ import { startWebDriver, WebDriverSession } from '../host/tests/e2e/support/webd
 const sizes = [100, 1000, 10000, 50000]
 const warmUps = 3
 const measuredPerSize = 9
-const quickBatch = 250
 const frameBudget = 1000 / 60
 const memoryEntries = 10000
 const humanPaced = 10
@@ -55,6 +56,16 @@ function enterLines({ first, last }) {
     input.dispatchEvent(new Event('input', { bubbles: true }))
     input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }))
   }
+}
+
+// Pastes the lines for the students from `first` up to `last` (excluded).
+function pasteLines({ first, last }) {
+  const lines = []
+  for (let number = first; number < last; number++) lines.push(`${number} ${(number * 37) % 101}`)
+  const clipboard = new DataTransfer()
+  clipboard.setData('text/plain', lines.join('\n'))
+  const input = document.querySelector('.vp-doc .el-row input')
+  input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: clipboard, bubbles: true, cancelable: true }))
 }
 
 // Closing the newest first spares the others from moving up one by one.
@@ -81,21 +92,22 @@ function armTiming(number) {
   window.entryTiming = new Promise((resolve, reject) => {
     const onKey = (event) => {
       if (event.key !== 'Enter') return
-      window.removeEventListener('keydown', onKey, true)
+      window.removeEventListener('keydown', onKey)
       let frame = null
       requestAnimationFrame(() => (frame = performance.now() - event.timeStamp))
-      const channel = new MessageChannel()
-      channel.port1.onmessage = () => {
-        document.body.offsetHeight
-        const task = performance.now() - event.timeStamp
-        const row = firstRow()?.textContent ?? ''
-        if (statistics() === before || !row.startsWith(String(number))) return reject(new Error(`not updated: ${row}`))
-        const settle = () => (frame === null ? requestAnimationFrame(settle) : resolve({ task, frame }))
-        settle()
-      }
-      channel.port2.postMessage(null)
+      // The page's update was queued by its handler, so it runs first.
+      Promise.resolve()
+        .then(() => Promise.resolve())
+        .then(() => {
+          document.body.offsetHeight
+          const task = performance.now() - event.timeStamp
+          const row = firstRow()?.textContent ?? ''
+          if (statistics() === before || !row.startsWith(String(number))) return reject(new Error(`not updated: ${row}`))
+          const settle = () => (frame === null ? requestAnimationFrame(settle) : resolve({ task, frame }))
+          settle()
+        })
     }
-    window.addEventListener('keydown', onKey, true)
+    window.addEventListener('keydown', onKey)
   })
 }
 
@@ -165,6 +177,11 @@ async function closeAll(engine) {
   )
 }
 
+async function pasteFill(engine, from, to) {
+  await engine.run(pasteLines, { first: from, last: to })
+  await closeAll(engine)
+}
+
 async function fill(engine, from, to, batch) {
   for (let first = from; first < to; first += batch) {
     await engine.run(enterLines, { first, last: Math.min(first + batch, to) })
@@ -189,7 +206,7 @@ async function timeEntries(engine) {
   console.log('  entry   Nth task  median  min    max   | frame: Nth  median  missed (> 16.7 ms)')
   let filled = 0
   for (const size of sizes) {
-    await fill(engine, filled + 1, size - warmUps, quickBatch)
+    await pasteFill(engine, filled + 1, size - warmUps)
     for (let number = size - warmUps; number < size; number++) await measureEntry(engine, number)
     const timings = []
     for (let k = 0; k < measuredPerSize; k++) timings.push(await measureEntry(engine, size + k))

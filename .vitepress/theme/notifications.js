@@ -3,9 +3,12 @@
 // bottom edge the oldest success cards close early. Errors are never pushed
 // out: an error that finds no room waits until a card closes, and a success
 // that finds none is not shown (the page already shows what it confirms).
+// Cards come up after the next frame: the frame shows first what the user
+// acted on (a new row, the statistics), and the card follows at once.
 import { nextTick } from 'vue'
 import { ElNotification } from 'element-plus'
 import { makeRoom } from './logic/notification-room.js'
+import { afterNextFrame } from './after-next-frame.js'
 
 const shown = []
 const waiting = []
@@ -73,11 +76,21 @@ async function closed(card) {
   while (waiting.length > 0 && place(waiting[0])) waiting.shift()
 }
 
-export function notify(title, kind, message) {
-  const card = { title, kind, message }
+function show(card) {
   if (waiting.length > 0) {
-    if (kind === 'error') waiting.push(card)
+    if (card.kind === 'error') waiting.push(card)
     return
   }
-  if (!place(card) && kind === 'error') waiting.push({ title, kind, message })
+  if (!place(card) && card.kind === 'error') waiting.push({ title: card.title, kind: card.kind, message: card.message })
+}
+
+const coming = []
+
+function showComing() {
+  for (const card of coming.splice(0)) show(card)
+}
+
+export function notify(title, kind, message) {
+  coming.push({ title, kind, message })
+  if (coming.length === 1) afterNextFrame(showComing)
 }

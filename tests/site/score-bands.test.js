@@ -118,6 +118,20 @@ test('a score reaches a percentage of the full mark by its value as shown', () =
   }
 })
 
+test('whole scores reach the line exactly as their whole products say, up to and past the largest safe products', () => {
+  const lines = [[100, 60], [150, 85], [90071992547409, 60], [1, 100], [7, 33]]
+  const nearLine = (fullMark, percent) => {
+    const line = Math.ceil((fullMark * percent) / 100)
+    return [line - 1, line, line + 1, 90071992547409, 90071992547410, 2 ** 53, -line]
+  }
+  for (const [fullMark, percent] of lines) {
+    for (const score of nearLine(fullMark, percent)) {
+      const exact = BigInt(score) * BigInt(100) >= BigInt(fullMark) * BigInt(percent)
+      assert.equal(reaches(score, fullMark, percent), exact, `${score} of ${fullMark} at ${percent}%`)
+    }
+  }
+})
+
 test('a rate as a percentage with two decimals, rounded half up, and the count', () => {
   const cases = [
     [34, 40, '85.00%（34/40）'],

@@ -30,11 +30,14 @@ export function bandsFor(fullMark) {
 
 // Which band a score falls in, or -1 when it lies outside 0…full mark. The
 // band bounds are compared as they are, so 90 falls in 90–100, never 80–90.
+// The division only guesses the band; the comparisons settle it.
 function bandIndexOf(score, bands) {
   const last = bands.length - 1
   if (!(score >= 0 && score <= bands[last].upper)) return -1
-  const index = bands.findIndex((band) => score < band.upper)
-  return index === -1 ? last : index
+  let index = Math.min(Math.floor(score / (bands[0].upper - bands[0].lower)), last)
+  while (index > 0 && score < bands[index].lower) index--
+  while (index < last && score >= bands[index].upper) index++
+  return index
 }
 
 export function bandLabel({ lower, upper }) {
@@ -83,7 +86,11 @@ export function reaches(score, fullMark, percent) {
   // The doubles stray from the decimals by far less than a millionth of a
   // millionth (and by less than 1e-302 among the tiniest numbers), so only
   // products that close need the exact, slower reckoning.
-  const [roughLeft, roughRight] = [score * 100, fullMark * percent]
+  const roughLeft = score * 100
+  const roughRight = fullMark * percent
+  // Whole numbers whose products stay whole in a double compare exactly.
+  const whole = Number.isInteger(score) && Number.isInteger(fullMark) && Number.isInteger(percent)
+  if (whole && Number.isSafeInteger(roughLeft) && Number.isSafeInteger(roughRight)) return roughLeft >= roughRight
   const margin = 1e-12 * Math.max(Math.abs(roughLeft), Math.abs(roughRight), 1e-290)
   if (Math.abs(roughLeft - roughRight) > margin) {
     return roughLeft > roughRight
@@ -111,7 +118,8 @@ export function rateRows(records, fullMark, excellentPercent) {
   ]
   return rows.map(({ item, percent }) => {
     if (records.length === 0) return { item, value: null }
-    const count = records.filter((record) => reaches(record.score, fullMark, percent)).length
+    let count = 0
+    for (const record of records) if (reaches(record.score, fullMark, percent)) count++
     return { item, value: rateText(count, records.length) }
   })
 }

@@ -36,12 +36,13 @@ function arranged(texts) {
 
 // Scores count together when their shortest texts are equal. Of the texts with
 // the highest count the last in the arrangement wins, and the mode is its value.
+// Two numbers share a shortest text exactly when they are equal (0 and -0
+// included), which is how a Map compares its keys, so the scores are counted
+// as numbers and only the distinct ones are turned into texts.
 export function mode(scores) {
-  const counts = new Map()
-  for (const score of scores) {
-    const text = String(score)
-    counts.set(text, (counts.get(text) ?? 0) + 1)
-  }
+  const countsByScore = new Map()
+  for (const score of scores) countsByScore.set(score, (countsByScore.get(score) ?? 0) + 1)
+  const counts = new Map([...countsByScore].map(([score, count]) => [String(score), count]))
   let winner
   for (const text of arranged([...counts.keys()])) {
     if (winner === undefined || counts.get(text) >= counts.get(winner)) winner = text

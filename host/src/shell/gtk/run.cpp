@@ -12,6 +12,7 @@
 #include "shell/gtk/automation.hpp"
 #include "shell/gtk/close_guard.hpp"
 #include "shell/gtk/file_drop.hpp"
+#include "shell/gtk/first_paint.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/request_channel.hpp"
 #include "shell/gtk/single_instance.hpp"
@@ -48,14 +49,11 @@ std::string displayProblem() {
 
 // The web process is ended here rather than left to notice the program's exit:
 // one busy loading modules was seen spinning on after the program had gone.
-void endWebProcess(GtkWidget* window) {
-    if (GtkWidget* view = gtk_bin_get_child(GTK_BIN(window)); WEBKIT_IS_WEB_VIEW(view)) {
-        webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view));
-    }
+void endWebProcess(GtkWidget*, gpointer view) {
+    webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view));
 }
 
 void forgetWindow(GtkWidget* window, gpointer sessionData) {
-    endWebProcess(window);
     auto& session = *static_cast<Session*>(sessionData);
     std::erase(session.openWindows, window);
     if (session.openWindows.empty() && gtk_main_level() > 0) {
@@ -93,16 +91,17 @@ void noteWebProcessEnd(WebKitWebView* view, WebKitWebProcessTerminationReason re
     webkit_web_view_reload(view);
 }
 
-// Another start asked for the program: it gets the window that is open.
+// Another start asked for the program: it gets the window that is open. A
+// window still waiting for its first page shows itself once it is painted.
 void presentWindow(gpointer sessionData) {
     auto& session = *static_cast<Session*>(sessionData);
-    if (!session.openWindows.empty()) {
+    if (!session.openWindows.empty() && gtk_widget_get_visible(session.openWindows.front())) {
         gtk_window_present(GTK_WINDOW(session.openWindows.front()));
     }
 }
 
-void closeWindowOf(WebKitWebView* view, gpointer) {
-    gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+void closeWindow(WebKitWebView*, gpointer window) {
+    gtk_widget_destroy(GTK_WIDGET(window));
 }
 
 // A window with its web view, opened on its page; the session follows it.
@@ -112,7 +111,7 @@ void openWindow(const app::WindowDescription& description, WebKitWebContext* con
     WebKitWebView* view = gtk::makeWebView(context, automation);
     g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), &session);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), &session);
-    g_signal_connect(view, "close", G_CALLBACK(closeWindowOf), nullptr);
+    g_signal_connect(view, "close", G_CALLBACK(closeWindow), window);
     session.channels.push_back(std::make_unique<gtk::RequestChannel>(
         view, GTK_WINDOW(window), session.writeScope, session.background, session.draftStore,
         session.draftStatus));
@@ -121,11 +120,11 @@ void openWindow(const app::WindowDescription& description, WebKitWebContext* con
     if (automation == Automation::Allowed && session.openWindows.empty()) {
         gtk::handOverToAutomation(context, view);
     }
-    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+    g_signal_connect(window, "destroy", G_CALLBACK(endWebProcess), view);
     g_signal_connect(window, "destroy", G_CALLBACK(forgetWindow), &session);
     session.openWindows.push_back(window);
     webkit_web_view_load_uri(view, startAddress(description.content).c_str());
-    gtk::showAppWindow(window, description);
+    gtk::showOnFirstPaint(window, view, description);
 }
 
 }  // namespace
