@@ -17,6 +17,24 @@ std::string folderBelow(const char* base, std::string_view name) {
     return folder;
 }
 
+// The web process keeps what a page let go of (nodes shown and removed, such
+// as every notification) until it is pressed for memory, by default only past
+// a third of the machine's memory: a day of entries grew it by hundreds of
+// megabytes. Pressed from a little above what the score page needs, it lets
+// go of it every few seconds.
+WebKitMemoryPressureSettings* memoryPressureSettings() {
+    constexpr guint kLimitMegabytes = 100;
+    constexpr double kConservative = 0.6;  // caches go from 60 MB
+    constexpr double kStrict = 0.75;       // and everything it can free from 75 MB
+    constexpr double kPollSeconds = 5;
+    WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
+    webkit_memory_pressure_settings_set_memory_limit(settings, kLimitMegabytes);
+    webkit_memory_pressure_settings_set_conservative_threshold(settings, kConservative);
+    webkit_memory_pressure_settings_set_strict_threshold(settings, kStrict);
+    webkit_memory_pressure_settings_set_poll_interval(settings, kPollSeconds);
+    return settings;
+}
+
 }  // namespace
 
 std::string profileFolder(std::string_view bundleIdentifier) {
@@ -35,7 +53,11 @@ WebKitWebContext* makeWebContext(std::string_view bundleIdentifier, const pages:
     }
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", profile.c_str(), "base-cache-directory", cache.c_str(), nullptr);
-    WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+    WebKitMemoryPressureSettings* pressure = memoryPressureSettings();
+    auto* context =
+        WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                        "memory-pressure-settings", pressure, nullptr));
+    webkit_memory_pressure_settings_free(pressure);
     g_object_unref(data);
 
     // The cache model stays the default: "document viewer", which caches
