@@ -19,9 +19,9 @@ std::string folderBelow(const char* base, std::string_view name) {
 
 // The web process keeps what a page let go of (nodes shown and removed, such
 // as every notification) until it is pressed for memory, by default only past
-// a third of the machine's memory: a day of entries grew it by hundreds of
-// megabytes. Pressed from a little above what the score page needs, it lets
-// go of it every few seconds.
+// a third of the machine's memory (at most 1 GB): 10,000 entries grew it by
+// hundreds of megabytes. Pressed from a little above what the score page
+// needs, it lets go of it within seconds.
 WebKitMemoryPressureSettings* memoryPressureSettings() {
     constexpr guint kLimitMegabytes = 100;
     constexpr double kConservative = 0.6;  // caches go from 60 MB
