@@ -23,9 +23,9 @@ std::string folderBelow(const char* base, std::string_view name) {
 // hundreds of megabytes. Pressed from a little above what the score page
 // needs, it lets go of it within seconds.
 WebKitMemoryPressureSettings* memoryPressureSettings() {
-    constexpr guint kLimitMegabytes = 100;
-    constexpr double kConservative = 0.6;  // caches go from 60 MB
-    constexpr double kStrict = 0.75;       // and everything it can free from 75 MB
+    constexpr guint kLimitMegabytes = 120;
+    constexpr double kConservative = 0.6;  // caches go from 72 MB
+    constexpr double kStrict = 0.75;       // and everything it can free from 90 MB
     constexpr double kPollSeconds = 5;
     WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
     webkit_memory_pressure_settings_set_memory_limit(settings, kLimitMegabytes);
