@@ -20,16 +20,15 @@ std::string folderBelow(const char* base, std::string_view name) {
 // The web process keeps what a page let go of (nodes shown and removed, such
 // as every notification) until it is pressed for memory, by default only past
 // a third of the machine's memory (at most 1 GB): 10,000 entries grew it by
-// hundreds of megabytes. Pressed from a little above what the score page
-// needs, it lets go of it within seconds.
+// hundreds of megabytes. With a limit a little above what the score page
+// needs, it lets go of its caches from a third of the limit and of everything
+// it can free from three quarters, checked every few seconds.
 WebKitMemoryPressureSettings* memoryPressureSettings() {
     constexpr guint kLimitMegabytes = 120;
-    constexpr double kConservative = 0.6;  // caches go from 72 MB
-    constexpr double kStrict = 0.75;       // and everything it can free from 90 MB
+    constexpr double kStrict = 0.75;
     constexpr double kPollSeconds = 5;
     WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
     webkit_memory_pressure_settings_set_memory_limit(settings, kLimitMegabytes);
-    webkit_memory_pressure_settings_set_conservative_threshold(settings, kConservative);
     webkit_memory_pressure_settings_set_strict_threshold(settings, kStrict);
     webkit_memory_pressure_settings_set_poll_interval(settings, kPollSeconds);
     return settings;
