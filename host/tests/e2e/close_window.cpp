@@ -1,6 +1,8 @@
 // Asks a program's windows to close the way a window manager's close button
 // does (a WM_DELETE_WINDOW message), which the end-to-end tests need under
-// Xvfb, where no window manager runs. Usage: close_window <pid>.
+// Xvfb, where no window manager runs. Usage: close_window <pid> [window]:
+// every shown window of the program, or only the one given (as xdotool names
+// it), so that a question the program shows is not closed along with it.
 // Exits 0 when it asked at least one window, 1 when the program shows none.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -49,11 +51,12 @@ bool takesDeleteRequests(Display* display, Window window, Atom deleteWindow) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: close_window <pid>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: close_window <pid> [window]\n");
         return 2;
     }
     unsigned long pid = std::strtoul(argv[1], nullptr, 10);
+    Window only = argc == 3 ? std::strtoul(argv[2], nullptr, 10) : None;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "close_window: cannot open the display\n");
@@ -68,8 +71,8 @@ int main(int argc, char** argv) {
     int asked = 0;
     for (unsigned int i = 0; i < count; ++i) {
         Window window = children[i];
-        if (!ownedBy(display, window, pid) || !shown(display, window) ||
-            !takesDeleteRequests(display, window, deleteWindow)) {
+        if ((only != None && window != only) || !ownedBy(display, window, pid) ||
+            !shown(display, window) || !takesDeleteRequests(display, window, deleteWindow)) {
             continue;
         }
         XEvent event{};

@@ -152,7 +152,7 @@ describe('closing the window', () => {
       const run = await startRun()
       try {
         for (const kept of keeps) await run.keep(kept)
-        await askToClose(display, run.pid)
+        await askToClose(display, run.pid, run.mainWindow)
         assert.equal(await run.exitStatus(), 0)
       } finally {
         await run.end()
@@ -168,7 +168,7 @@ describe('closing the window', () => {
       // Were the export answered instead, the window would close.
       await run.session.execute('window.markhavenExportBeforeClose = async () => true')
       for (const keys of [goBack, ['Escape']]) {
-        await askToClose(display, run.pid)
+        await askToClose(display, run.pid, run.mainWindow)
         await answerCloseQuestion(display, run.pid, run.mainWindow, keys)
         assert.ok((await run.session.title()).includes('Markhaven'), 'the page is still there')
       }
@@ -182,7 +182,7 @@ describe('closing the window', () => {
     const run = await startRun()
     try {
       await run.keep(draft)
-      await askToClose(display, run.pid)
+      await askToClose(display, run.pid, run.mainWindow)
       await answerCloseQuestion(display, run.pid, run.mainWindow, closeAnyway)
       assert.equal(await run.exitStatus(), 0)
     } finally {
@@ -204,7 +204,7 @@ describe('closing the window', () => {
         // until then a close request waits for the export under way.
         await waitFor(
           async () => {
-            await askToClose(display, run.pid)
+            await askToClose(display, run.pid, run.mainWindow)
             return shownQuestion(display, run.pid, run.mainWindow)
           },
           { interval: 300, what: 'the close question' }

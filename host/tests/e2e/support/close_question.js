@@ -22,10 +22,12 @@ export async function mainWindowOf(display, pid) {
   }, { what: 'the main window' })
 }
 
-// Sends the window manager's close request (there is none under Xvfb).
-export async function askToClose(display, pid) {
+// Sends the window manager's close request (there is none under Xvfb) to the
+// main window alone: a request that also reached a question already shown
+// would close the question as its close button does.
+export async function askToClose(display, pid, mainWindow) {
   const env = { ...process.env, DISPLAY: display.name }
-  await run(closeWindowPath(), [String(pid)], { env })
+  await run(closeWindowPath(), [String(pid), mainWindow], { env })
 }
 
 // The question shown over `mainWindow`, or null once none is shown.
