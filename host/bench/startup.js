@@ -27,9 +27,9 @@ import { mkdtemp, rm } from 'node:fs/promises'
 import { readFileSync, statSync } from 'node:fs'
 import { loadavg, tmpdir } from 'node:os'
 import { join } from 'node:path'
-import { createInterface } from 'node:readline'
 
 import { startDisplay } from '../tests/e2e/support/display.js'
+import { watchScreen } from '../tests/e2e/support/screen_watch.js'
 import {
   automationProgramPath,
   closeWindowPath,
@@ -37,8 +37,7 @@ import {
   isRunning,
   makeHome,
   programPath,
-  waitFor,
-  watchColourPath
+  waitFor
 } from '../tests/e2e/support/programs.js'
 import { startWebDriver, WebDriverSession } from '../tests/e2e/support/webdriver.js'
 import { chromiumPath, offlineFlags } from '../../tests/support/browser.js'
@@ -53,7 +52,7 @@ const load = () => loadavg()[0].toFixed(1)
 // theme's brand green (#42b883). Each window opens at the screen's top left,
 // Markhaven's and Chromium's at 800x450, MiniBrowser's larger, under its
 // toolbar; the hero has about 9,000 such pixels at 800 px and more wider.
-const hero = { area: ['0', '0', '1024', '600'], colour: '42b883', pixels: '6000' }
+const hero = { area: [0, 0, 1024, 600], colour: '42b883', pixels: 6000 }
 
 function pssKilobytes(pid) {
   try {
@@ -79,32 +78,8 @@ const tree = (pid) => [pid, ...descendantsOf(pid)]
 const treePss = (pid) => tree(pid).reduce((sum, each) => sum + pssKilobytes(each), 0)
 const treeCpu = (pid) => tree(pid).reduce((sum, each) => sum + cpuMilliseconds(each), 0)
 
-// Starts watching the screen for the hero; resolves once the watcher is set
-// up, with `outcome`, a promise of what it saw: { changed, painted } in µs of
-// the monotonic clock, and the commonest colour of the first changed look.
-async function watchForHero(env) {
-  const watcher = spawn(watchColourPath(), [...hero.area, hero.colour, hero.pixels, '180000'], {
-    env,
-    stdio: ['ignore', 'pipe', 'inherit']
-  })
-  const lines = createInterface({ input: watcher.stdout })
-  const seen = {}
-  let ready
-  const watching = new Promise((resolve) => (ready = resolve))
-  lines.on('line', (line) => {
-    const [what, at, detail] = line.split(' ')
-    if (what === 'watching') ready()
-    else if (what === 'changed') Object.assign(seen, { changed: Number(at), firstColour: detail })
-    else if (what === 'painted') seen.painted = Number(at)
-    else seen.last = line
-  })
-  const outcome = once(watcher, 'exit').then(([code]) => {
-    if (code !== 0) throw new Error(`the hero was not painted: ${seen.last} (status ${code})`)
-    return seen
-  })
-  await Promise.race([watching, outcome])
-  return { outcome }
-}
+const watchForHero = (env) =>
+  watchScreen(env, { ...hero, timeoutMs: 180000 })
 
 const nowMicroseconds = () => Number(process.hrtime.bigint() / 1000n)
 
@@ -120,7 +95,7 @@ async function paintedRun(display, { name, start }) {
     const spawned = nowMicroseconds()
     program = start(env, extra)
     const exited = once(program, 'exit')
-    const shown = await watcher.outcome
+    const shown = await watcher.seen
     const cpu = treeCpu(program.pid)
     await sleep(3000)
     const memory = treePss(program.pid)
