@@ -39,8 +39,9 @@ inline constexpr std::string_view unexportedCountFunction = "markhavenUnexported
 inline constexpr std::string_view exportBeforeCloseFunction = "markhavenExportBeforeClose";
 
 // The content policy's digest of the one style element the theme adds while
-// the appearance changes.
-inline constexpr std::string_view appearanceStyleDigest =
-    "sha256-oFqSVUrbbc8apM3FOTbh7QbWzKKFDWiTv1Blf2cfrVM=";
+// the appearance changes. One line, as the test reads it.
+// clang-format off
+inline constexpr std::string_view appearanceStyleDigest = "sha256-oFqSVUrbbc8apM3FOTbh7QbWzKKFDWiTv1Blf2cfrVM=";
+// clang-format on
 
 }  // namespace markhaven::contracts
