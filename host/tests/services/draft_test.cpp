@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bound_dispatcher.hpp"
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "services/dispatcher.hpp"
@@ -117,7 +118,7 @@ class DraftTest : public testing::Test {
     NoSaveDialog dialog_;
     NoOpenDialog openDialog_;
     InlineBackground background_;
-    Dispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, store_, status_}};
+    BoundDispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, store_, status_}};
 };
 
 TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
@@ -304,7 +305,7 @@ class HeldBackground : public Background {
 
 TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     HeldBackground held;
-    Dispatcher dispatcher({scope_, dialog_, held, openDialog_, store_, status_});
+    BoundDispatcher dispatcher({scope_, dialog_, held, openDialog_, store_, status_});
     std::vector<Reply> replies;
     const auto sendHeld = [&](const std::string& text) {
         dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
@@ -343,7 +344,7 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
         {
             ThreadedBackground threads(
                 [&](Background::Task task) { posted.post(std::move(task)); });
-            Dispatcher dispatcher({scope_, dialog_, threads, openDialog_, store_, status_});
+            BoundDispatcher dispatcher({scope_, dialog_, threads, openDialog_, store_, status_});
             for (const auto& text : requests) {
                 dispatcher.dispatch(text,
                                     Responder([&](Reply reply) { replies.push_back(reply); }));
