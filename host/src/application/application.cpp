@@ -15,6 +15,7 @@ Application::Application(shell::Shell& shell)
                                                     shell.openDialog(),
                                                     draftStore_,
                                                     draftStatus_} {
+    shell.background().run([this] { draftStore_.removeStrayFiles(); }, [] {});
     services::bindCommands(shell, services_);
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {
         return askBeforeClosing(pageUnexported, draftStatus_.unexported());

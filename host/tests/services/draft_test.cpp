@@ -256,6 +256,21 @@ TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     EXPECT_EQ(modeOf(profile_), 0700u);
 }
 
+TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
+    fs::create_directories(profile_);
+    for (const char* name : {".markhaven-abcd1234", ".draft.json-Ab12Cd", "draft.json",
+                             "draft.json.corrupt-20251214T101010", "instance.lock"}) {
+        put(profile_ / name, "x");
+    }
+    EXPECT_EQ(store_.removeStrayFiles(), 2);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(profile_)) {
+        left.insert(entry.path().filename());
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"draft.json", "draft.json.corrupt-20251214T101010",
+                                           "instance.lock"}));
+}
+
 TEST_F(DraftTest, AKeepThatCannotBeWrittenSaysWhy) {
     put(root_ / "data", "a file where the data folder belongs");
     expectFailure(keepRequest(kDraft), "the draft could not be kept: " + draftFile_.string() +
