@@ -3,18 +3,27 @@
 #include <iostream>
 
 namespace markhaven::application {
+namespace {
+
+// Each read holds up to 16 MiB, and its answer several times that as text.
+constexpr std::size_t kParallelReads = 2;
+
+}  // namespace
 
 bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported) {
     return pageUnexported ? *pageUnexported > 0 : draftUnexported;
 }
 
 Application::Application(shell::Shell& shell)
-    : draftStore_(shell.profileFolder()), services_{scope_,
-                                                    shell.saveDialog(),
-                                                    shell.background(),
-                                                    shell.openDialog(),
-                                                    draftStore_,
-                                                    draftStatus_} {
+    : draftStore_(shell.profileFolder()),
+      reads_(shell.background(), kParallelReads),
+      services_{.scope = scope_,
+                .saveDialog = shell.saveDialog(),
+                .background = shell.background(),
+                .reads = reads_,
+                .openDialog = shell.openDialog(),
+                .draftStore = draftStore_,
+                .draftStatus = draftStatus_} {
     shell.background().run([this] { draftStore_.removeStrayFiles(); }, [] {});
     services::bindCommands(shell, services_);
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {

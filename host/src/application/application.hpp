@@ -5,6 +5,7 @@
 #include "services/commands.hpp"
 #include "services/draft_status.hpp"
 #include "services/draft_store.hpp"
+#include "services/read_queue.hpp"
 #include "services/write_scope.hpp"
 #include "shell/shell.hpp"
 
@@ -32,6 +33,7 @@ class Application {
     // The page's scores kept on disk, and whether they were exported since.
     services::DraftStore draftStore_;
     services::DraftStatus draftStatus_;
+    services::ReadQueue reads_;
     services::Services services_;
 };
 

@@ -18,10 +18,18 @@ void ThreadedBackground::run(Task work, Task done) {
     std::thread([this, work = std::move(work), done = std::move(done)]() mutable {
         work();
         work = nullptr;
-        post_(std::move(done));
+        (*post_)(std::move(done));
         std::lock_guard lock(mutex_);
         --running_;
         finished_.notify_all();
+    }).detach();
+}
+
+void ThreadedBackground::runRead(Task work, Task done) {
+    std::thread([post = post_, work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        work = nullptr;
+        (*post)(std::move(done));
     }).detach();
 }
 

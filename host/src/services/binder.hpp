@@ -10,7 +10,7 @@ namespace markhaven::services {
 
 // Carries out one page request: reads `args`, throws BadRequest when they do
 // not fit, and answers through `responder`, now or later.
-using Handler = std::function<void(const nlohmann::json& args, Responder& responder)>;
+using Handler = std::function<void(nlohmann::json args, Responder& responder)>;
 
 // Where handlers are bound to the requests that name them.
 class Binder {

@@ -89,19 +89,20 @@ void showDialog(Services& services, Dialog& dialog, const Options& options,
     });
 }
 
-// Runs file work on a worker thread and answers the page with its reply on
-// the window's thread.
-void answerFromBackground(Services& services, Responder& responder, std::function<Reply()> work) {
+// Runs file work on a worker thread (through `run`) and answers the page with
+// its reply on the window's thread.
+template <typename Run>
+void answerFromBackground(Run run, Responder& responder, std::function<Reply()> work) {
     auto waiting = std::make_shared<Responder>(std::move(responder));
     auto reply = std::make_shared<Reply>();
-    services.background.run([work = std::move(work), reply] { *reply = work(); },
-                            [waiting, reply] {
-                                if (reply->succeeded) {
-                                    waiting->succeedWithJson(std::move(reply->text));
-                                } else {
-                                    waiting->fail(std::move(reply->text));
-                                }
-                            });
+    run([work = std::move(work), reply] { *reply = work(); },
+        [waiting, reply] {
+            if (reply->succeeded) {
+                waiting->succeedWithJson(std::move(reply->text));
+            } else {
+                waiting->fail(std::move(reply->text));
+            }
+        });
 }
 
 // The pages write to absolute paths only; no base folder is offered.
@@ -114,15 +115,15 @@ void refuseBaseFolder(const json& args) {
 
 }  // namespace
 
-void saveDialogCommand(Services& services, const json& args, Responder& responder) {
+void saveDialogCommand(Services& services, json args, Responder& responder) {
     showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", responder);
 }
 
-void openDialogCommand(Services& services, const json& args, Responder& responder) {
+void openDialogCommand(Services& services, json args, Responder& responder) {
     showDialog(services, services.openDialog, readOpenDialogOptions(args), "open", responder);
 }
 
-void writeFileCommand(Services& services, const json& args, Responder& responder) {
+void writeFileCommand(Services& services, json args, Responder& responder) {
     const std::string path = readText(args, "path");
     std::vector<std::uint8_t> contents = readBytes(args, "contents");
     refuseBaseFolder(args);
@@ -132,7 +133,11 @@ void writeFileCommand(Services& services, const json& args, Responder& responder
         responder.fail(WriteScope::refusal(path));
         return;
     }
-    answerFromBackground(services, responder,
+    const auto write = [&background = services.background](Background::Task work,
+                                                           Background::Task done) {
+        background.run(std::move(work), std::move(done));
+    };
+    answerFromBackground(write, responder,
                          [target = *target, contents = std::move(contents), path]() -> Reply {
                              if (auto failure = writeFile(target, contents, path)) {
                                  return {false, std::move(*failure)};
@@ -141,14 +146,17 @@ void writeFileCommand(Services& services, const json& args, Responder& responder
                          });
 }
 
-void readFileCommand(Services& services, const json& args, Responder& responder) {
+void readFileCommand(Services& services, json args, Responder& responder) {
     const std::string path = readText(args, "path");
     const auto source = services.scope.permit(path);
     if (!source) {
         responder.fail(WriteScope::refusal(path));
         return;
     }
-    answerFromBackground(services, responder, [source = *source, path]() -> Reply {
+    const auto read = [&reads = services.reads](Background::Task work, Background::Task done) {
+        reads.run(std::move(work), std::move(done));
+    };
+    answerFromBackground(read, responder, [source = *source, path]() -> Reply {
         std::vector<std::uint8_t> bytes;
         if (auto failure = readFile(source, bytes, path)) {
             return {false, std::move(*failure)};
@@ -158,10 +166,10 @@ void readFileCommand(Services& services, const json& args, Responder& responder)
 }
 
 void bindCommands(Binder& binder, Services& services) {
-    using Command = void (*)(Services&, const json&, Responder&);
+    using Command = void (*)(Services&, json, Responder&);
     const auto bind = [&](std::string_view module, std::string_view command, Command run) {
-        binder.bind(module, command, [&services, run](const json& args, Responder& responder) {
-            run(services, args, responder);
+        binder.bind(module, command, [&services, run](json args, Responder& responder) {
+            run(services, std::move(args), responder);
         });
     };
     bind(contracts::dialogModule, contracts::saveDialogCommand, saveDialogCommand);

@@ -8,6 +8,7 @@
 #include "services/draft_status.hpp"
 #include "services/draft_store.hpp"
 #include "services/open_dialog.hpp"
+#include "services/read_queue.hpp"
 #include "services/responder.hpp"
 #include "services/save_dialog.hpp"
 #include "services/write_scope.hpp"
@@ -20,6 +21,8 @@ struct Services {
     WriteScope& scope;
     SaveDialog& saveDialog;
     Background& background;
+    // File reads, a few at a time.
+    ReadQueue& reads;
     OpenDialog& openDialog;
     DraftStore& draftStore;
     DraftStatus& draftStatus;
@@ -37,15 +40,15 @@ void bindCommands(Binder& binder, Services& services);
 // Each command reads its arguments first and throws BadRequest when they do
 // not fit; only then does it act, and it answers through the responder, now or
 // after the user has finished with the dialog.
-void saveDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void openDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void readFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void saveDialogCommand(Services& services, nlohmann::json args, Responder& responder);
+void writeFileCommand(Services& services, nlohmann::json args, Responder& responder);
+void openDialogCommand(Services& services, nlohmann::json args, Responder& responder);
+void readFileCommand(Services& services, nlohmann::json args, Responder& responder);
 
 // The draft's requests (draft_commands.cpp). None takes a path: the draft has
 // one place, in the profile folder.
-void keepDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void loadDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void discardDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void keepDraftCommand(Services& services, nlohmann::json args, Responder& responder);
+void loadDraftCommand(Services& services, nlohmann::json args, Responder& responder);
+void discardDraftCommand(Services& services, nlohmann::json args, Responder& responder);
 
 }  // namespace markhaven::services

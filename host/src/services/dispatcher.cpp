@@ -83,8 +83,8 @@ void Dispatcher::startReadRequests() {
             if (!next->request) {
                 throw BadRequest(next->problem);
             }
-            const Request& request = *next->request;
-            handlerFor(request.module, request.command)(request.args, next->responder);
+            Request& request = *next->request;
+            handlerFor(request.module, request.command)(std::move(request.args), next->responder);
         } catch (const std::exception& failure) {
             if (next->responder.pending()) {
                 next->responder.fail(failure.what());

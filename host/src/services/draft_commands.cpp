@@ -42,44 +42,65 @@ void answerAfter(Background& background, std::function<std::optional<std::string
 
 }  // namespace
 
-void keepDraftCommand(Services& services, const json& args, Responder& responder) {
+// A draft of a whole school year is checked and written on a worker thread:
+// the window's thread only sees that it is an object.
+void keepDraftCommand(Services& services, json args, Responder& responder) {
     refuseArgumentsBeyond(args, {"draft"});
-    const json& draft = readObject(args, "draft");
-    if (const auto problem = draftProblem(draft)) {
-        throw BadRequest("the draft is not valid: " + *problem);
-    }
-    services.draftStatus.kept(draft.at(contracts::draftExportedMember).get<bool>(),
-                              !draft.at(contracts::draftRecordsMember).empty());
-    answerAfter(
-        services.background,
-        [&store = services.draftStore, change = services.draftStore.nextChange(),
-         text = draftText(draft)] { return store.keep(change, text); },
-        responder);
+    readObject(args, "draft");
+    struct Kept {
+        std::optional<std::string> problem;
+        std::optional<std::string> failure;
+        bool unexported = false;
+    };
+    auto waiting = std::make_shared<Responder>(std::move(responder));
+    auto kept = std::make_shared<Kept>();
+    const std::uint64_t change = services.draftStore.nextChange();
+    services.background.run(
+        [&store = services.draftStore, change, args = std::move(args), kept] {
+            const json& draft = args.at("draft");
+            kept->problem = draftProblem(draft);
+            if (kept->problem) {
+                return;
+            }
+            kept->unexported = !draft.at(contracts::draftRecordsMember).empty() &&
+                               !draft.at(contracts::draftExportedMember).get<bool>();
+            kept->failure = store.keep(change, draftText(draft));
+        },
+        [waiting, kept, change, &status = services.draftStatus] {
+            if (kept->problem) {
+                waiting->fail("the draft is not valid: " + *kept->problem);
+                return;
+            }
+            status.kept(change, !kept->unexported, kept->unexported);
+            if (kept->failure) {
+                waiting->fail(std::move(*kept->failure));
+            } else {
+                waiting->succeed(nullptr);
+            }
+        });
 }
 
-void loadDraftCommand(Services& services, const json& args, Responder& responder) {
+void loadDraftCommand(Services& services, json args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
     auto waiting = std::make_shared<Responder>(std::move(responder));
     auto loaded = std::make_shared<DraftStore::Loaded>();
-    services.background.run([&store = services.draftStore, loaded] { *loaded = store.load(); },
-                            [waiting, loaded] {
-                                if (loaded->failure) {
-                                    waiting->fail(std::move(*loaded->failure));
-                                } else {
-                                    waiting->succeed(loaded->draft);
-                                }
-                            });
+    services.background.runRead([&store = services.draftStore, loaded] { *loaded = store.load(); },
+                                [waiting, loaded] {
+                                    if (loaded->failure) {
+                                        waiting->fail(std::move(*loaded->failure));
+                                    } else {
+                                        waiting->succeedWithJson(std::move(loaded->draftText));
+                                    }
+                                });
 }
 
-void discardDraftCommand(Services& services, const json& args, Responder& responder) {
+void discardDraftCommand(Services& services, json args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
-    services.draftStatus.discarded();
+    const std::uint64_t change = services.draftStore.nextChange();
+    services.draftStatus.discarded(change);
     answerAfter(
         services.background,
-        [&store = services.draftStore, change = services.draftStore.nextChange()] {
-            return store.discard(change);
-        },
-        responder);
+        [&store = services.draftStore, change] { return store.discard(change); }, responder);
 }
 
 }  // namespace markhaven::services

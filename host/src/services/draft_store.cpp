@@ -25,16 +25,68 @@ constexpr mode_t kDraftMode = 0600;
 // Larger than any class's draft: a bigger file is not one the page kept.
 constexpr std::size_t kLargestDraft = 16 * 1024 * 1024;
 
-int readAll(const std::string& path, std::string& text) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Deeper than any draft the page keeps (three levels); writing a value out
+// goes one call deeper per level, so a deeper one is refused when read.
+constexpr int kDeepestNesting = 32;
+
+struct Read {
+    std::string text;
+    // Whose bytes these are, so that only that file is set aside.
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::optional<std::string> problem;
+    bool missing = false;
+};
+
+// Never waits on a FIFO or a device, and reads no more than a draft's worth.
+Read readDraft(const std::string& path) {
+    Read read;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return errno;
+        read.missing = errno == ENOENT;
+        read.problem = systemText(errno);
+        return read;
     }
-    std::vector<std::uint8_t> bytes;
-    const int error = services::readAll(fd, bytes, kLargestDraft);
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0) {
+        read.problem = systemText(errno);
+    } else if (S_ISDIR(opened.st_mode)) {
+        read.problem = systemText(EISDIR);
+    } else if (!S_ISREG(opened.st_mode)) {
+        read.problem = "it is not a regular file";
+    } else if (static_cast<std::size_t>(opened.st_size) > kLargestDraft) {
+        read.problem = "it is larger than 16 MiB";
+    } else {
+        std::vector<std::uint8_t> bytes;
+        if (const int error = readAll(fd, bytes, kLargestDraft)) {
+            read.problem = error == EFBIG ? "it is larger than 16 MiB" : systemText(error);
+        }
+        read.text.assign(bytes.begin(), bytes.end());
+    }
+    read.device = opened.st_dev;
+    read.inode = opened.st_ino;
     close(fd);
-    text.assign(bytes.begin(), bytes.end());
-    return error;
+    return read;
+}
+
+// Reads the draft in `text` into `draft`; answers why it is not one, if it is not.
+std::optional<std::string> parseDraft(const std::string& text, nlohmann::json& draft) {
+    if (text.empty()) {
+        return "the file is empty";
+    }
+    bool tooDeep = false;
+    const auto watchDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        tooDeep = tooDeep || depth > kDeepestNesting;
+        return !tooDeep;
+    };
+    draft = nlohmann::json::parse(text, watchDepth, false);
+    if (tooDeep) {
+        return "it is nested deeper than " + std::to_string(kDeepestNesting) + " levels";
+    }
+    if (draft.is_discarded()) {
+        return "it is not valid JSON";
+    }
+    return draftProblem(draft);
 }
 
 std::string timeStamp(std::time_t time) {
@@ -102,28 +154,30 @@ int DraftStore::removeStrayFiles() {
     return removed;
 }
 
+// Not under the lock: a read that never ends (a hung file system) must not
+// hold up the keeps that follow.
 DraftStore::Loaded DraftStore::load() {
-    std::lock_guard lock(mutex_);
-    std::string bytes;
-    if (const int error = readAll(path_, bytes)) {
-        if (error == ENOENT) {
-            return {nullptr, std::nullopt};
+    Read read = readDraft(path_);
+    if (read.missing) {
+        return {"null", std::nullopt};
+    }
+    if (!read.problem) {
+        nlohmann::json draft;
+        read.problem = parseDraft(read.text, draft);
+        if (!read.problem) {
+            std::string text = draftText(draft);
+            text.pop_back();  // the file's final line break
+            return {std::move(text), std::nullopt};
         }
-        return {nullptr, setAside(systemText(error))};
     }
-    nlohmann::json draft = nlohmann::json::parse(bytes, nullptr, false);
-    std::optional<std::string> problem;
-    if (bytes.empty()) {
-        problem = "the file is empty";
-    } else if (draft.is_discarded()) {
-        problem = "it is not valid JSON";
-    } else {
-        problem = draftProblem(draft);
+    std::lock_guard lock(mutex_);
+    // A keep may have put a new draft in place meanwhile; only what was read goes.
+    struct stat now {};
+    if (stat(path_.c_str(), &now) == 0 && (now.st_dev != read.device || now.st_ino != read.inode) &&
+        read.device != 0) {
+        return {"null", "the draft could not be read (" + *read.problem + ")"};
     }
-    if (problem) {
-        return {nullptr, setAside(*problem)};
-    }
-    return {std::move(draft), std::nullopt};
+    return {"null", setAside(*read.problem)};
 }
 
 std::string DraftStore::setAside(const std::string& reason) {

@@ -18,10 +18,11 @@ class DraftStore {
   public:
     using Clock = std::function<std::time_t()>;
 
-    // What a load found: the stored draft, or null when there is none; or why
-    // the file was not a draft, in which case it has been set aside.
+    // What a load found: the stored draft's JSON text (its three members
+    // only), or "null" when there is none; or why the file was not a draft,
+    // in which case it has been set aside.
     struct Loaded {
-        nlohmann::json draft;
+        std::string draftText;
         std::optional<std::string> failure;
     };
 
@@ -50,7 +51,10 @@ class DraftStore {
     int removeStrayFiles();
 
     // Reads the file; one that cannot be read or is not a draft is renamed to
-    // draft.json.corrupt-<YYYYMMDDTHHMMSS>[-N] beside it, never deleted.
+    // draft.json.corrupt-<YYYYMMDDTHHMMSS>[-N] beside it, never deleted. Never
+    // waits on a FIFO or a device, reads at most 16 MiB and refuses JSON
+    // nested deeper than a draft's few levels. Reads without taking turns, so
+    // keeps and discards go on while a slow read waits.
     Loaded load();
 
   private:

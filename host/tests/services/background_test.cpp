@@ -45,6 +45,25 @@ TEST(ThreadedBackground, ReleasesTheWorkBeforeTheFollowUpRuns) {
     EXPECT_TRUE(watch.expired());
 }
 
+// A read stuck on a hung file system must not keep the program from ending.
+TEST(ThreadedBackground, ClosingLeavesAStuckReadBehind) {
+    auto release = std::make_shared<std::promise<void>>();
+    auto readFinished = std::make_shared<std::atomic<bool>>(false);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ThreadedBackground background([](Background::Task) {});
+        background.runRead(
+            [stuck = release->get_future().share(), readFinished] {
+                stuck.wait();
+                *readFinished = true;
+            },
+            [] {});
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_FALSE(*readFinished);
+    release->set_value();
+}
+
 TEST(ThreadedBackground, ClosingWaitsForWorkStillRunning) {
     std::atomic<bool> finished = false;
     {

@@ -77,10 +77,11 @@ class DispatcherTest : public testing::Test {
     ScriptedSaveDialog dialog_;
     ScriptedOpenDialog openDialog_;
     InlineBackground background_;
+    ReadQueue reads_{background_, 2};
     DraftStore draftStore_{"/nonexistent/profile"};
     DraftStatus draftStatus_;
     BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, openDialog_, draftStore_, draftStatus_}};
+        {scope_, dialog_, background_, reads_, openDialog_, draftStore_, draftStatus_}};
 };
 
 void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
@@ -347,8 +348,9 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     DeferredBackground background;
     DraftStore draftStore{"/nonexistent/profile"};
     DraftStatus draftStatus;
+    ReadQueue reads{background, 2};
     BoundDispatcher dispatcher(
-        {scope, saveDialog, background, openDialog, draftStore, draftStatus});
+        {scope, saveDialog, background, reads, openDialog, draftStore, draftStatus});
     const auto sendNamed = [&](const std::string& name, std::string request) {
         dispatcher.dispatch(std::move(request),
                             Responder([&answered, name](Reply) { answered.push_back(name); }));

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <stdexcept>
@@ -118,7 +119,9 @@ class DraftTest : public testing::Test {
     NoSaveDialog dialog_;
     NoOpenDialog openDialog_;
     InlineBackground background_;
-    BoundDispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, store_, status_}};
+    ReadQueue reads_{background_, 2};
+    BoundDispatcher dispatcher_{
+        {scope_, dialog_, background_, reads_, openDialog_, store_, status_}};
 };
 
 TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
@@ -130,7 +133,7 @@ TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
     EXPECT_EQ(modeOf(draftFile_), 0600u);
     EXPECT_EQ(modeOf(profile_), 0700u);
     EXPECT_EQ(modeOf(profile_.parent_path()), 0700u);
-    expectResult(request("load", "{}"), nlohmann::json::parse(kDraft).dump());
+    expectResult(request("load", "{}"), kDraft);
 
     // Texts of 64 bytes (21 three-byte characters and a digit) are taken.
     std::string chinese;
@@ -249,6 +252,57 @@ TEST_F(DraftTest, DiscardRemovesTheDraft) {
     expectResult(R"({"module":"Draft","command":"discard"})", "null");
 }
 
+// What a broken disk, another program or an attacker may leave in the draft's
+// place is refused before it is read, and set aside like any other bad draft.
+TEST_F(DraftTest, ADraftThatCouldHangOrCrashIsSetAsideWithoutBeingReadWhole) {
+    std::string deep = "0";
+    for (int i = 0; i < 100000; ++i) {
+        deep = "[" + deep;
+    }
+    deep += std::string(100000, ']');
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { mkfifo(file.c_str(), 0600); },
+         "it is not a regular file"},
+        {"a link to an endless device",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "it is not a regular file"},
+        {"a file over 16 MiB",
+         [](const fs::path& file) {
+             put(file, "");
+             fs::resize_file(file, 17 << 20);
+         },
+         "it is larger than 16 MiB"},
+        {"a draft with a member nested 100,000 deep",
+         [&deep](const fs::path& file) {
+             put(file, R"({"records":[],"changedAt":1,"exported":false,"x":)" + deep + "}");
+         },
+         "it is nested deeper than 32 levels"},
+    };
+    fs::create_directories(profile_);
+    for (const auto& [what, make, reason] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : fs::directory_iterator(profile_)) {
+            fs::remove(entry.path());
+        }
+        make(draftFile_);
+        const std::string aside = draftFile_.string() + ".corrupt-20251214T081320";
+        expectFailure(request("load", "{}"),
+                      "the draft could not be read (" + reason + ") and was set aside as " + aside);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draftFile_)));
+        expectResult(request("load", "{}"), "null");
+    }
+}
+
+TEST_F(DraftTest, ALoadAnswersTheDraftsOwnMembersOnly) {
+    fs::create_directories(profile_);
+    put(draftFile_, R"({"x":{"y":[1,2]},"records":[["1","2"]],"changedAt":5,"exported":true})");
+    expectResult(request("load", "{}"), R"({"records":[["1","2"]],"changedAt":5,"exported":true})");
+}
+
 TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     fs::create_directories(profile_);
     fs::permissions(profile_, fs::perms(0755));
@@ -320,7 +374,8 @@ class HeldBackground : public Background {
 
 TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     HeldBackground held;
-    BoundDispatcher dispatcher({scope_, dialog_, held, openDialog_, store_, status_});
+    ReadQueue reads{held, 2};
+    BoundDispatcher dispatcher({scope_, dialog_, held, reads, openDialog_, store_, status_});
     std::vector<Reply> replies;
     const auto sendHeld = [&](const std::string& text) {
         dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
@@ -359,7 +414,9 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
         {
             ThreadedBackground threads(
                 [&](Background::Task task) { posted.post(std::move(task)); });
-            BoundDispatcher dispatcher({scope_, dialog_, threads, openDialog_, store_, status_});
+            ReadQueue reads{threads, 2};
+            BoundDispatcher dispatcher(
+                {scope_, dialog_, threads, reads, openDialog_, store_, status_});
             for (const auto& text : requests) {
                 dispatcher.dispatch(text,
                                     Responder([&](Reply reply) { replies.push_back(reply); }));
