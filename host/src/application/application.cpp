@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "services/file_system.hpp"
+
 namespace markhaven::application {
 namespace {
 
@@ -36,7 +38,7 @@ Application::Application(shell::Shell& shell)
 // with its direct entries.
 void Application::filesDropped(const shell::Drop& drop) {
     for (const auto& file : drop.files) {
-        if (!scope_.allowFile(file)) {
+        if (!scope_.allowFile(file, services::Access::ReadWrite, services::identityOf(file))) {
             std::cerr << "a dropped file has no absolute path: " << file << std::endl;
         }
     }

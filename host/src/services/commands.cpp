@@ -8,6 +8,7 @@
 
 #include "services/arguments.hpp"
 #include "services/file_reader.hpp"
+#include "services/file_system.hpp"
 #include "services/file_writer.hpp"
 #include "services/page_contracts.hpp"
 
@@ -69,18 +70,18 @@ class ShownDialog {
 // pages may then use, or null when the user cancelled.
 template <typename Dialog, typename Options>
 void showDialog(Services& services, Dialog& dialog, const Options& options,
-                std::string_view dialogName, Responder& responder) {
+                std::string_view dialogName, Access access, Responder& responder) {
     if (*services.dialogShown) {
         throw BadRequest("a dialog is already open");
     }
     auto shown = std::make_shared<ShownDialog>(services.dialogShown);
     // The dialog's callback must be copyable; the responder is not.
     auto waiting = std::make_shared<Responder>(std::move(responder));
-    dialog.show(options, [&scope = services.scope, waiting, shown,
+    dialog.show(options, [&scope = services.scope, waiting, shown, access,
                           dialogName = std::string(dialogName)](auto chosen) {
         if (!chosen) {
             waiting->succeed(nullptr);
-        } else if (!scope.allowFile(*chosen)) {
+        } else if (!scope.allowFile(*chosen, access, identityOf(*chosen))) {
             waiting->fail("the " + dialogName +
                           " dialog answered a path that is not absolute: " + *chosen);
         } else {
@@ -116,11 +117,13 @@ void refuseBaseFolder(const json& args) {
 }  // namespace
 
 void saveDialogCommand(Services& services, json args, Responder& responder) {
-    showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", responder);
+    showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", Access::Write,
+               responder);
 }
 
 void openDialogCommand(Services& services, json args, Responder& responder) {
-    showDialog(services, services.openDialog, readOpenDialogOptions(args), "open", responder);
+    showDialog(services, services.openDialog, readOpenDialogOptions(args), "open", Access::Read,
+               responder);
 }
 
 void writeFileCommand(Services& services, json args, Responder& responder) {
@@ -128,37 +131,51 @@ void writeFileCommand(Services& services, json args, Responder& responder) {
     std::vector<std::uint8_t> contents = readBytes(args, "contents");
     refuseBaseFolder(args);
 
-    const auto target = services.scope.permit(path);
-    if (!target) {
+    auto grant = services.scope.permit(path, Access::Write);
+    if (!grant) {
         responder.fail(WriteScope::refusal(path));
         return;
     }
-    const auto write = [&background = services.background](Background::Task work,
-                                                           Background::Task done) {
-        background.run(std::move(work), std::move(done));
+    // The file written, which the grant then names.
+    auto written = std::make_shared<std::optional<FileIdentity>>();
+    const auto write = [&background = services.background, &scope = services.scope,
+                        target = grant->path,
+                        written](Background::Task work, Background::Task done) {
+        background.run(std::move(work), [done = std::move(done), &scope, target, written] {
+            if (*written) {
+                scope.rebind(target, **written);
+            }
+            done();
+        });
     };
-    answerFromBackground(write, responder,
-                         [target = *target, contents = std::move(contents), path]() -> Reply {
-                             if (auto failure = writeFile(target, contents, path)) {
-                                 return {false, std::move(*failure)};
-                             }
-                             return {true, "null"};
-                         });
+    answerFromBackground(
+        write, responder,
+        [grant = std::move(*grant), contents = std::move(contents), path, written]() -> Reply {
+            if (!grant.admits(identityOf(grant.path))) {
+                return {false, "path: " + path + ": " + kNotTheChosenFile};
+            }
+            if (auto failure = writeFile(grant.path, contents, path)) {
+                return {false, std::move(*failure)};
+            }
+            *written = identityOf(grant.path);
+            return {true, "null"};
+        });
 }
 
 void readFileCommand(Services& services, json args, Responder& responder) {
     const std::string path = readText(args, "path");
-    const auto source = services.scope.permit(path);
-    if (!source) {
+    auto grant = services.scope.permit(path, Access::Read);
+    if (!grant) {
         responder.fail(WriteScope::refusal(path));
         return;
     }
     const auto read = [&reads = services.reads](Background::Task work, Background::Task done) {
         reads.run(std::move(work), std::move(done));
     };
-    answerFromBackground(read, responder, [source = *source, path]() -> Reply {
+    answerFromBackground(read, responder, [grant = std::move(*grant), path]() -> Reply {
         std::vector<std::uint8_t> bytes;
-        if (auto failure = readFile(source, bytes, path)) {
+        const auto expected = grant.bound ? grant.identity : std::nullopt;
+        if (auto failure = readFile(grant.path, bytes, path, expected)) {
             return {false, std::move(*failure)};
         }
         return {true, jsonByteList(bytes)};

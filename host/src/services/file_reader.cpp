@@ -12,7 +12,8 @@
 namespace markhaven::services {
 
 std::optional<std::string> readFile(const std::string& source, std::vector<std::uint8_t>& bytes,
-                                    std::string_view requestedPath) {
+                                    std::string_view requestedPath,
+                                    const std::optional<FileIdentity>& expected) {
     const std::string named = "path: " + std::string(requestedPath) + ": ";
     const auto systemFailure = [&](int error) { return named + systemText(error); };
     const std::string tooLarge = named + "the file is larger than 16 MiB";
@@ -29,6 +30,9 @@ std::optional<std::string> readFile(const std::string& source, std::vector<std::
     struct stat opened {};
     if (fstat(fd, &opened) != 0) {
         return failing(systemFailure(errno));
+    }
+    if (expected && *expected != FileIdentity{opened.st_dev, opened.st_ino}) {
+        return failing(named + kNotTheChosenFile);
     }
     if (S_ISDIR(opened.st_mode)) {
         return failing(systemFailure(EISDIR));

@@ -210,6 +210,14 @@ int makePrivateFolder(const std::string& folder) {
     return error;
 }
 
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat found {};
+    if (stat(path.c_str(), &found) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{found.st_dev, found.st_ino};
+}
+
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) {

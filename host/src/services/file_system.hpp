@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "services/write_scope.hpp"
+
 // The file work every store and writer shares. Functions answer 0 or the
 // error number, and never leave a descriptor open.
 namespace markhaven::services {
@@ -31,6 +33,9 @@ int syncFolder(const std::string& folder);
 // scores. A folder reached through a symbolic link is the user's own
 // arrangement and keeps its permissions. ENOTDIR: something else is there.
 int makePrivateFolder(const std::string& folder);
+
+// Which file `path` names now, following links; nothing when there is none.
+std::optional<FileIdentity> identityOf(const std::string& path);
 
 // The folder part of a path: "/a/b" gives "/a", "/a" gives "/".
 std::string folderOf(const std::string& path);

@@ -10,13 +10,9 @@ std::string_view parentOf(std::string_view normalised) {
     return slash == 0 ? normalised.substr(0, 1) : normalised.substr(0, slash);
 }
 
-bool grant(std::set<std::string, std::less<>>& granted, std::string_view path) {
-    auto normalised = normalisedPath(path);
-    if (!normalised) {
-        return false;
-    }
-    granted.insert(std::move(*normalised));
-    return true;
+bool allows(Access granted, Access use) {
+    return (static_cast<unsigned>(granted) & static_cast<unsigned>(use)) ==
+           static_cast<unsigned>(use);
 }
 
 }  // namespace
@@ -49,25 +45,49 @@ std::optional<std::string> normalisedPath(std::string_view path) {
     return normalised.empty() ? "/" : normalised;
 }
 
-bool WriteScope::allowFile(std::string_view path) {
-    return grant(files_, path);
+bool WriteScope::allowFile(std::string_view path, Access access,
+                           std::optional<FileIdentity> identity) {
+    auto normalised = normalisedPath(path);
+    if (!normalised) {
+        return false;
+    }
+    auto [entry, added] = files_.try_emplace(std::move(*normalised), FileGrant{access, identity});
+    if (!added) {
+        entry->second.access = static_cast<Access>(static_cast<unsigned>(entry->second.access) |
+                                                   static_cast<unsigned>(access));
+        entry->second.identity = identity;
+    }
+    return true;
 }
 
 bool WriteScope::allowFolder(std::string_view path) {
-    return grant(folders_, path);
+    auto normalised = normalisedPath(path);
+    if (!normalised) {
+        return false;
+    }
+    folders_.insert(std::move(*normalised));
+    return true;
 }
 
-std::optional<std::string> WriteScope::permit(std::string_view path) const {
+std::optional<Grant> WriteScope::permit(std::string_view path, Access use) const {
     auto normalised = normalisedPath(path);
     if (!normalised) {
         return std::nullopt;
     }
-    const bool allowed = files_.contains(*normalised) || folders_.contains(*normalised) ||
-                         folders_.contains(parentOf(*normalised));
-    if (!allowed) {
-        return std::nullopt;
+    if (const auto file = files_.find(*normalised);
+        file != files_.end() && allows(file->second.access, use)) {
+        return Grant{std::move(*normalised), true, file->second.identity};
     }
-    return normalised;
+    if (folders_.contains(*normalised) || folders_.contains(parentOf(*normalised))) {
+        return Grant{std::move(*normalised), false, std::nullopt};
+    }
+    return std::nullopt;
+}
+
+void WriteScope::rebind(const std::string& grantedPath, FileIdentity identity) {
+    if (const auto file = files_.find(grantedPath); file != files_.end()) {
+        file->second.identity = identity;
+    }
 }
 
 std::string WriteScope::refusal(std::string_view path) {

@@ -175,7 +175,7 @@ TEST_F(DispatcherTest, RefusesToWriteAPathNeverChosen) {
 
 TEST_F(DispatcherTest, RefusesABaseFolder) {
     const std::string path = (folder_ / "scores.csv").string();
-    ASSERT_TRUE(scope_.allowFile(path));
+    ASSERT_TRUE(scope_.allowFile(path, Access::Write, std::nullopt));
     expectFailure(send(R"({"module":"Fs","command":"writeFile","args":{"path":")" + path +
                        R"(","contents":[49],"options":{"dir":"Document"}}})"),
                   "base folders are not offered; write to an absolute path");
@@ -211,7 +211,7 @@ TEST_F(DispatcherTest, ACancelledDialogAnswersNullAndGrantsNothing) {
     EXPECT_EQ(dialog_.shown[0].defaultPath, "/home/t/a.csv");
     dialog_.close(std::nullopt);
     expectResult(cancelled, "null");
-    EXPECT_EQ(scope_.permit("/home/t/a.csv"), std::nullopt);
+    EXPECT_FALSE(scope_.permit("/home/t/a.csv", Access::Write));
 }
 
 TEST_F(DispatcherTest, OtherRequestsAreServedWhileADialogIsOpen) {
@@ -248,7 +248,7 @@ TEST_F(DispatcherTest, ReadsExactlyTheBytesOfAFileInTheScopeAndRefusesTheRest) {
     const std::string subfolder = (folder_ / "term").string();
     fs::create_directory(subfolder);
     for (const auto& path : {scores, large, fifo, device, subfolder}) {
-        ASSERT_TRUE(scope_.allowFile(path));
+        ASSERT_TRUE(scope_.allowFile(path, Access::Read, std::nullopt));
     }
     const struct {
         std::string path;
@@ -302,6 +302,46 @@ TEST_F(DispatcherTest, APathChosenInTheOpenDialogCanBeRead) {
     expectFailure(send(R"({"module":"Dialog","command":"openDialog","args":{"options":{)"
                        R"("filters":[{"name":"CSV","extensions":["csv/.."]}]}}})"),
                   "argument extensions must not contain \"/\": csv/..");
+}
+
+TEST_F(DispatcherTest, AGrantServesItsPurposeAndItsFileOnly) {
+    const auto choose = [&](auto& dialog, const std::string& command, const fs::path& path) {
+        auto& chosen =
+            send(R"({"module":"Dialog","command":")" + command + R"(","args":{"options":{}}})");
+        dialog.close(path.string());
+        expectResult(chosen, nlohmann::json(path.string()).dump());
+    };
+    const auto readRequest = [](const fs::path& path) {
+        return R"({"module":"Fs","command":"readFile","args":{"path":)" +
+               nlohmann::json(path.string()).dump() + "}}";
+    };
+    const fs::path opened = folder_ / "opened.csv";
+    const fs::path saved = folder_ / "saved.csv";
+    const fs::path secret = folder_ / "secret.txt";
+    std::ofstream(opened) << "3,85";
+    std::ofstream(secret) << "not for the page";
+    choose(openDialog_, "openDialog", opened);
+    choose(dialog_, "saveDialog", saved);
+
+    expectResult(send(readRequest(opened)), "[51,44,56,53]");
+    expectFailure(send(writeRequest(opened.string(), "[49]")),
+                  "path not allowed on the configured scope: " + opened.string());
+    expectResult(send(writeRequest(saved.string(), "[49]")), "null");
+    // The program's own write made the file another, which is now the one granted.
+    expectResult(send(writeRequest(saved.string(), "[50]")), "null");
+    expectFailure(send(readRequest(saved)),
+                  "path not allowed on the configured scope: " + saved.string());
+
+    // Another program swaps the granted files for others.
+    fs::remove(opened);
+    fs::create_symlink(secret, opened);
+    expectFailure(send(readRequest(opened)),
+                  "path: " + opened.string() + ": not the file that was chosen");
+    fs::rename(secret, saved);
+    expectFailure(send(writeRequest(saved.string(), "[51]")),
+                  "path: " + saved.string() + ": not the file that was chosen");
+    std::ifstream kept(saved);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not for the page");
 }
 
 TEST_F(DispatcherTest, ShowsOneDialogAtATime) {
