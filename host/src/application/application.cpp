@@ -25,7 +25,8 @@ Application::Application(shell::Shell& shell)
                 .reads = reads_,
                 .openDialog = shell.openDialog(),
                 .draftStore = draftStore_,
-                .draftStatus = draftStatus_} {
+                .draftStatus = draftStatus_,
+                .profileProblem = shell.profileProblem()} {
     shell.background().run([this] { draftStore_.removeStrayFiles(); }, [] {});
     services::bindCommands(shell, services_);
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "services/background.hpp"
 #include "services/binder.hpp"
@@ -30,6 +32,8 @@ struct Services {
     // stack another window on the teacher's screen while the first waits.
     // Shared with the dialog's callback, which may outlive the services.
     std::shared_ptr<bool> dialogShown = std::make_shared<bool>(false);
+    // Why the profile folder cannot keep the draft and the settings, if it cannot.
+    std::optional<std::string> profileProblem = std::nullopt;
 };
 
 // Binds every request the pages may make to its command, working on
@@ -50,5 +54,9 @@ void readFileCommand(Services& services, nlohmann::json args, Responder& respond
 void keepDraftCommand(Services& services, nlohmann::json args, Responder& responder);
 void loadDraftCommand(Services& services, nlohmann::json args, Responder& responder);
 void discardDraftCommand(Services& services, nlohmann::json args, Responder& responder);
+
+// Whether the profile keeps what the pages store: {"usable": true, "problem":
+// null}, or {"usable": false, "problem": <why>} (profile_commands.cpp).
+void profileStateCommand(Services& services, nlohmann::json args, Responder& responder);
 
 }  // namespace markhaven::services

@@ -16,15 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-// A path or any other steer is refused, never silently ignored.
-void refuseArgumentsBeyond(const json& args, std::initializer_list<std::string_view> taken) {
-    for (const auto& member : args.items()) {
-        if (std::ranges::find(taken, member.key()) == taken.end()) {
-            throw BadRequest("unknown argument: " + member.key());
-        }
-    }
-}
-
 // Runs `change` on a worker thread and answers null, or its failure text.
 void answerAfter(Background& background, std::function<std::optional<std::string>()> change,
                  Responder& responder) {

@@ -22,11 +22,19 @@ inline constexpr std::string_view draftModule = "Draft";
 inline constexpr std::string_view keepDraftCommand = "keep";
 inline constexpr std::string_view loadDraftCommand = "load";
 inline constexpr std::string_view discardDraftCommand = "discard";
+inline constexpr std::string_view profileModule = "Profile";
+inline constexpr std::string_view profileStateCommand = "state";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
 inline constexpr std::string_view draftRecordsMember = "records";
 inline constexpr std::string_view draftChangedAtMember = "changedAt";
 inline constexpr std::string_view draftExportedMember = "exported";
+
+// The answer of the profile's state: { usable: true, problem: null } while
+// the profile keeps the draft and the settings, else { usable: false,
+// problem: <why, one line> }; the page then warns that scores are not kept.
+inline constexpr std::string_view profileUsableMember = "usable";
+inline constexpr std::string_view profileProblemMember = "problem";
 
 // The window event that tells the page which files were dropped on it, with
 // their paths in `detail.paths`.

@@ -12,7 +12,7 @@ namespace markhaven::services {
 namespace {
 
 std::string problemLine(const std::string& folder, const std::string& reason) {
-    return "markhaven: the profile folder " + folder + " cannot be used (" + reason +
+    return "the profile folder " + folder + " cannot be used (" + reason +
            "); settings and the draft will not be kept";
 }
 

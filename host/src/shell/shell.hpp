@@ -48,8 +48,10 @@ class Shell : public services::Binder {
     virtual services::OpenDialog& openDialog() = 0;
     // Runs work away from the window's thread, and what follows on it.
     virtual services::Background& background() = 0;
-    // The folder the program keeps its files in, the user's alone.
+    // The folder the program keeps its files in, the user's alone, and why it
+    // cannot keep them there when it cannot (the program runs all the same).
     virtual const std::string& profileFolder() const = 0;
+    virtual const std::optional<std::string>& profileProblem() const = 0;
 
   protected:
     ~Shell() = default;

@@ -3,7 +3,7 @@
 // question the window asks before it closes on scores not yet exported.
 import assert from 'node:assert/strict'
 import { existsSync, readlinkSync } from 'node:fs'
-import { mkdir, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises'
+import { chmod, mkdir, readdir, readFile, rm, stat, symlink, writeFile } from 'node:fs/promises'
 import { basename, dirname, join } from 'node:path'
 import { after, before, describe, test } from 'node:test'
 
@@ -11,7 +11,7 @@ import { answerCloseQuestion, askToClose, mainWindowOf, shownQuestion } from './
 import { openPath } from './support/save_dialog.js'
 import { requestFromPage } from './support/driven_program.js'
 import { startDisplay } from './support/display.js'
-import { automationProgramPath, descendantsOf, makeHome, waitFor } from './support/programs.js'
+import { automationProgramPath, descendantsOf, makeHome, run, waitFor } from './support/programs.js'
 import { elementKey, startWebDriver, WebDriverSession } from './support/webdriver.js'
 
 const draft = { records: [['3', '85.5'], ['12', '-0'], ['7', '1e+21']], changedAt: 1765700000000, exported: false }
@@ -144,8 +144,86 @@ describe('the draft', () => {
   })
 })
 
+describe('a profile that could hang, crash or refuse', () => {
+  test('a read-only profile still starts, says so to the page and offers its draft', async () => {
+    await mkdir(home.profileFolder, { recursive: true })
+    await writeFile(draftPath(), draftBytes)
+    await chmod(home.profileFolder, 0o500)
+    try {
+      const run = await startRun()
+      try {
+        const { reply } = await requestFromPage(run.session, 'Profile', 'state', {})
+        const state = JSON.parse(reply)
+        assert.equal(state.usable, false)
+        assert.match(state.problem, /settings and the draft will not be kept/)
+        assert.deepEqual(JSON.parse((await run.request('load', {})).reply), draft)
+        assert.match((await run.request('keep', { draft })).failure, /^the draft could not be kept: /)
+        await askToClose(display, run.pid, run.mainWindow)
+        assert.equal(await run.exitStatus(), 0)
+      } finally {
+        await run.end()
+      }
+    } finally {
+      await chmod(home.profileFolder, 0o700)
+    }
+    await rm(draftPath())
+  })
+
+  test('a draft that never ends or is nested 100,000 deep is set aside and the window still closes', async () => {
+    const deep = '['.repeat(100000) + '0' + ']'.repeat(100000)
+    const hazards = [
+      ['a FIFO', () => run('mkfifo', [draftPath()]), 'it is not a regular file'],
+      ['a link to /dev/zero', () => symlink('/dev/zero', draftPath()), 'it is not a regular file'],
+      [
+        'a member nested 100,000 deep',
+        () => writeFile(draftPath(), `{"records":[],"changedAt":1,"exported":false,"x":${deep}}`),
+        'it is nested deeper than 32 levels'
+      ]
+    ]
+    await mkdir(home.profileFolder, { recursive: true })
+    for (const [what, make, reason] of hazards) {
+      await make()
+      const started = await startRun()
+      try {
+        const { failure } = await started.request('load', {})
+        assert.match(failure ?? '', new RegExp(`^the draft could not be read \\(${reason}\\) and was set aside as `), what)
+        assert.deepEqual(await started.request('load', {}), { reply: 'null' }, what)
+        await askToClose(display, started.pid, started.mainWindow)
+        assert.equal(await started.exitStatus(), 0, what)
+      } finally {
+        await started.end()
+      }
+    }
+    for (const name of await readdir(home.profileFolder)) {
+      if (name.startsWith('draft.json.corrupt-')) await rm(join(home.profileFolder, name))
+    }
+  })
+})
+
 describe('closing the window', () => {
   const exported = { ...draft, exported: true }
+
+  test("follows the page's own count of unexported scores over the draft's last word", async () => {
+    for (const [keeps, count, asks] of [
+      [[], 3, true],
+      [[draft], 0, false]
+    ]) {
+      const started = await startRun()
+      try {
+        for (const kept of keeps) await started.keep(kept)
+        await started.session.execute(`window.markhavenUnexportedCount = () => ${count}`)
+        await askToClose(display, started.pid, started.mainWindow)
+        if (asks) {
+          await shownQuestion(display, started.pid, started.mainWindow)
+          await answerCloseQuestion(display, started.pid, started.mainWindow, closeAnyway)
+        }
+        assert.equal(await started.exitStatus(), 0)
+      } finally {
+        await started.end()
+      }
+    }
+    await rm(draftPath(), { force: true })
+  })
 
   test('goes without a question when nothing is unexported', async () => {
     for (const keeps of [[], [draft, exported]]) {

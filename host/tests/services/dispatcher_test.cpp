@@ -363,6 +363,42 @@ TEST_F(DispatcherTest, ShowsOneDialogAtATime) {
     EXPECT_EQ(dialog_.shown.size(), 2u);
 }
 
+TEST(ProfileState, TellsThePageWhetherWhatItKeepsLasts) {
+    WriteScope scope;
+    ScriptedSaveDialog saveDialog;
+    ScriptedOpenDialog openDialog;
+    InlineBackground background;
+    ReadQueue reads{background, 2};
+    DraftStore draftStore{"/nonexistent/profile"};
+    DraftStatus draftStatus;
+    const struct {
+        std::optional<std::string> problem;
+        std::string answer;
+    } cases[] = {
+        {std::nullopt, R"({"problem":null,"usable":true})"},
+        {"the profile folder /p is read-only",
+         R"({"problem":"the profile folder /p is read-only","usable":false})"},
+    };
+    for (const auto& [problem, answer] : cases) {
+        BoundDispatcher dispatcher({.scope = scope,
+                                    .saveDialog = saveDialog,
+                                    .background = background,
+                                    .reads = reads,
+                                    .openDialog = openDialog,
+                                    .draftStore = draftStore,
+                                    .draftStatus = draftStatus,
+                                    .profileProblem = problem});
+        std::vector<Reply> replies;
+        for (const char* request : {R"({"module":"Profile","command":"state","args":{}})",
+                                    R"({"module":"Profile","command":"state","args":{"x":1}})"}) {
+            dispatcher.dispatch(request, Responder([&](Reply reply) { replies.push_back(reply); }));
+        }
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_EQ(replies[0].text, answer);
+        EXPECT_EQ(replies[1].text, "unknown argument: x");
+    }
+}
+
 // Keeps the work handed to it until the test lets it run, in any order.
 class DeferredBackground : public Background {
   public:

@@ -42,12 +42,12 @@ TEST_F(ProfileFolderCheck, AFileInItsPlaceIsSaidInOneLine) {
     const fs::path profile = folder_ / "org.markhaven.Markhaven";
     std::ofstream(profile) << "not a folder";
     EXPECT_EQ(profileFolderProblem(profile.string()),
-              "markhaven: the profile folder " + profile.string() +
+              "the profile folder " + profile.string() +
                   " cannot be used (it is not a folder); settings and the draft will not be kept");
 
     const fs::path below = profile / "deeper";
     EXPECT_EQ(profileFolderProblem(below.string()),
-              "markhaven: the profile folder " + below.string() +
+              "the profile folder " + below.string() +
                   " cannot be used (Not a directory (os error 20)); settings and the draft will "
                   "not be kept");
 }
@@ -60,7 +60,7 @@ TEST_F(ProfileFolderCheck, AReadOnlyFolderIsSaidInOneLine) {
     }
     for (const fs::path& profile : {mounted, mounted / "org.markhaven.Markhaven"}) {
         EXPECT_EQ(profileFolderProblem(profile.string()),
-                  "markhaven: the profile folder " + profile.string() +
+                  "the profile folder " + profile.string() +
                       " cannot be used (Read-only file system (os error 30)); settings and the "
                       "draft will not be kept");
     }

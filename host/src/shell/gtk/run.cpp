@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/start_failure.hpp"
+#include "services/profile_folder_check.hpp"
 #include "shell/gtk/app_window.hpp"
 #include "shell/gtk/automation.hpp"
 #include "shell/gtk/close_guard.hpp"
@@ -44,6 +45,7 @@ class Session final : public Shell {
     services::OpenDialog& openDialog() override { return *openDialog_; }
     services::Background& background() override { return background_; }
     const std::string& profileFolder() const override { return profileFolder_; }
+    const std::optional<std::string>& profileProblem() const override { return unusableProfile; }
 
     // Opens the window with its web view; the application is wired to it by
     // `setup` before the first page loads.
@@ -53,6 +55,7 @@ class Session final : public Shell {
     GtkWidget* window = nullptr;
     bool firstPageShown = false;
     std::optional<app::StartFailure> failure;
+    std::optional<std::string> unusableProfile;
     CloseQuestion closeQuestion;
     FilesDropped filesDropped;
 
@@ -171,6 +174,15 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     }
 
     Session session(gtk::profileFolder(bundleIdentifier));
+    // The program still starts: the pages work, only nothing they keep lasts.
+    session.unusableProfile = services::profileFolderProblem(session.profileFolder());
+    if (!session.unusableProfile && instance.profileProblem()) {
+        session.unusableProfile = "the profile cannot be locked (" + *instance.profileProblem() +
+                                  "); settings and the draft will not be kept";
+    }
+    if (session.unusableProfile) {
+        std::cerr << "markhaven: " << *session.unusableProfile << std::endl;
+    }
     instance.onShowRequest(presentWindow, &session);
     WebKitWebContext* context = gtk::makeWebContext(bundleIdentifier, store, automation);
     session.openWindow(description.window, context, automation, setup);

@@ -44,7 +44,7 @@ SingleInstance::SingleInstance(std::string_view applicationId, const std::string
             failure_ = app::StartFailure{.error = "ProfileInUse", .detail = lock_->problem()};
             break;
         case ProfileLock::State::Unavailable:
-            failure_ = app::StartFailure{.error = "ProfileUnavailable", .detail = lock_->problem()};
+            profileProblem_ = lock_->problem();
             break;
     }
 }

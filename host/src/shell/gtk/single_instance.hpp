@@ -29,8 +29,12 @@ class SingleInstance {
 
     // Another program runs on this session bus and was asked to show its window.
     bool shownElsewhere() const { return shownElsewhere_; }
-    // Why this program may not run on the profile, when it may not.
+    // Why this program may not run on the profile, when it may not: another
+    // program holds it.
     const std::optional<app::StartFailure>& failure() const { return failure_; }
+    // Why the profile cannot be locked, so that nothing the program keeps
+    // there is safe (a read-only folder): the program runs all the same.
+    const std::optional<std::string>& profileProblem() const { return profileProblem_; }
 
     // Called whenever another start asks this program to show itself.
     void onShowRequest(void (*show)(gpointer), gpointer data);
@@ -47,6 +51,7 @@ class SingleInstance {
     bool shownElsewhere_ = false;
     std::optional<ProfileLock> lock_;
     std::optional<app::StartFailure> failure_;
+    std::optional<std::string> profileProblem_;
     void (*show_)(gpointer) = nullptr;
     gpointer showData_ = nullptr;
 };

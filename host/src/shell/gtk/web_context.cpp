@@ -1,9 +1,7 @@
 #include "shell/gtk/web_context.hpp"
 
-#include <iostream>
 #include <string>
 
-#include "services/profile_folder_check.hpp"
 #include "shell/gtk/local_origin_scheme.hpp"
 
 namespace markhaven::shell::gtk {
@@ -46,10 +44,6 @@ WebKitWebContext* makeWebContext(std::string_view bundleIdentifier, const pages:
     // profile, so it survives a restart.
     std::string profile = profileFolder(bundleIdentifier);
     std::string cache = folderBelow(g_get_user_cache_dir(), bundleIdentifier);
-    // The program still starts: the pages work, only nothing they keep lasts.
-    if (const auto problem = services::profileFolderProblem(profile)) {
-        std::cerr << *problem << std::endl;
-    }
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", profile.c_str(), "base-cache-directory", cache.c_str(), nullptr);
     WebKitMemoryPressureSettings* pressure = memoryPressureSettings();
