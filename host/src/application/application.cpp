@@ -12,8 +12,8 @@ constexpr std::size_t kParallelReads = 2;
 
 }  // namespace
 
-bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported) {
-    return pageUnexported ? *pageUnexported > 0 : draftUnexported;
+bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported, bool keptAside) {
+    return keptAside || (pageUnexported ? *pageUnexported > 0 : draftUnexported);
 }
 
 Application::Application(shell::Shell& shell)
@@ -30,7 +30,8 @@ Application::Application(shell::Shell& shell)
     shell.background().run([this] { draftStore_.removeStrayFiles(); }, [] {});
     services::bindCommands(shell, services_);
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {
-        return askBeforeClosing(pageUnexported, draftStatus_.unexported());
+        return askBeforeClosing(pageUnexported, draftStatus_.unexported(),
+                                draftStore_.holdsKeptAside());
     });
     shell.onFilesDropped([this](const shell::Drop& drop) { filesDropped(drop); });
 }

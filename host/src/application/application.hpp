@@ -12,9 +12,9 @@
 namespace markhaven::application {
 
 // Whether closing must ask first: the page's count of unexported scores
-// decides; a page that did not answer leaves it to what its last keep of the
-// draft said.
-bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported);
+// decides, and a page that did not answer leaves it to what its last keep of
+// the draft said; a draft kept aside at 替换 and not yet offered always asks.
+bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported, bool keptAside);
 
 // The program's side of the window: the services the pages' requests work on,
 // bound to the shell, the question asked before closing and the grants made

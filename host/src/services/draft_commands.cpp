@@ -94,4 +94,14 @@ void discardDraftCommand(Services& services, json args, Responder& responder) {
         [&store = services.draftStore, change] { return store.discard(change); }, responder);
 }
 
+void keepAsideDraftCommand(Services& services, json args, Responder& responder) {
+    refuseArgumentsBeyond(args, {});
+    answerAfter(
+        services.background,
+        [&store = services.draftStore, change = services.draftStore.nextChange()] {
+            return store.keepAside(change);
+        },
+        responder);
+}
+
 }  // namespace markhaven::services

@@ -14,6 +14,7 @@
 
 #include "services/draft.hpp"
 #include "services/file_system.hpp"
+#include "services/page_contracts.hpp"
 #include "services/system_text.hpp"
 
 namespace markhaven::services {
@@ -99,6 +100,8 @@ std::string timeStamp(std::time_t time) {
 
 }  // namespace
 
+constexpr std::string_view kKeptAsideKind = "replaced";
+
 DraftStore::DraftStore(std::string folder, Clock clock)
     : folder_(std::move(folder)), path_(folder_ + "/draft.json"), clock_(std::move(clock)) {}
 
@@ -125,6 +128,27 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
     if (const auto replaceFailure = replaceFile(path_, bytes, kDraftMode, nullptr)) {
         return failure(replaceFailure->error);
     }
+    forgetOffered();
+    return std::nullopt;
+}
+
+std::optional<std::string> DraftStore::keepAside(std::uint64_t change) {
+    std::lock_guard lock(mutex_);
+    if (superseded(change)) {
+        return std::nullopt;
+    }
+    Read read = readDraft(path_);
+    nlohmann::json draft;
+    if (read.missing || read.problem || parseDraft(read.text, draft) ||
+        draft.at(contracts::draftRecordsMember).empty() ||
+        draft.at(contracts::draftExportedMember).get<bool>()) {
+        return std::nullopt;  // nothing unexported to keep; a bad file is set aside on load
+    }
+    const auto moved = moveAside(kKeptAsideKind);
+    if (const int* error = std::get_if<int>(&moved)) {
+        return "the draft could not be kept aside: " + path_ + ": " + systemText(*error);
+    }
+    keptAside_ = true;
     return std::nullopt;
 }
 
@@ -136,11 +160,35 @@ std::optional<std::string> DraftStore::discard(std::uint64_t change) {
     if (unlink(path_.c_str()) != 0 && errno != ENOENT) {
         return "the draft could not be removed: " + path_ + ": " + systemText(errno);
     }
+    forgetOffered();
     return std::nullopt;
+}
+
+std::optional<std::string> DraftStore::newestKeptAside() const {
+    const std::string prefix = "draft.json." + std::string(kKeptAsideKind) + "-";
+    std::optional<std::string> newest;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename();
+        // The stamps sort as the times they name; a "-N" suffix sorts after its stamp.
+        if (name.starts_with(prefix) && (!newest || name > *newest)) {
+            newest = name;
+        }
+    }
+    return newest ? std::optional(folder_ + "/" + *newest) : std::nullopt;
+}
+
+void DraftStore::forgetOffered() {
+    if (offered_) {
+        unlink(offered_->c_str());
+        offered_.reset();
+        keptAside_ = newestKeptAside().has_value();
+    }
 }
 
 int DraftStore::removeStrayFiles() {
     std::lock_guard lock(mutex_);
+    keptAside_ = newestKeptAside().has_value();
     int removed = removeStrayTemporaries(folder_, 0);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
@@ -158,17 +206,25 @@ int DraftStore::removeStrayFiles() {
 // hold up the keeps that follow.
 DraftStore::Loaded DraftStore::load() {
     Read read = readDraft(path_);
+    nlohmann::json draft;
+    if (!read.missing && !read.problem) {
+        read.problem = parseDraft(read.text, draft);
+    }
+    const bool unexported = !read.missing && !read.problem &&
+                            !draft.at(contracts::draftRecordsMember).empty() &&
+                            !draft.at(contracts::draftExportedMember).get<bool>();
+    if (!unexported && (read.missing || !read.problem)) {
+        if (auto aside = loadKeptAside()) {
+            return std::move(*aside);
+        }
+    }
     if (read.missing) {
         return {"null", std::nullopt};
     }
     if (!read.problem) {
-        nlohmann::json draft;
-        read.problem = parseDraft(read.text, draft);
-        if (!read.problem) {
-            std::string text = draftText(draft);
-            text.pop_back();  // the file's final line break
-            return {std::move(text), std::nullopt};
-        }
+        std::string text = draftText(draft);
+        text.pop_back();  // the file's final line break
+        return {std::move(text), std::nullopt};
     }
     std::lock_guard lock(mutex_);
     // A keep may have put a new draft in place meanwhile; only what was read goes.
@@ -180,17 +236,44 @@ DraftStore::Loaded DraftStore::load() {
     return {"null", setAside(*read.problem)};
 }
 
+std::optional<DraftStore::Loaded> DraftStore::loadKeptAside() {
+    std::lock_guard lock(mutex_);
+    const auto aside = newestKeptAside();
+    if (!aside) {
+        return std::nullopt;
+    }
+    Read read = readDraft(*aside);
+    nlohmann::json draft;
+    if (read.problem || parseDraft(read.text, draft)) {
+        return std::nullopt;  // kept as it is, for whoever looks
+    }
+    offered_ = aside;
+    std::string text = draftText(draft);
+    text.pop_back();
+    return Loaded{std::move(text), std::nullopt};
+}
+
 std::string DraftStore::setAside(const std::string& reason) {
     const std::string failure = "the draft could not be read (" + reason + ")";
-    const std::string stamped = path_ + ".corrupt-" + timeStamp(clock_());
+    const auto moved = moveAside("corrupt");
+    if (const auto* aside = std::get_if<std::string>(&moved)) {
+        return failure + " and was set aside as " + *aside;
+    }
+    return failure + " and could not be set aside: " + path_ + ": " +
+           systemText(std::get<int>(moved));
+}
+
+std::variant<std::string, int> DraftStore::moveAside(std::string_view kind) {
+    const std::string stamped = path_ + "." + std::string(kind) + "-" + timeStamp(clock_());
     for (int n = 0;; ++n) {
-        const std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
+        std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
         // Never over an earlier one: each holds scores someone may want back.
         if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            return failure + " and was set aside as " + aside;
+            syncFolder(folder_);
+            return aside;
         }
         if (errno != EEXIST) {
-            return failure + " and could not be set aside: " + path_ + ": " + systemText(errno);
+            return errno;
         }
     }
 }

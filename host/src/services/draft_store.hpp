@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace markhaven::services {
 
@@ -45,12 +47,25 @@ class DraftStore {
     // Removes the file if there is one. Answers the failure text, or nothing.
     std::optional<std::string> discard(std::uint64_t change);
 
-    // Removes what a keep killed in the middle left beside the draft, as the
-    // program starts: its temporaries, and those of earlier versions
-    // (".draft.json-XXXXXX"). Answers how many were removed.
+    // Before the page replaces its list (替换): moves a draft holding
+    // unexported scores to draft.json.replaced-<YYYYMMDDTHHMMSS>[-N], where
+    // the next load finds it. Answers the failure text, or nothing.
+    std::optional<std::string> keepAside(std::uint64_t change);
+
+    // Whether a draft kept aside still waits to be offered: closing asks
+    // about it. Safe from any thread.
+    bool holdsKeptAside() const { return keptAside_; }
+
+    // As the program starts: notes whether a draft kept aside waits, and
+    // removes what a keep killed in the middle left beside the draft, its
+    // temporaries and those of earlier versions (".draft.json-XXXXXX").
+    // Answers how many were removed.
     int removeStrayFiles();
 
-    // Reads the file; one that cannot be read or is not a draft is renamed to
+    // Reads the file; with no unexported scores in it, the newest draft kept
+    // aside is answered instead, and the next keep or discard, which follows
+    // the page's 恢复 or 丢弃, removes it. One that cannot be read or is not a
+    // draft is renamed to
     // draft.json.corrupt-<YYYYMMDDTHHMMSS>[-N] beside it, never deleted. Never
     // waits on a FIFO or a device, reads at most 16 MiB and refuses JSON
     // nested deeper than a draft's few levels. Reads without taking turns, so
@@ -62,6 +77,15 @@ class DraftStore {
     bool superseded(std::uint64_t change);
     // Sets the file aside; answers the load's failure text.
     std::string setAside(const std::string& reason);
+    // Renames the draft to draft.json.<kind>-<stamp>[-N]; answers the new name
+    // or the error number.
+    std::variant<std::string, int> moveAside(std::string_view kind);
+    // The newest draft kept aside, as the load answers it, if there is one.
+    std::optional<Loaded> loadKeptAside();
+    // The newest draft kept aside, if any.
+    std::optional<std::string> newestKeptAside() const;
+    // Removes the draft kept aside that a load offered, once the page chose.
+    void forgetOffered();
 
     std::string folder_;
     std::string path_;
@@ -69,6 +93,9 @@ class DraftStore {
     std::atomic<std::uint64_t> lastNumbered_ = 0;
     std::mutex mutex_;
     std::uint64_t lastMade_ = 0;
+    std::atomic<bool> keptAside_ = false;
+    // The draft kept aside that the last load answered.
+    std::optional<std::string> offered_;
 };
 
 }  // namespace markhaven::services

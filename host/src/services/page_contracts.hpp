@@ -22,6 +22,9 @@ inline constexpr std::string_view draftModule = "Draft";
 inline constexpr std::string_view keepDraftCommand = "keep";
 inline constexpr std::string_view loadDraftCommand = "load";
 inline constexpr std::string_view discardDraftCommand = "discard";
+// Called before the page replaces its list with an opened file's (替换): a
+// draft with unexported scores is kept aside and offered by the next load.
+inline constexpr std::string_view keepAsideDraftCommand = "keepAside";
 inline constexpr std::string_view profileModule = "Profile";
 inline constexpr std::string_view profileStateCommand = "state";
 

@@ -145,28 +145,50 @@ describe('the draft', () => {
 })
 
 describe('a profile that could hang, crash or refuse', () => {
+  // Root writes through permissions, so the profile is made read-only by a
+  // read-only mount where the test may mount, and by its mode otherwise.
+  async function makeReadOnly(folder) {
+    try {
+      await run('mount', ['-t', 'tmpfs', '-o', 'size=1m,mode=0700', 'tmpfs', folder])
+    } catch {
+      return { mounted: false, writeFirst: async (write) => write(), release: () => chmod(folder, 0o700) }
+    }
+    return {
+      mounted: true,
+      writeFirst: async (write) => {
+        await write()
+        await run('mount', ['-o', 'remount,ro', folder])
+      },
+      release: () => run('umount', [folder])
+    }
+  }
+
   test('a read-only profile still starts, says so to the page and offers its draft', async () => {
     await mkdir(home.profileFolder, { recursive: true })
-    await writeFile(draftPath(), draftBytes)
-    await chmod(home.profileFolder, 0o500)
+    await rm(draftPath(), { force: true })
+    const readOnly = await makeReadOnly(home.profileFolder)
     try {
-      const run = await startRun()
+      await readOnly.writeFirst(async () => {
+        await writeFile(draftPath(), draftBytes)
+        if (!readOnly.mounted) await chmod(home.profileFolder, 0o500)
+      })
+      const started = await startRun()
       try {
-        const { reply } = await requestFromPage(run.session, 'Profile', 'state', {})
+        const { reply } = await requestFromPage(started.session, 'Profile', 'state', {})
         const state = JSON.parse(reply)
         assert.equal(state.usable, false)
         assert.match(state.problem, /settings and the draft will not be kept/)
-        assert.deepEqual(JSON.parse((await run.request('load', {})).reply), draft)
-        assert.match((await run.request('keep', { draft })).failure, /^the draft could not be kept: /)
-        await askToClose(display, run.pid, run.mainWindow)
-        assert.equal(await run.exitStatus(), 0)
+        assert.deepEqual(JSON.parse((await started.request('load', {})).reply), draft)
+        assert.match((await started.request('keep', { draft })).failure, /^the draft could not be kept: /)
+        await askToClose(display, started.pid, started.mainWindow)
+        assert.equal(await started.exitStatus(), 0)
       } finally {
-        await run.end()
+        await started.end()
       }
     } finally {
-      await chmod(home.profileFolder, 0o700)
+      await readOnly.release()
     }
-    await rm(draftPath())
+    await rm(draftPath(), { force: true })
   })
 
   test('a draft that never ends or is nested 100,000 deep is set aside and the window still closes', async () => {
@@ -182,6 +204,7 @@ describe('a profile that could hang, crash or refuse', () => {
     ]
     await mkdir(home.profileFolder, { recursive: true })
     for (const [what, make, reason] of hazards) {
+      await rm(draftPath(), { force: true })
       await make()
       const started = await startRun()
       try {

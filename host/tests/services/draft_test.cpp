@@ -303,6 +303,45 @@ TEST_F(DraftTest, ALoadAnswersTheDraftsOwnMembersOnly) {
     expectResult(request("load", "{}"), R"({"records":[["1","2"]],"changedAt":5,"exported":true})");
 }
 
+// 替换 puts an opened file's scores, exported, in place of typed ones: those
+// are kept aside first, offered by the next start, and gone once the page chose.
+TEST_F(DraftTest, ScoresReplacedByAnOpenedFileAreKeptAsideAndOfferedNextTime) {
+    const std::string typed =
+        R"({"records":[["1","90"],["2","80"]],"changedAt":1,"exported":false})";
+    const std::string opened = R"({"records":[["7","60"]],"changedAt":2,"exported":true})";
+    const std::string aside = draftFile_.string() + ".replaced-20251214T081320";
+
+    expectResult(request("keepAside", "{}"), "null");  // nothing to keep yet
+    expectResult(keepRequest(opened), "null");
+    expectResult(request("keepAside", "{}"), "null");  // exported: nothing to keep
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_FALSE(store_.holdsKeptAside());
+
+    expectResult(keepRequest(typed), "null");
+    expectResult(request("keepAside", "{}"), "null");
+    EXPECT_EQ(contentsOf(aside), typed + "\n");
+    EXPECT_TRUE(store_.holdsKeptAside()) << "closing would not ask about the typed scores";
+    expectResult(keepRequest(opened), "null");
+
+    // The next start.
+    DraftStore nextStart(profile_.string());
+    nextStart.removeStrayFiles();
+    EXPECT_TRUE(nextStart.holdsKeptAside());
+    EXPECT_EQ(nextStart.load().draftText, typed) << "the typed scores were not offered";
+    EXPECT_TRUE(nextStart.holdsKeptAside());
+    // 恢复: the page keeps them again, and the copy aside has done its work.
+    EXPECT_EQ(nextStart.keep(nextStart.nextChange(), typed + "\n"), std::nullopt);
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_FALSE(nextStart.holdsKeptAside());
+    EXPECT_EQ(nextStart.load().draftText, typed);
+
+    // 丢弃 after an offer removes the copy too.
+    EXPECT_EQ(nextStart.keepAside(nextStart.nextChange()), std::nullopt);
+    EXPECT_EQ(nextStart.load().draftText, typed);
+    EXPECT_EQ(nextStart.discard(nextStart.nextChange()), std::nullopt);
+    EXPECT_EQ(namesIn(profile_), std::set<std::string>{});
+}
+
 TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     fs::create_directories(profile_);
     fs::permissions(profile_, fs::perms(0755));
