@@ -197,8 +197,7 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::draftModule, contracts::keepDraftCommand, keepDraftCommand);
     bind(contracts::draftModule, contracts::loadDraftCommand, loadDraftCommand);
     bind(contracts::draftModule, contracts::discardDraftCommand, discardDraftCommand);
-    bind(contracts::draftModule, contracts::keepAsideDraftCommand, keepAsideDraftCommand);
-    bind(contracts::profileModule, contracts::profileStateCommand, profileStateCommand);
+    bind(contracts::draftModule, contracts::setAsideDraftCommand, setAsideDraftCommand);
 }
 
 }  // namespace markhaven::services

@@ -54,10 +54,6 @@ void readFileCommand(Services& services, nlohmann::json args, Responder& respond
 void keepDraftCommand(Services& services, nlohmann::json args, Responder& responder);
 void loadDraftCommand(Services& services, nlohmann::json args, Responder& responder);
 void discardDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-void keepAsideDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-
-// Whether the profile keeps what the pages store: {"usable": true, "problem":
-// null}, or {"usable": false, "problem": <why>} (profile_commands.cpp).
-void profileStateCommand(Services& services, nlohmann::json args, Responder& responder);
+void setAsideDraftCommand(Services& services, nlohmann::json args, Responder& responder);
 
 }  // namespace markhaven::services

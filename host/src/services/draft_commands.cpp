@@ -31,6 +31,24 @@ void answerAfter(Background& background, std::function<std::optional<std::string
                    });
 }
 
+// The load's answer with why drafts cannot be kept, where they cannot.
+std::string withNotKept(std::string draftText, const std::optional<std::string>& notKept) {
+    if (!notKept) {
+        return draftText;
+    }
+    const std::string member = nlohmann::json(contracts::draftNotKeptMember).dump() + ":" +
+                               nlohmann::json(*notKept).dump();
+    if (draftText == "null") {
+        nlohmann::json none;
+        none[std::string(contracts::draftRecordsMember)] = nlohmann::json::array();
+        none[std::string(contracts::draftChangedAtMember)] = 0;
+        none[std::string(contracts::draftExportedMember)] = true;
+        draftText = none.dump();
+    }
+    draftText.insert(draftText.size() - 1, "," + member);
+    return draftText;
+}
+
 }  // namespace
 
 // A draft of a whole school year is checked and written on a worker thread:
@@ -75,14 +93,20 @@ void loadDraftCommand(Services& services, json args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
     auto waiting = std::make_shared<Responder>(std::move(responder));
     auto loaded = std::make_shared<DraftStore::Loaded>();
-    services.background.runRead([&store = services.draftStore, loaded] { *loaded = store.load(); },
-                                [waiting, loaded] {
-                                    if (loaded->failure) {
-                                        waiting->fail(std::move(*loaded->failure));
-                                    } else {
-                                        waiting->succeedWithJson(std::move(loaded->draftText));
-                                    }
-                                });
+    services.background.runRead(
+        [&store = services.draftStore, loaded, notKept = services.profileProblem] {
+            *loaded = store.load();
+            if (!loaded->failure) {
+                loaded->draftText = withNotKept(std::move(loaded->draftText), notKept);
+            }
+        },
+        [waiting, loaded] {
+            if (loaded->failure) {
+                waiting->fail(std::move(*loaded->failure));
+            } else {
+                waiting->succeedWithJson(std::move(loaded->draftText));
+            }
+        });
 }
 
 void discardDraftCommand(Services& services, json args, Responder& responder) {
@@ -94,7 +118,7 @@ void discardDraftCommand(Services& services, json args, Responder& responder) {
         [&store = services.draftStore, change] { return store.discard(change); }, responder);
 }
 
-void keepAsideDraftCommand(Services& services, json args, Responder& responder) {
+void setAsideDraftCommand(Services& services, json args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
     answerAfter(
         services.background,

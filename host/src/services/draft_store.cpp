@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "services/draft.hpp"
@@ -135,6 +136,18 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
 std::optional<std::string> DraftStore::keepAside(std::uint64_t change) {
     std::lock_guard lock(mutex_);
     if (superseded(change)) {
+        return std::nullopt;
+    }
+    // The page keeps only the readable part of an offered draft kept aside:
+    // the whole stays, as a corrupt one would, and is not offered again.
+    if (offered_) {
+        const std::string offered = *std::exchange(offered_, std::nullopt);
+        const std::string stamped = path_ + ".corrupt-" + timeStamp(clock_());
+        if (renameat2(AT_FDCWD, offered.c_str(), AT_FDCWD, stamped.c_str(), RENAME_NOREPLACE) !=
+            0) {
+            return "the draft could not be kept aside: " + offered + ": " + systemText(errno);
+        }
+        keptAside_ = newestKeptAside().has_value();
         return std::nullopt;
     }
     Read read = readDraft(path_);

@@ -22,22 +22,19 @@ inline constexpr std::string_view draftModule = "Draft";
 inline constexpr std::string_view keepDraftCommand = "keep";
 inline constexpr std::string_view loadDraftCommand = "load";
 inline constexpr std::string_view discardDraftCommand = "discard";
-// Called before the page replaces its list with an opened file's (替换): a
-// draft with unexported scores is kept aside and offered by the next load.
-inline constexpr std::string_view keepAsideDraftCommand = "keepAside";
-inline constexpr std::string_view profileModule = "Profile";
-inline constexpr std::string_view profileStateCommand = "state";
+// Called before the page replaces its list with an opened file's (替换), or
+// keeps only the readable part of an offered draft: the draft is kept aside,
+// for the next start to offer, rather than overwritten.
+inline constexpr std::string_view setAsideDraftCommand = "setAside";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
 inline constexpr std::string_view draftRecordsMember = "records";
 inline constexpr std::string_view draftChangedAtMember = "changedAt";
 inline constexpr std::string_view draftExportedMember = "exported";
 
-// The answer of the profile's state: { usable: true, problem: null } while
-// the profile keeps the draft and the settings, else { usable: false,
-// problem: <why, one line> }; the page then warns that scores are not kept.
-inline constexpr std::string_view profileUsableMember = "usable";
-inline constexpr std::string_view profileProblemMember = "problem";
+// In the answer of a load: why drafts cannot be kept (a read-only profile),
+// when they cannot. The answer is then a draft even when none is stored.
+inline constexpr std::string_view draftNotKeptMember = "notKept";
 
 // The window event that tells the page which files were dropped on it, with
 // their paths in `detail.paths`.

@@ -174,13 +174,13 @@ describe('a profile that could hang, crash or refuse', () => {
       })
       const started = await startRun()
       try {
-        const { reply } = await requestFromPage(started.session, 'Profile', 'state', {})
-        const state = JSON.parse(reply)
-        assert.equal(state.usable, false)
-        assert.match(state.problem, /settings and the draft will not be kept/)
-        assert.deepEqual(JSON.parse((await started.request('load', {})).reply), draft)
+        const { notKept, ...offered } = JSON.parse((await started.request('load', {})).reply)
+        assert.match(notKept, /settings and the draft will not be kept/)
+        assert.deepEqual(offered, draft)
         assert.match((await started.request('keep', { draft })).failure, /^the draft could not be kept: /)
+        // The draft that could not be kept still holds the page's scores: closing asks.
         await askToClose(display, started.pid, started.mainWindow)
+        await answerCloseQuestion(display, started.pid, started.mainWindow, closeAnyway)
         assert.equal(await started.exitStatus(), 0)
       } finally {
         await started.end()

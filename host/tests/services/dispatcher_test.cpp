@@ -363,23 +363,36 @@ TEST_F(DispatcherTest, ShowsOneDialogAtATime) {
     EXPECT_EQ(dialog_.shown.size(), 2u);
 }
 
-TEST(ProfileState, TellsThePageWhetherWhatItKeepsLasts) {
+// A read-only profile: the load still offers the draft, and says why no
+// draft will be kept, in a draft of its own when none is stored.
+TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
     WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
     InlineBackground background;
     ReadQueue reads{background, 2};
-    DraftStore draftStore{"/nonexistent/profile"};
+    std::string folder = (fs::temp_directory_path() / "markhaven-notkept-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    DraftStore draftStore{folder};
     DraftStatus draftStatus;
+    const std::string stored = R"({"records":[["1","90"]],"changedAt":5,"exported":false})";
     const struct {
         std::optional<std::string> problem;
+        bool draftStored;
         std::string answer;
     } cases[] = {
-        {std::nullopt, R"({"problem":null,"usable":true})"},
-        {"the profile folder /p is read-only",
-         R"({"problem":"the profile folder /p is read-only","usable":false})"},
+        {std::nullopt, false, "null"},
+        {std::nullopt, true, stored},
+        {"read-only", false,
+         R"({"changedAt":0,"exported":true,"records":[],"notKept":"read-only"})"},
+        {"read-only", true,
+         R"({"records":[["1","90"]],"changedAt":5,"exported":false,"notKept":"read-only"})"},
     };
-    for (const auto& [problem, answer] : cases) {
+    for (const auto& [problem, draftStored, answer] : cases) {
+        fs::remove(fs::path(folder) / "draft.json");
+        if (draftStored) {
+            std::ofstream(fs::path(folder) / "draft.json") << stored << "\n";
+        }
         BoundDispatcher dispatcher({.scope = scope,
                                     .saveDialog = saveDialog,
                                     .background = background,
@@ -389,14 +402,12 @@ TEST(ProfileState, TellsThePageWhetherWhatItKeepsLasts) {
                                     .draftStatus = draftStatus,
                                     .profileProblem = problem});
         std::vector<Reply> replies;
-        for (const char* request : {R"({"module":"Profile","command":"state","args":{}})",
-                                    R"({"module":"Profile","command":"state","args":{"x":1}})"}) {
-            dispatcher.dispatch(request, Responder([&](Reply reply) { replies.push_back(reply); }));
-        }
-        ASSERT_EQ(replies.size(), 2u);
+        dispatcher.dispatch(R"({"module":"Draft","command":"load","args":{}})",
+                            Responder([&](Reply reply) { replies.push_back(reply); }));
+        ASSERT_EQ(replies.size(), 1u);
         EXPECT_EQ(replies[0].text, answer);
-        EXPECT_EQ(replies[1].text, "unknown argument: x");
     }
+    fs::remove_all(folder);
 }
 
 // Keeps the work handed to it until the test lets it run, in any order.

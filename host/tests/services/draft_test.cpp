@@ -311,14 +311,14 @@ TEST_F(DraftTest, ScoresReplacedByAnOpenedFileAreKeptAsideAndOfferedNextTime) {
     const std::string opened = R"({"records":[["7","60"]],"changedAt":2,"exported":true})";
     const std::string aside = draftFile_.string() + ".replaced-20251214T081320";
 
-    expectResult(request("keepAside", "{}"), "null");  // nothing to keep yet
+    expectResult(request("setAside", "{}"), "null");  // nothing to keep yet
     expectResult(keepRequest(opened), "null");
-    expectResult(request("keepAside", "{}"), "null");  // exported: nothing to keep
+    expectResult(request("setAside", "{}"), "null");  // exported: nothing to keep
     EXPECT_FALSE(fs::exists(aside));
     EXPECT_FALSE(store_.holdsKeptAside());
 
     expectResult(keepRequest(typed), "null");
-    expectResult(request("keepAside", "{}"), "null");
+    expectResult(request("setAside", "{}"), "null");
     EXPECT_EQ(contentsOf(aside), typed + "\n");
     EXPECT_TRUE(store_.holdsKeptAside()) << "closing would not ask about the typed scores";
     expectResult(keepRequest(opened), "null");
