@@ -56,3 +56,8 @@ export function keepDraft(draft) {
 export function discardDraft() {
   return callHost(contracts.draftModule, contracts.discardDraftCommand, {})
 }
+
+// Keeps the current draft aside for the next start to offer.
+export function setAsideDraft() {
+  return callHost(contracts.draftModule, contracts.setAsideDraftCommand, {})
+}
