@@ -384,7 +384,7 @@ describe('open and drop', () => {
     await page.openScoreFile()
     assert.equal(listed().length, 50000)
     assert.deepEqual(titles(), ['已打开，共 50000 条成绩'])
-    assert.ok(shown.pauses >= 2, 'the page had frames to itself while reading')
+    assert.ok(shown.pauses >= 1, 'the page had frames to itself while reading')
     assert.equal(shown.reading.at(-1), null, 'the progress is gone once read')
     const shares = shown.reading.slice(0, -1)
     assert.deepEqual(shares, [...shares].sort((a, b) => a - b))

@@ -25,6 +25,8 @@ import * as texts from '../logic/score-texts.js'
 import { draftNotKeptMember } from '../bridge/contracts.js'
 
 const droppedFileTypes = /\.(csv|txt)$/i
+// Well under a frame, so the page keeps drawing while a file is read.
+const readingSliceMs = 10
 
 export function createScorePage({ session, history, entry, host, notify, ask, schedule, pause, fullMark, status }) {
   // Only in the program, once a kept draft has been restored or discarded,
@@ -173,15 +175,19 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     }
   }
 
-  // A large file is read a slice at a time, the page showing how far it got.
+  // A large file is read a few milliseconds at a time, the page drawing its
+  // frames in between and showing how far it got.
   async function readInSlices(text) {
-    const reading = readScoreFileInSlices(text)
+    const reading = readScoreFileInSlices(text, 1000)
+    let sliceStart = performance.now()
     try {
       for (;;) {
         const { value, done } = reading.next()
         if (done) return value
+        if (performance.now() - sliceStart < readingSliceMs) continue
         status.reading(value)
         await pause()
+        sliceStart = performance.now()
       }
     } finally {
       status.reading(null)
