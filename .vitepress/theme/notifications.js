@@ -8,7 +8,7 @@
 //   placed before the frame is drawn, so no card ever shows outside the
 //   window, not even while it is measured.
 // - Cards let the pointer through to the page (the close and action buttons
-//   excepted), so 记录, 保存 and 打开 answer a click even with cards over
+//   and a message long enough to scroll excepted), so 记录, 保存 and 打开 answer a click even with cards over
 //   them; and a click on a card over page text leaves the focus where it was,
 //   so the next line typed still reaches the entry box.
 // - Escape closes every card; nothing is ever waiting to come up after it.
@@ -77,6 +77,9 @@ function showArriving() {
   for (const { notice, element } of batch) {
     const id = room.add({ ...notice, height: element.offsetHeight }, now)
     drawn.set(id, element)
+    // A long message scrolls within its card, which then takes the pointer there.
+    const content = element.querySelector('.el-notification__content')
+    content.classList.toggle('is-scrollable', content.scrollHeight > content.clientHeight)
   }
   draw()
 }
