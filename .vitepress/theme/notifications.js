@@ -7,11 +7,13 @@
 //   one task are measured together once the page's own update has run, and
 //   placed before the frame is drawn, so no card ever shows outside the
 //   window, not even while it is measured.
-// - Cards let the pointer through to the page (the close and action buttons
-//   and a message long enough to scroll excepted), so 记录, 保存 and 打开 answer a click even with cards over
-//   them; and a click on a card over page text leaves the focus where it was,
-//   so the next line typed still reaches the entry box.
-// - Escape closes every card; nothing is ever waiting to come up after it.
+// - Cards let the pointer through to the page (but for the close and action
+//   buttons, and a message long enough to scroll), so 记录, 保存 and 打开
+//   answer a click even with cards over them; and a click on a card over page
+//   text leaves the focus where it was, so the next line typed still reaches
+//   the entry box.
+// - Escape closes every card, and the notices of the same task that were
+//   still to be drawn; nothing is ever waiting to come up after it.
 // - A card does not wait while the pointer is over it: its life is the room's.
 import { h, render } from 'vue'
 import { CircleCloseFilled, Close, InfoFilled, SuccessFilled, WarningFilled } from '@element-plus/icons-vue'
@@ -46,6 +48,7 @@ export function notify(title, kind, message, options = {}) {
 }
 
 export function closeAllNotifications() {
+  arriving.length = 0
   if (!room) return
   room.closeAll()
   draw()
