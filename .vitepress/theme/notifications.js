@@ -11,7 +11,9 @@
 //   buttons, and a message long enough to scroll), so 记录, 保存 and 打开
 //   answer a click even with cards over them; and a click on a card over page
 //   text leaves the focus where it was, so the next line typed still reaches
-//   the entry box.
+//   the entry box. In a narrow window the close buttons stand over 保存 and
+//   打开: there the page's button takes the click (the teacher aims at the
+//   button they know is there; the card still closes by itself or by Escape).
 // - Escape closes every card, and the notices of the same task that were
 //   still to be drawn; nothing is ever waiting to come up after it.
 // - A card does not wait while the pointer is over it: its life is the room's.
@@ -179,7 +181,11 @@ function cardElement({ kind, title, message, action }) {
   if (!message) content.style.display = 'none'
   const close = make('i', 'el-icon el-notification__closeBtn')
   close.append(svgOf(Close))
-  close.addEventListener('click', () => closeCard(card))
+  close.addEventListener('click', (event) => {
+    const control = pageControlAt(event.clientX, event.clientY)
+    if (control) control.click()
+    else closeCard(card)
+  })
   group.append(heading, content)
   if (action) group.append(actionButton(card, action))
   group.append(close)
@@ -237,6 +243,12 @@ function svgOf(icon) {
     svgs.set(icon, holder.firstElementChild)
   }
   return svgs.get(icon).cloneNode(true)
+}
+
+// The page's button or link under a card at this point, if any.
+function pageControlAt(x, y) {
+  const under = document.elementsFromPoint(x, y).find((element) => !element.closest('.page-notification'))
+  return under?.closest('button, a[href]') ?? null
 }
 
 // A press on a card (or on page text under one) keeps the focus where it is;

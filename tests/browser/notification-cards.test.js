@@ -103,6 +103,30 @@ describe('the notifications module', () => {
     await page.context().close()
   })
 
+  test('a close button over a page button leaves the click to the page button', async () => {
+    const page = await open({ width: 400, height: 300 })
+    await page.evaluate(() => {
+      const button = document.createElement('button')
+      button.textContent = '保存'
+      button.style = 'position: fixed; right: 20px; top: 100px; width: 60px; height: 40px'
+      button.onclick = () => (window.saved = (window.saved ?? 0) + 1)
+      document.body.append(button)
+      for (const title of ['一', '二', '三']) notifications.notify(title, 'error')
+    })
+    const closeButtons = page.locator('.el-notification__closeBtn')
+    // The second card's close button stands over the page's button; the first one's does not.
+    for (const [index, saved, shown] of [
+      [1, 1, 3],
+      [0, 1, 2]
+    ]) {
+      const box = await closeButtons.nth(index).boundingBox()
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2)
+      assert.equal(await page.evaluate(() => window.saved ?? 0), saved)
+      assert.equal((await cardsOf(page)).length, shown)
+    }
+    await page.context().close()
+  })
+
   test('a window made smaller folds the cards at once; a long message stays within its card', async () => {
     const page = await open({ width: 800, height: 900 })
     await page.evaluate(() => {

@@ -101,18 +101,26 @@ describe('notifications under bursts', () => {
     for (const size of sizes) {
       const scores = await openScores(site, { viewport: size, answers: { saveDialog: { result: null }, openDialog: { result: null } } })
       const { page, input, read } = scores
+      const button = (name) => page.getByRole('button', { name, exact: true })
+      await button('记录').scrollIntoViewIfNeeded()
+      // A click where the button is, as a hand makes it, at once: cards over
+      // the button must not take it.
+      const clickAt = async (name) => {
+        const box = await button(name).boundingBox()
+        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2)
+      }
       for (let number = 1; number <= 6; number++) {
         await input.fill(`${number} ${50 + number}`)
         await input.press('Enter')
       }
       await input.fill('7 57')
-      await page.getByRole('button', { name: '记录', exact: true }).click()
+      await clickAt('记录')
       assert.equal(await read.count(), '共 7 人')
-      for (const [button, command] of [
+      for (const [name, command] of [
         ['保存', 'saveDialog'],
         ['打开', 'openDialog']
       ]) {
-        await page.getByRole('button', { name: button, exact: true }).click()
+        await clickAt(name)
         await page.waitForFunction((command) => window.hostCalls.some((call) => call.command === command), command, { timeout: 3000 })
       }
       await scores.finish()
