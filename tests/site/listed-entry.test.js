@@ -29,7 +29,7 @@ test('a student who is not on the list, or not one student, is refused with the 
     ['21 69', { record: { number: 21, score: 69 } }],
     ['99 69', { error: 'not-on-list', record: { number: 99, score: 69 } }],
     ['99 张三 69', { error: 'not-on-list', record: { number: 99, score: 69 } }],
-    ['14 张三 85', { error: 'mismatch', record: { number: 14, score: 85 }, name: '张三' }],
+    ['14 张三 85', { error: 'mismatch', record: { number: 14, score: 85 }, name: '张三', listedName: '李四' }],
     ['赵六 85', { error: 'unknown-name', name: '赵六', students: undefined }],
     ['12,85', { error: 'no-separator' }],
     ['张三,85', { error: 'no-separator' }],

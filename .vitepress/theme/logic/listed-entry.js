@@ -27,7 +27,8 @@ const namedShapes = [
     if (!isNumber(first) || isNumber(second) || !isNumber(third) || second === '') return null
     const record = { number: readNumber(first), score: readNumber(third) }
     if (!list.has(record.number)) return { error: 'not-on-list', record }
-    if (list.nameOf(record.number) !== second) return { error: 'mismatch', record, name: second }
+    const listedName = list.nameOf(record.number)
+    if (listedName !== second) return { error: 'mismatch', record, name: second, listedName }
     return { record }
   },
   // "张三 85"
@@ -43,7 +44,7 @@ const namedShapes = [
 // 'no-separator' and 'format' as for any line; 'not-on-list' (with the record,
 // which the teacher may still insist on), 'unknown-name', 'shared-name' (with
 // the students who share it) and 'mismatch' (a number and a name of two
-// different students).
+// different students; with the name the list has for that number).
 export function readListedEntry(line, list) {
   if (!line.includes(separator)) return { error: 'no-separator' }
   const pieces = line.split(separator)
