@@ -68,7 +68,7 @@ test('LibreOffice reads the list back', { skip: !soffice && 'LibreOffice is not 
   const folder = mkdtempSync(join(tmpdir(), 'report-xlsx-'))
   try {
     writeFileSync(join(folder, 'report.xlsx'), await reportWorkbook(report))
-    execFileSync(soffice, ['--headless', `-env:UserInstallation=file://${folder}/profile`, '--convert-to', 'csv', '--outdir', folder, join(folder, 'report.xlsx')], {
+    execFileSync(soffice, ['--headless', `-env:UserInstallation=file://${folder}/profile`, '--convert-to', 'csv:Text - txt - csv (StarCalc):44,34,76', '--outdir', folder, join(folder, 'report.xlsx')], {
       stdio: 'ignore',
       timeout: 120000
     })
