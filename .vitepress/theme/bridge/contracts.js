@@ -16,6 +16,10 @@ export const draftModule = 'Draft'
 export const loadDraftCommand = 'load'
 export const keepDraftCommand = 'keep'
 export const discardDraftCommand = 'discard'
+export const classListModule = 'ClassList'
+export const loadClassListCommand = 'load'
+export const keepClassListCommand = 'keep'
+export const discardClassListCommand = 'discard'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.

@@ -8,9 +8,10 @@
 // Listeners hear of every change of the list.
 import { createClassList, readClassListSheets } from '../logic/class-list.js'
 import { readListedEntry } from '../logic/listed-entry.js'
-import { readEntry, readNumber } from '../logic/entry.js'
+import { readEntry, readPastedEntry, readNumber } from '../logic/entry.js'
 import { readTableFile } from '../logic/table-file.js'
 import { numberText } from '../logic/score-session.js'
+import { fileNameOf } from '../logic/save-place.js'
 import * as texts from '../logic/class-list-texts.js'
 
 // What the host keeps: { students: [[numberText, name], …], source, sheet }.
@@ -23,10 +24,6 @@ function studentsOfKept(kept) {
   const students = kept.students.map(([number, name]) => ({ number: readNumber(number), name }))
   const numbers = new Set(students.map((student) => student.number))
   return students.every((student) => !Number.isNaN(student.number)) && numbers.size === students.length ? students : null
-}
-
-function fileNameOf(path) {
-  return path.split(/[\\/]/).pop()
 }
 
 export function createClassListControl({ host, notify }) {
@@ -50,7 +47,10 @@ export function createClassListControl({ host, notify }) {
   }
 
   async function loadFromPath(path) {
-    const tables = await readTableFile(path, await host.readFile(path))
+    return loadTables(path, await readTableFile(path, await host.readFile(path)))
+  }
+
+  async function loadTables(path, tables) {
     const { students, error, sheet } = readClassListSheets(tables.sheets)
     if (error) return notify(texts.loadFailed, 'error', texts.badListRow(error, sheet))
     try {
@@ -103,6 +103,11 @@ export function createClassListControl({ host, notify }) {
       return loadFromPath(path).catch(failedToLoad)
     },
 
+    // A file already read, which the score page found to be a class list.
+    loadTables(path, tables) {
+      return loadTables(path, tables).catch(failedToLoad)
+    },
+
     // The removal is undone from its card.
     async remove() {
       const removed = kept
@@ -140,10 +145,10 @@ export function createClassListControl({ host, notify }) {
       return { error: 'listed', keep: true, ...texts.refusals[result.error](result) }
     },
 
-    // A pasted line (tabs already spaces); refusals name their reason.
+    // A pasted line, whose tabs separate like spaces; refusals name their reason.
     readPasted(line) {
-      if (!list) return readEntry(line)
-      const result = readListedEntry(line, list)
+      if (!list) return readPastedEntry(line)
+      const result = readListedEntry(line.replaceAll('\t', ' '), list)
       if (!texts.refusals[result.error]) return result
       return { error: 'listed', title: texts.refusalLine(result) }
     },

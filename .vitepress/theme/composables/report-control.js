@@ -6,36 +6,18 @@
 //   storage  local storage (getItem, setItem)
 //   print    () opens the print dialog for the page
 //   today    () the date a fresh heading carries
-import { headingFields, isoDate } from '../logic/report.js'
+import { storedHeading, rememberHeading } from '../logic/report-heading.js'
 import { reportWorkbook } from '../logic/report-workbook.js'
 import { suggestedFileName } from '../logic/file-name.js'
 import { defaultSavePath, rememberSavePath } from '../logic/save-place.js'
 import * as texts from '../logic/report-texts.js'
-
-const headingKey = 'markhaven-report-heading'
+import { savedTo } from '../logic/score-texts.js'
 
 export function createReportControl({ host, notify, storage, print, today = () => new Date() }) {
-  function storedHeading() {
-    try {
-      const stored = JSON.parse(storage?.getItem(headingKey) ?? 'null')
-      return stored && typeof stored === 'object' ? stored : {}
-    } catch {
-      return {}
-    }
-  }
-
   return {
     // The heading as last filled in; the date is today's until one is typed.
-    heading() {
-      const stored = storedHeading()
-      const heading = Object.fromEntries(headingFields.map(({ key }) => [key, typeof stored[key] === 'string' ? stored[key] : '']))
-      if (heading.date === '') heading.date = isoDate(today())
-      return heading
-    },
-
-    rememberHeading(heading) {
-      storage?.setItem(headingKey, JSON.stringify(heading))
-    },
+    heading: () => storedHeading(storage, today()),
+    rememberHeading: (heading) => rememberHeading(storage, heading),
 
     print() {
       print()
@@ -51,7 +33,7 @@ export function createReportControl({ host, notify, storage, print, today = () =
         if (path === null) return false
         await host.writeFile(path, await reportWorkbook(report))
         rememberSavePath(storage, path)
-        notify(texts.savedTo(path), 'success')
+        notify(savedTo(path), 'success')
         return true
       } catch (failure) {
         notify(texts.exportFailed, 'error', String(failure?.message ?? failure))

@@ -12,16 +12,39 @@
 //   ask       ({ title, message, confirm, cancel, closable }) answers
 //             'confirm', 'cancel' or, when the question may be closed, 'close'
 //   schedule  (run) runs `run` soon; the page runs it after the next frame
-import { readEntry, readNumber } from '../logic/entry.js'
+//   classList the class list's control (class-list-control.js), optional:
+//             lines and opened files are read against its list
+//   opened    (name) tells the view which file the list came from, optional
+import { readNumber } from '../logic/entry.js'
 import { recordsOfDraft } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
-import { readScoreFile } from '../logic/score-file.js'
+import { linesUnderHeader } from '../logic/pasted-table.js'
+import { readTableFile } from '../logic/table-file.js'
+import { readScoreSheets } from '../logic/score-table.js'
+import { fileNameOf } from '../logic/save-place.js'
+import { findHeader } from '../logic/table-rows.js'
+import { createClassListControl } from './class-list-control.js'
 import * as texts from '../logic/score-texts.js'
 
-const droppedFileTypes = /\.(csv|txt)$/i
+const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 
-export function createScorePage({ session, history, entry, host, notify, ask, schedule }) {
+// A dropped table that names its students but holds no scores is a class list.
+function isClassList(sheets) {
+  return sheets.some(({ rows }) => findHeader(rows, ['number', 'name']) && !findHeader(rows, ['score']))
+}
+
+export function createScorePage({
+  session,
+  history,
+  entry,
+  host,
+  notify,
+  ask,
+  schedule,
+  classList = createClassListControl({ host, notify }),
+  opened = () => {}
+}) {
   // Only in the program, once a kept draft has been restored or discarded.
   let keeper = null
   let questionOpen = false
@@ -44,9 +67,11 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
 
   function recordEntry() {
     const line = entry.text
-    const { record, error } = readEntry(line)
-    // A line without a space is left in the box to be corrected.
+    const { record, error, keep, title, message } = classList.readTyped(line)
+    // A line without a space, or one the class list refuses, is left in the
+    // box to be corrected (or, for a number not on the list, entered again).
     if (error === 'no-separator') return notify(texts.formatError, 'error')
+    if (keep) return notify(title, 'error', message)
     history.push(line)
     entry.text = ''
     if (error) return notify(texts.formatError, 'error')
@@ -61,7 +86,11 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
   // Several lines pasted at once are entered one by one with one summary; the
   // refused ones wait to be corrected, the first in the box, the rest under Up.
   function pasteLines(lines) {
-    const { records, refused } = readPaste(lines, (number) => session.hasStudent(number))
+    const { records, refused } = readPaste(
+      linesUnderHeader(lines, { withNames: classList.list !== null }),
+      (number) => session.hasStudent(number),
+      classList.readPasted
+    )
     if (records.length > 0) session.addSeveral(records)
     if (refused.length > 0) {
       history.push(entry.text)
@@ -122,6 +151,7 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
       if (path === null) return false
       await host.writeScores(path, session.records)
       session.markExported()
+      notify(texts.savedTo(path), 'success')
     } catch (failure) {
       notify(texts.exportFailed, 'error', failure)
       return false
@@ -136,20 +166,15 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
       entry.focus()
       if (path !== null) await openPath(path)
     } catch (failure) {
-      notify(texts.openFailed, 'error', failure)
+      notify(texts.openFailed, 'error', String(failure?.message ?? failure))
     }
   }
 
-  async function openPath(path) {
-    const bytes = await host.readFile(path)
-    let text
-    try {
-      text = new TextDecoder('utf-8', { fatal: true }).decode(bytes)
-    } catch {
-      return notify(texts.openFailed, 'error', texts.notUtf8)
-    }
-    const { records, error } = readScoreFile(text)
-    if (error) return notify(texts.openFailed, 'error', texts.badLine(error))
+  async function openPath(path, tables) {
+    tables ??= await readTableFile(path, await host.readFile(path))
+    const { records, error, sheet } = readScoreSheets(tables, classList.list)
+    if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
+    opened(fileNameOf(path))
     if (records.length === 0) return notify(texts.emptyFile, 'error', texts.emptyFileNote)
     if (session.count === 0) {
       session.openReplacing(records)
@@ -172,8 +197,13 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
 
   function filesDropped(paths) {
     if (paths.length !== 1) return notify(texts.dropOneFile, 'error')
-    if (!droppedFileTypes.test(paths[0])) return notify(texts.dropCsvOnly, 'error')
-    return openPath(paths[0]).catch((failure) => notify(texts.openFailed, 'error', failure))
+    if (!droppedFileTypes.test(paths[0])) return notify(texts.dropTablesOnly, 'error')
+    return openDropped(paths[0]).catch((failure) => notify(texts.openFailed, 'error', String(failure?.message ?? failure)))
+  }
+
+  async function openDropped(path) {
+    const tables = await readTableFile(path, await host.readFile(path))
+    return isClassList(tables.sheets) ? classList.loadTables(path, tables) : openPath(path, tables)
   }
 
   // Answers true to let the teacher leave the page.
@@ -248,11 +278,12 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     redoChange,
     exportScores,
     openScoreFile,
+    classList,
     filesDropped,
     askBeforeLeaving,
     unexportedCount,
     // Once the page is shown: in the program, the kept draft is offered and
     // then kept up to date. Resolves when the offer is settled.
-    start: () => (host.available() ? offerDraft() : Promise.resolve())
+    start: () => (host.available() ? Promise.all([classList.start(), offerDraft()]) : Promise.resolve())
   }
 }
