@@ -56,14 +56,15 @@ function readByHeader(sheets, list) {
 // always has; one it refuses is read by its header when it has one. A
 // spreadsheet is read from the first sheet whose header names a number and a
 // score column, else from its first sheet's first two columns. Answers what
-// readScoreTable does, with the sheet's name (null for a text file).
-export function readScoreSheets({ sheets, text }, list = null) {
-  if (text !== undefined) {
-    const plain = readScoreFile(text)
-    return plain.error ? readByHeader(sheets, list) ?? { ...plain, sheet: null } : { ...plain, sheet: null }
+// readScoreTable does, with the sheet's name (null for a text file). `plain`
+// is the plain reader's answer for a text file when the caller has it already.
+export function readScoreSheets(tables, list = null, plain = null) {
+  if (tables.text !== undefined) {
+    plain ??= readScoreFile(tables.text)
+    return plain.error ? readByHeader(tables.sheets, list) ?? { ...plain, sheet: null } : { ...plain, sheet: null }
   }
-  const byHeader = readByHeader(sheets, list)
+  const byHeader = readByHeader(tables.sheets, list)
   if (byHeader) return byHeader
-  const { name, rows } = sheets[0] ?? { name: null, rows: [] }
+  const { name, rows } = tables.sheets[0] ?? { name: null, rows: [] }
   return { ...readScoreTable(rows, { index: 0, columns: unnamedColumns }, list), sheet: name }
 }

@@ -12,7 +12,7 @@ export const columnWords = {
 
 // A header is looked for among the first rows only: title rows above it are
 // common, a header far down a sheet is not a header.
-const headerSearchRows = 10
+export const headerSearchRows = 10
 
 // Tried in this order, so "1,5;90" reads as two columns split at the semicolon.
 const separators = ['\t', ';', ',']
