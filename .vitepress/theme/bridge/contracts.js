@@ -37,6 +37,11 @@ export const unexportedCountFunction = 'markhavenUnexportedCount'
 export const draftRecordsMember = 'records'
 export const draftChangedAtMember = 'changedAt'
 export const draftExportedMember = 'exported'
+
+// The class list's members: { students: [[numberText, name], …], source, sheet }.
+export const classListStudentsMember = 'students'
+export const classListSourceMember = 'source'
+export const classListSheetMember = 'sheet'
 // In the answer of a load: why drafts cannot be kept (a read-only profile),
 // when they cannot.
 export const draftNotKeptMember = 'notKept'
