@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "services/class_list_commands.hpp"
+
 namespace markhaven::application {
 
 bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported) {
@@ -9,14 +11,13 @@ bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported
 }
 
 Application::Application(shell::Shell& shell)
-    : draftStore_(shell.profileFolder()), services_{scope_,
-                                                    shell.saveDialog(),
-                                                    shell.background(),
-                                                    shell.openDialog(),
-                                                    draftStore_,
-                                                    draftStatus_} {
+    : draftStore_(shell.profileFolder()),
+      classListStore_(shell.profileFolder()),
+      services_{scope_,      shell.saveDialog(), shell.background(), shell.openDialog(),
+                draftStore_, draftStatus_} {
     shell.background().run([this] { draftStore_.removeStrayFiles(); }, [] {});
     services::bindCommands(shell, services_);
+    services::bindClassListCommands(shell, classListStore_, shell.background());
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {
         return askBeforeClosing(pageUnexported, draftStatus_.unexported());
     });
