@@ -96,7 +96,7 @@ describe('mending the score list', () => {
     await page.locator('.score-editor').press('Enter')
     await tableShows([['2', '90'], ['1', '85']])
     await rows.filter({ hasText: '290' }).click()
-    await page.keyboard.press('Delete')
+    assert.deepEqual(await notificationOf(() => page.keyboard.press('Delete')), { title: '已删除学号 2', kind: 'success' })
     await tableShows([['1', '85']])
 
     const steps = [
