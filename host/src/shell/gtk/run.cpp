@@ -13,6 +13,7 @@
 #include "shell/gtk/close_guard.hpp"
 #include "shell/gtk/file_drop.hpp"
 #include "shell/gtk/first_paint.hpp"
+#include "shell/gtk/input_method.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/request_channel.hpp"
 #include "shell/gtk/single_instance.hpp"
@@ -137,6 +138,7 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
         return app::reportStartFailure({.error = "DisplayUnavailable", .detail = displayProblem()},
                                        std::cerr);
     }
+    gtk::avoidServerlessXim();
 
     gtk::SingleInstance instance(bundleIdentifier, gtk::profileFolder(bundleIdentifier));
     if (instance.shownElsewhere()) {
