@@ -29,11 +29,9 @@ async function ximOnlyModules(folder) {
   return file
 }
 
-async function withoutInputMethod(display, home) {
-  return {
-    env: { ...chinese, GTK_IM_MODULE: undefined, XMODIFIERS: undefined, GTK_IM_MODULE_FILE: await ximOnlyModules(home.root) }
-  }
-}
+const withoutXimServer = (inputMethod) => async (display, home) => ({
+  env: { ...chinese, ...inputMethod, GTK_IM_MODULE_FILE: await ximOnlyModules(home.root) }
+})
 
 // fcitx5 with pinyin on a session bus of the test's own, set up as Debian's
 // im-config sets it up for GTK programs.
@@ -158,8 +156,13 @@ async function stateWhere(session, check, what) {
   )
 }
 
-describe('a zh_CN locale with no input method', () => {
-  const program = drivenProgram({ surroundings: withoutInputMethod })
+// [what, input-method variables]
+const withoutServer = [
+  ['no input method named', { GTK_IM_MODULE: undefined, XMODIFIERS: undefined }],
+  ['XIM asked for with no server', { GTK_IM_MODULE: 'xim', XMODIFIERS: '@im=none' }]
+]
+for (const [what, inputMethod] of withoutServer) describe(`a zh_CN locale, ${what}`, () => {
+  const program = drivenProgram({ surroundings: withoutXimServer(inputMethod) })
 
   test('the window goes on repainting while the entry box has the focus', async () => {
     const { session } = program

@@ -11,15 +11,28 @@ namespace {
 constexpr std::string_view kXimContext = "xim";
 constexpr const char* kSimpleContext = "gtk-im-context-simple";
 
-bool isSet(const char* name) {
+std::string_view variable(const char* name) {
     const char* value = g_getenv(name);
-    return value != nullptr && *value != '\0';
+    return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
-// Asks GTK which context it would use: its own choice weighs the desktop's
+// XMODIFIERS names the XIM server as "@im=<name>"; "none" names none.
+bool ximServerNamed() {
+    const std::string_view modifiers = variable("XMODIFIERS");
+    const std::string_view::size_type at = modifiers.find("@im=");
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view server = modifiers.substr(at + 4, modifiers.find('@', at + 4) - at - 4);
+    return !server.empty() && server != "none";
+}
+
+// Asks GTK which context it would use: its choice weighs the desktop's
 // settings, the modules installed and the locale.
 bool gtkWouldChooseXim() {
     GtkIMContext* probe = gtk_im_multicontext_new();
+    // The multicontext settles on a context when first asked to do something.
+    gtk_im_context_reset(probe);
     const char* chosen = gtk_im_multicontext_get_context_id(GTK_IM_MULTICONTEXT(probe));
     const bool xim = chosen != nullptr && chosen == kXimContext;
     g_object_unref(probe);
@@ -28,15 +41,18 @@ bool gtkWouldChooseXim() {
 
 }  // namespace
 
-// With no input method named, GTK takes its XIM context for Chinese, Japanese,
-// Korean and Thai locales. Without an XIM server (XMODIFIERS names one) the
-// window then stops repainting once a text field has the focus. An input
-// method the user named (GTK_IM_MODULE) or an XIM server is used as it is.
+void forgetServerlessXim() {
+    // Still single-threaded, so the environment may change safely.
+    if (variable("GTK_IM_MODULE") == kXimContext && !ximServerNamed()) {
+        g_unsetenv("GTK_IM_MODULE");
+    }
+}
+
 void avoidServerlessXim() {
-    if (isSet("GTK_IM_MODULE") || isSet("XMODIFIERS") || !gtkWouldChooseXim()) {
+    if (!variable("GTK_IM_MODULE").empty() || ximServerNamed() || !gtkWouldChooseXim()) {
         return;
     }
-    // The setting outranks the locale's choice, and GTK looks again once a
+    // The setting outranks the locale's choice, and GTK chooses again once a
     // window takes an input context.
     g_object_set(gtk_settings_get_default(), "gtk-im-module", kSimpleContext, nullptr);
 }

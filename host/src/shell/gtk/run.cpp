@@ -134,6 +134,7 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     std::string bundleIdentifier(description.bundleIdentifier);
     g_set_prgname(bundleIdentifier.c_str());
     g_set_application_name(std::string(description.packageName).c_str());
+    gtk::forgetServerlessXim();
     if (!gtk_init_check(nullptr, nullptr)) {
         return app::reportStartFailure({.error = "DisplayUnavailable", .detail = displayProblem()},
                                        std::cerr);
