@@ -151,8 +151,9 @@ describe('keys on the score page', () => {
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Enter')), corrected)
     await tableShows([['2', '91'], ['1', '82'], ['3', '71']])
 
-    // Escape drops the edit, and the table keeps the focus.
-    await rows.filter({ hasText: '182' }).dblclick()
+    // A third click of one series edits as a double click does; Escape drops
+    // the edit, and the table keeps the focus.
+    await rows.filter({ hasText: '182' }).click({ clickCount: 3 })
     await editor.fill('10')
     await page.keyboard.press('Escape')
     await focusIs('table')

@@ -88,11 +88,28 @@ function desk(program) {
     )
     return { x: Number(geometry.X), y: Number(geometry.Y) }
   }
-  // Where an element of the page is on the screen (no window manager, so no frame).
+  // Where an element of the page is on the screen (no window manager, so no
+  // frame), scrolled into view first. The page may still be scrolling
+  // smoothly to the entry box, so the place counts once it holds still.
   const onScreen = async (selector) => {
-    const rect = await program.session.execute(
-      'const r = document.querySelector(arguments[0]).getBoundingClientRect(); return [r.x, r.y, r.width, r.height]',
-      [selector]
+    const placeOf = () =>
+      program.session.execute(
+        `const element = document.querySelector(arguments[0])
+         element.scrollIntoView({ block: 'center', behavior: 'instant' })
+         const r = element.getBoundingClientRect()
+         return [r.x, r.y, r.width, r.height]`,
+        [selector]
+      )
+    let rect = await placeOf()
+    await waitFor(
+      async () => {
+        await new Promise((resolve) => setTimeout(resolve, 150))
+        const now = await placeOf()
+        const still = now.every((value, index) => value === rect[index])
+        rect = now
+        return still
+      },
+      { what: `${selector} to hold still` }
     )
     const { x, y } = await place()
     return { x: Math.round(x + rect[0]), y: Math.round(y + rect[1]), width: Math.round(rect[2]), height: Math.round(rect[3]) }
@@ -104,10 +121,10 @@ function desk(program) {
     },
     keys: (...names) => xdotool('key', '--delay', '60', ...names),
     type: (text) => xdotool('type', '--delay', '60', text),
-    async doubleClick(selector) {
+    async click(selector, times = 1) {
       const area = await onScreen(selector)
       await xdotool('mousemove', String(area.x + area.width / 2), String(area.y + area.height / 2))
-      await xdotool('click', '--repeat', '2', '--delay', '80', '1')
+      await xdotool('click', '--repeat', String(times), '--delay', '80', '1')
     },
     onScreen,
     // The pixels the window last drew in `area`, as the X server holds them.
@@ -146,14 +163,20 @@ const pageState = (session) =>
     cards: [...document.querySelectorAll('.el-notification__title')].map((title) => title.textContent)
   }`)
 
+// Waits until the page's state passes `check`; a timeout tells the last state seen.
 async function stateWhere(session, check, what) {
-  return waitFor(
-    async () => {
-      const state = await pageState(session)
-      return check(state) && state
-    },
-    { what, timeout: 15000 }
-  )
+  let last = null
+  try {
+    return await waitFor(
+      async () => {
+        last = await pageState(session)
+        return check(last) && last
+      },
+      { what, timeout: 15000 }
+    )
+  } catch (failure) {
+    throw new Error(`${failure.message}; the page showed ${JSON.stringify(last)}`)
+  }
 }
 
 // [what, input-method variables]
@@ -190,10 +213,13 @@ for (const [what, inputMethod] of withoutServer) describe(`a zh_CN locale, ${wha
   })
 })
 
+const scoreCell = '.ranking-table .el-table-v2__row .el-table-v2__row-cell:last-child'
+
 describe('fcitx5 with pinyin', () => {
   const program = drivenProgram({ surroundings: withFcitx5 })
 
-  test('the score editor keeps its score on Return, composing or not', async () => {
+  // One test, in this order: each step starts where the one before left the page.
+  test('the score editor keeps its score on Return, composing or not; typing after a click on a row goes to the entry box', async () => {
     const { session } = program
     const screen = desk(program)
     await openScorePage(session)
@@ -203,7 +229,7 @@ describe('fcitx5 with pinyin', () => {
     await stateWhere(session, (state) => state.rows.join() === '180', 'the first line recorded')
 
     // fcitx5 active, nothing being composed: digits pass straight through.
-    await screen.doubleClick('.ranking-table .el-table-v2__row .el-table-v2__row-cell:last-child')
+    await screen.click(scoreCell, 2)
     await stateWhere(session, (state) => state.editor === '80', 'the editor')
     await program.surroundings.remote('-s', 'pinyin')
     await waitFor(async () => (await program.surroundings.remote('-n')).stdout.trim() === 'pinyin', {
@@ -218,7 +244,7 @@ describe('fcitx5 with pinyin', () => {
 
     // Composing: Return ends the composition with its letters, which are no
     // score, so the editor stays open with its error; the mended score is kept.
-    await screen.doubleClick('.ranking-table .el-table-v2__row .el-table-v2__row-cell:last-child')
+    await screen.click(scoreCell, 2)
     await stateWhere(session, (state) => state.editor === '95', 'the editor')
     await screen.type('ab')
     await screen.keys('Return')
@@ -229,5 +255,18 @@ describe('fcitx5 with pinyin', () => {
     await screen.keys('Return')
     state = await stateWhere(session, (state) => state.editor === null, 'the editor to keep the mended score')
     assert.deepEqual(state.rows, ['196'])
+
+    // A click selects the row; what is typed next still goes to the entry box.
+    await screen.click(scoreCell)
+    await waitFor(() => session.execute('return document.activeElement?.classList.contains("ranking-table")'), {
+      what: 'the table to have the focus'
+    })
+    await screen.type('3 70')
+    await screen.keys('BackSpace')
+    await screen.type('5')
+    await stateWhere(session, (state) => state.entry === '3 75', 'the line in the entry box')
+    await screen.keys('Return')
+    state = await stateWhere(session, (state) => state.rows.length === 2, 'the line recorded')
+    assert.deepEqual(state.rows, ['196', '375'])
   })
 })
