@@ -201,6 +201,14 @@ describe('keys on the score page', () => {
     await ime.commit('86')
     assert.deepEqual(await notificationOf(() => ime.keydown('Enter', 13).then(() => ime.keyup('Enter', 13))), corrected)
     await tableShows([['2', '95'], ['1', '86']])
+
+    // fcitx5 under WebKitGTK hands a key on stamped with the time of an
+    // earlier one, from before the editor opened.
+    await page.evaluate(() => (window.staleEnter = new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true })))
+    await rows.filter({ hasText: '186' }).dblclick()
+    await editor.fill('87')
+    assert.deepEqual(await notificationOf(() => editor.evaluate((box) => box.dispatchEvent(window.staleEnter))), corrected)
+    await tableShows([['2', '95'], ['1', '87']])
     await scores.finish()
   })
 

@@ -33,8 +33,9 @@ const withoutXimServer = (inputMethod) => async (display, home) => ({
   env: { ...chinese, ...inputMethod, GTK_IM_MODULE_FILE: await ximOnlyModules(home.root) }
 })
 
-// fcitx5 with pinyin on a session bus of the test's own, set up as Debian's
-// im-config sets it up for GTK programs.
+// fcitx5 on a session bus of the test's own, set up for GTK programs as
+// Debian's im-config sets it up. Pinyin comes first, so every input context
+// starts in it rather than waiting for the teacher's Ctrl+Space.
 async function withFcitx5(display, home) {
   const bus = await startSessionBus()
   const configFolder = join(home.root, 'config', 'fcitx5')
@@ -47,10 +48,10 @@ async function withFcitx5(display, home) {
       'Default Layout=us',
       'DefaultIM=pinyin',
       '[Groups/0/Items/0]',
-      'Name=keyboard-us',
+      'Name=pinyin',
       'Layout=',
       '[Groups/0/Items/1]',
-      'Name=pinyin',
+      'Name=keyboard-us',
       'Layout=',
       '[GroupOrder]',
       '0=Default',
@@ -63,7 +64,6 @@ async function withFcitx5(display, home) {
   await waitFor(() => execute('fcitx5-remote', [], { env: fullEnv }).then(() => true, () => false), { what: 'fcitx5 to start' })
   return {
     env,
-    remote: (...args) => execute('fcitx5-remote', args, { env: fullEnv }),
     async stop() {
       if (daemon.exitCode === null) {
         daemon.kill()
@@ -228,19 +228,18 @@ describe('fcitx5 with pinyin', () => {
     await screen.keys('Return')
     await stateWhere(session, (state) => state.rows.join() === '180', 'the first line recorded')
 
-    // fcitx5 active, nothing being composed: digits pass straight through.
+    // Pinyin, nothing being composed: digits pass straight through.
     await screen.click(scoreCell, 2)
     await stateWhere(session, (state) => state.editor === '80', 'the editor')
-    await program.surroundings.remote('-s', 'pinyin')
-    await waitFor(async () => (await program.surroundings.remote('-n')).stdout.trim() === 'pinyin', {
-      what: 'pinyin to be the input method'
-    })
     await screen.type('95')
     await stateWhere(session, (state) => state.editor === '95', 'the new score in the editor')
     await screen.keys('Return')
-    let state = await stateWhere(session, (state) => state.editor === null, 'the editor to keep its score')
+    let state = await stateWhere(
+      session,
+      (state) => state.editor === null && state.cards.includes('修改成功'),
+      'the editor to keep its score, and say so'
+    )
     assert.deepEqual(state.rows, ['195'])
-    assert.ok(state.cards.includes('修改成功'), JSON.stringify(state.cards))
 
     // Composing: Return ends the composition with its letters, which are no
     // score, so the editor stays open with its error; the mended score is kept.
