@@ -1,7 +1,7 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
-import { openScores } from '../support/score-page.js'
+import { openScores, scorePage } from '../support/score-page.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
 const duplicateError = '该学号已经存在，请更换学号'
@@ -201,15 +201,26 @@ describe('keys on the score page', () => {
     await ime.commit('86')
     assert.deepEqual(await notificationOf(() => ime.keydown('Enter', 13).then(() => ime.keyup('Enter', 13))), corrected)
     await tableShows([['2', '95'], ['1', '86']])
-
-    // fcitx5 under WebKitGTK hands a key on stamped with the time of an
-    // earlier one, from before the editor opened.
-    await page.evaluate(() => (window.staleEnter = new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true })))
-    await rows.filter({ hasText: '186' }).dblclick()
-    await editor.fill('87')
-    assert.deepEqual(await notificationOf(() => editor.evaluate((box) => box.dispatchEvent(window.staleEnter))), corrected)
-    await tableShows([['2', '95'], ['1', '87']])
     await scores.finish()
+  })
+
+  test('the score editor keeps a score whose Return is stamped with a time before the editor opened', async () => {
+    // fcitx5 under WebKitGTK hands keys on with the time stamp of an earlier
+    // one. The page's real clock, as the stand-in host's fixed one hides it.
+    const page = await site.openPage()
+    await site.visit(page, '/start.html')
+    const { input, rows, enter, tableShows, focusIs, finish } = scorePage(page)
+    assert.deepEqual(await enter('1 80'), added)
+    await page.evaluate(() => (window.staleEnter = new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true })))
+    await rows.filter({ hasText: '180' }).dblclick()
+    const editor = page.locator('.score-editor')
+    await editor.fill('81')
+    await editor.evaluate((box) => box.dispatchEvent(window.staleEnter))
+    await tableShows([['1', '81']])
+    assert.equal(await editor.count(), 0)
+    await focusIs('entry')
+    assert.equal(await input.inputValue(), '')
+    await finish()
   })
 
   test('a line typed in full width says how to type it; a duplicate names the score kept and how to change it', async () => {
