@@ -10,7 +10,7 @@ const utf8 = (text) => new TextEncoder().encode(text)
 // The score page's controller over a real session, with a host that keeps its
 // draft and files in plain objects, questions answered from a list, and
 // scheduled work run when the test says so.
-function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {} } = {}) {
+function scorePage({ draft = null, classList = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {}, fullMark = 100 } = {}) {
   let now = 1000
   const session = createScoreSession({ now: () => now++ })
   const cards = []
@@ -18,9 +18,12 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
   const written = []
   const scheduled = []
   const entry = { text: '', focused: 0, focus: () => entry.focused++ }
+  const shown = { reading: [], notKept: null, pauses: 0 }
   const host = {
     draft,
     keeps: 0,
+    // The drafts set aside, as they were on disk at that moment.
+    aside: [],
     available: () => available,
     failIf(command) {
       if (hostFails[command]) throw hostFails[command]
@@ -38,6 +41,23 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
     async discardDraft() {
       host.failIf('discardDraft')
       host.draft = null
+      return null
+    },
+    async setAsideDraft() {
+      host.failIf('setAsideDraft')
+      host.aside.push(host.draft)
+      return null
+    },
+    classList,
+    async loadClassList() {
+      return host.classList
+    },
+    async keepClassList(kept) {
+      host.classList = kept
+      return null
+    },
+    async discardClassList() {
+      host.classList = null
       return null
     },
     async openDialog() {
@@ -60,12 +80,19 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
     history: createLineHistory(),
     entry,
     host,
-    notify: (title, kind, message) => cards.push({ title, kind, ...(message === undefined ? {} : { message }) }),
+    notify: (title, kind, message, options) =>
+      cards.push({ title, kind, ...(message === undefined ? {} : { message }), ...(options === undefined ? {} : { options }) }),
     ask: async (question) => {
       questions.push(question)
       return answers.shift() ?? 'close'
     },
-    schedule: (run) => scheduled.push(run)
+    schedule: (run) => scheduled.push(run),
+    pause: async () => shown.pauses++,
+    fullMark: () => fullMark,
+    status: {
+      reading: (share) => shown.reading.push(share),
+      notKept: (reason) => (shown.notKept = reason)
+    }
   })
   const type = (...lines) => {
     for (const line of lines) {
@@ -79,7 +106,7 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
   }
   const listed = () => session.records.map(({ number, score }) => [number, score])
   const titles = () => cards.map((card) => card.title)
-  return { page, session, host, entry, cards, titles, questions, written, type, runScheduled, listed }
+  return { page, session, host, entry, cards, titles, questions, written, type, runScheduled, listed, shown }
 }
 
 const draftOf = (records, { exported = false } = {}) => ({ records, changedAt: 1765699509000, exported })
@@ -102,7 +129,7 @@ describe('entry', () => {
           message: '学号 50 已有 90 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'
         }
       },
-      { line: '-3 -7.5', box: '', card: { title: '添加成功', kind: 'success' } },
+      { line: '-3 7.5', box: '', card: { title: '添加成功', kind: 'success' } },
       // What an input method types in full width stays refused when typed, with a way out.
       { line: '６　８', box: '６　８', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: halfWidthHint } },
       { line: '6 ８', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: halfWidthHint } },
@@ -116,8 +143,49 @@ describe('entry', () => {
     }
     assert.deepEqual(listed(), [
       [50, 90],
-      [-3, -7.5]
+      [-3, 7.5]
     ])
+  })
+
+  test('a score outside 0 to the full mark is recorded, with a warning that names it and the full mark', () => {
+    const cases = [
+      { fullMark: 100, line: '41 850', warning: '分数 850 超出范围（满分 100）' },
+      { fullMark: 150, line: '41 152', warning: '分数 152 超出范围（满分 150）' },
+      { fullMark: 100, line: '41 -0.5', warning: '分数 -0.5 超出范围（满分 100）' },
+      { fullMark: 100, line: '41 Infinity', warning: '分数 Infinity 超出范围（满分 100）' },
+      { fullMark: 150, line: '41 150' },
+      { fullMark: 100, line: '41 -0' }
+    ]
+    for (const { fullMark, line, warning } of cases) {
+      const { page, type, cards, session } = scorePage({ fullMark })
+      type(line)
+      assert.deepEqual(cards[0], { title: '添加成功', kind: 'success' }, line)
+      assert.equal(cards.length, warning ? 2 : 1, line)
+      if (warning) {
+        assert.deepEqual(cards[1].title, warning, line)
+        assert.equal(cards[1].kind, 'warning', line)
+        assert.match(cards[1].message, /选中这一行后按 Enter/)
+      }
+      assert.equal(page.isOutOfRange(session.records[0]), Boolean(warning), line)
+    }
+  })
+
+  test('the mark follows a correction, and a paste or an opened file names its scores outside in one warning', async () => {
+    const { page, type, cards, session, titles } = scorePage({ files: { '/t/a.csv': utf8('5,101\n6,90\n') }, answers: ['confirm'] })
+    type('41 850')
+    assert.equal(page.correctScore(41, '85'), true)
+    assert.equal(page.isOutOfRange(session.records[0]), false)
+    assert.equal(cards.length, 3, 'a correction into the range warns of nothing')
+    page.paste('1 120\n2 -3\n3 99\n')
+    assert.deepEqual(cards.at(-1), {
+      title: '2 个分数超出范围（满分 100）',
+      kind: 'warning',
+      message: '学号 1：120 分\n学号 2：-3 分\n成绩已记录，所在行已标出。如需修改，请选中这一行后按 Enter。'
+    })
+    page.correctScore(3, '100.5')
+    assert.equal(titles().at(-1), '分数 100.5 超出范围（满分 100）')
+    await page.openScoreFile()
+    assert.equal(titles().at(-1), '分数 101 超出范围（满分 100）')
   })
 
   test('Up and Down walk back through the entered lines to what was being typed', () => {
@@ -194,6 +262,14 @@ describe('corrections and undo', () => {
     assert.equal(page.correctScore(1, '9O'), false)
     assert.deepEqual(listed(), [[1, 80]])
     assert.deepEqual(cards.at(-1), { title: '错误的信息，请按照标准格式输入', kind: 'error' })
+  })
+
+  test('a removed student is named as the table shows the number', () => {
+    const { page, type, titles } = scorePage()
+    type('-0 60')
+    page.removeRecord(0)
+    page.undoChange()
+    assert.deepEqual(titles().slice(1), ['已删除学号 0', '已撤销：删除学号 0（60 分）'])
   })
 
   test('with nothing to undo or redo the card says so', () => {
@@ -281,7 +357,8 @@ describe('open and drop', () => {
 
   test('a file that cannot be read is refused whole, with the reason', async () => {
     const cases = [
-      { bytes: new Uint8Array([0x31, 0x2c, 0xff]), message: /UTF-8/ },
+      // Neither UTF-8 nor GBK: the byte reads as a replacement character.
+      { bytes: new Uint8Array([0x31, 0x2c, 0xff]), message: /第 1 行「1,\uFFFD」：分数不是数字/ },
       { bytes: utf8('1,90\n1,80\n'), message: /第 2 行「1,80」：学号与第 1 行重复/ },
       { bytes: utf8('"Number","Score"\n'), title: '文件中没有成绩' }
     ]
@@ -294,13 +371,63 @@ describe('open and drop', () => {
     }
   })
 
-  test('a drop opens one CSV or text file, and refuses anything else with a card', async () => {
+  test('替换 over unexported records first sets the draft holding them aside, and the close question counts them', async () => {
+    const { page, host, type, listed, runScheduled, titles } = scorePage({ files: { '/t/a.csv': file }, answers: ['cancel'] })
+    await page.start()
+    type('5 60', '6 70')
+    await page.openScoreFile()
+    assert.deepEqual(host.aside, [{ records: [['6', '70'], ['5', '60']], changedAt: 1001, exported: false }])
+    assert.deepEqual(listed(), [
+      [1, 90],
+      [2, 80]
+    ])
+    assert.equal(titles().at(-1), '已打开，共 2 条成绩')
+    await runScheduled()
+    assert.equal(await page.unexportedCount(), 2)
+  })
+
+  test('替换 is refused, the list kept, when the records cannot be set aside; an exported list needs no copy', async () => {
+    const refused = scorePage({ files: { '/t/a.csv': file }, answers: ['cancel'], hostFails: { setAsideDraft: 'no such command: Draft/setAside' } })
+    await refused.page.start()
+    refused.type('5 60')
+    await refused.page.openScoreFile()
+    assert.deepEqual(refused.listed(), [[5, 60]])
+    assert.deepEqual(refused.cards.at(-1), {
+      title: '未导出的成绩无法另存为草稿，名单没有改变',
+      kind: 'error',
+      message: 'no such command: Draft/setAside'
+    })
+
+    const exported = scorePage({ files: { '/t/a.csv': file }, answers: ['cancel'] })
+    await exported.page.start()
+    exported.type('5 60')
+    await exported.page.exportScores()
+    await exported.page.openScoreFile()
+    assert.deepEqual(exported.host.aside, [])
+    assert.equal(exported.listed().length, 2)
+    assert.equal(await exported.page.unexportedCount(), 0)
+  })
+
+  test('a large file is read in slices, showing how far it got', async () => {
+    const lines = Array.from({ length: 50000 }, (_, index) => `${index + 1},${index % 101}`)
+    const { page, shown, listed, titles } = scorePage({ files: { '/t/big.csv': utf8(lines.join('\n')) } })
+    await page.openScoreFile()
+    assert.equal(listed().length, 50000)
+    assert.deepEqual(titles(), ['已打开，共 50000 条成绩'])
+    assert.ok(shown.pauses >= 1, 'the page had frames to itself while reading')
+    assert.equal(shown.reading.at(-1), null, 'the progress is gone once read')
+    const shares = shown.reading.slice(0, -1)
+    assert.deepEqual(shares, [...shares].sort((a, b) => a - b))
+    assert.ok(shares.every((share) => share > 0 && share < 1))
+  })
+
+  test('a drop opens one table file, and refuses anything else with a card', async () => {
     const { page, listed, titles } = scorePage({ files: { '/t/a.TXT': file } })
     await page.filesDropped(['/t/a.csv', '/t/b.csv'])
-    await page.filesDropped(['/t/a.xlsx'])
-    await page.filesDropped(['/t/missing.csv'])
+    await page.filesDropped(['/t/a.pdf'])
+    await page.filesDropped(['/t/missing.xlsx'])
     await page.filesDropped(['/t/a.TXT'])
-    assert.deepEqual(titles(), ['请只拖入一个 CSV 文件', '只能打开 .csv 或 .txt 文件', '打开失败', '已打开，共 2 条成绩'])
+    assert.deepEqual(titles(), ['请只拖入一个文件', '只能打开表格文件（.xlsx、.xls、.ods、.csv、.txt）', '打开失败', '已打开，共 2 条成绩'])
     assert.equal(listed().length, 2)
   })
 })
@@ -341,6 +468,88 @@ describe('draft', () => {
       await page.start()
       assert.deepEqual(questions, [])
     }
+  })
+
+  test('丢弃 can be taken back by Ctrl+Z right after it, or by the 撤销 in its card later', async () => {
+    const draft = draftOf([
+      ['1', '80'],
+      ['2', '70']
+    ])
+    const byUndo = scorePage({ draft, answers: ['cancel'] })
+    await byUndo.page.start()
+    const discardCard = byUndo.cards.at(-1)
+    assert.equal(discardCard.title, '已丢弃上次的 2 条成绩')
+    assert.equal(discardCard.options.action.text, '撤销')
+    byUndo.page.undoChange()
+    assert.deepEqual(byUndo.listed(), [
+      [1, 80],
+      [2, 70]
+    ])
+    assert.equal(byUndo.titles().at(-1), '已找回丢弃的 2 条成绩')
+    await byUndo.runScheduled()
+    assert.deepEqual(byUndo.host.draft.records, draft.records, 'kept again')
+    discardCard.options.action.run()
+    assert.equal(byUndo.cards.length, 2, 'taken back once only')
+    byUndo.page.undoChange()
+    assert.deepEqual(byUndo.listed(), [], 'the next Ctrl+Z undoes the taking back')
+
+    const byCard = scorePage({ draft, answers: ['cancel'] })
+    await byCard.page.start()
+    byCard.type('2 95', '3 60')
+    byCard.page.undoChange()
+    assert.deepEqual(byCard.listed(), [[2, 95]], 'after a change Ctrl+Z undoes that change')
+    byCard.cards[0].options.action.run()
+    assert.deepEqual(byCard.listed(), [
+      [2, 95],
+      [1, 80]
+    ])
+    assert.equal(byCard.titles().at(-1), '已找回丢弃的 1 条成绩')
+  })
+
+  test('a draft the page cannot read whole is set aside, then restored as far as it is readable', async () => {
+    const records = [...Array.from({ length: 40 }, (_, index) => [String(1000 + index), '80']), ['1007.0', '60'], ['2000', 'x']]
+    const { page, host, cards, listed, type, runScheduled } = scorePage({ draft: draftOf(records), answers: ['confirm'] })
+    await page.start()
+    assert.deepEqual(host.aside, [draftOf(records)], 'set aside before anything is kept')
+    assert.equal(listed().length, 40)
+    assert.deepEqual(cards.at(-1), {
+      title: '草稿中有 2 条成绩无法读取，已恢复其余 40 条',
+      kind: 'warning',
+      message: '无法读取：「1007.0 60」、「2000 x」（学号重复或不是数字）。原草稿已另存，不会被覆盖。'
+    })
+    type('1 90')
+    await runScheduled()
+    assert.equal(host.draft.records.length, 41)
+  })
+
+  test('a draft that cannot be set aside is restored but never overwritten', async () => {
+    const draft = draftOf([
+      ['1', '80'],
+      ['1.0', '60']
+    ])
+    const { page, host, listed, type, runScheduled, titles } = scorePage({ draft, answers: ['confirm'], hostFails: { setAsideDraft: 'disk full' } })
+    await page.start()
+    assert.deepEqual(listed(), [[1, 80]])
+    assert.deepEqual(titles(), ['未导出的成绩无法另存为草稿，名单没有改变', '草稿中有 1 条成绩无法读取，已恢复其余 1 条'])
+    type('2 90')
+    await runScheduled()
+    assert.equal(host.keeps, 0)
+    assert.deepEqual(host.draft, draft)
+  })
+
+  test('where the host cannot keep drafts the page says so, offers a readable draft, and keeps nothing', async () => {
+    const reason = 'the profile folder /home/t/.local/share/org.markhaven.Markhaven is read-only'
+    const { page, host, shown, listed, type, runScheduled } = scorePage({
+      draft: { ...draftOf([['1', '80']]), notKept: reason },
+      answers: ['confirm']
+    })
+    await page.start()
+    assert.equal(shown.notKept, reason)
+    assert.deepEqual(listed(), [[1, 80]])
+    type('2 90')
+    await runScheduled()
+    assert.equal(host.keeps, 0)
+    assert.equal(await page.unexportedCount(), 2)
   })
 
   test('a draft the host set aside is reported once, and keeping starts all the same', async () => {
@@ -401,5 +610,59 @@ describe('leave and close', () => {
     await tick()
     assert.equal(await page.unexportedCount(), 2)
     assert.notEqual(host.draft, null)
+  })
+})
+
+describe('with a class list', () => {
+  const kept = { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' }
+
+  async function withList(options = {}) {
+    const scores = scorePage({ classList: structuredClone(kept), ...options })
+    await scores.page.start()
+    return scores
+  }
+
+  test('lines give the number, the name or both; a number not on the list is refused, then taken on a second Enter', async () => {
+    const { page, entry, cards, type, listed } = await withList()
+    type('张三 85', '14 李四 90')
+    type('99 69')
+    assert.equal(entry.text, '99 69', 'the refused line stays in the box')
+    assert.deepEqual(cards.at(-1), {
+      title: '学号 99 不在名单中',
+      kind: 'error',
+      message: '请检查学号。若是名单之后加入的学生，再按一次 Enter 即可录入。'
+    })
+    page.recordEntry()
+    assert.deepEqual(cards.at(-1), { title: '添加成功', kind: 'success' })
+    type('21 张三 70')
+    assert.equal(cards.at(-1).title, '学号 21 与姓名「张三」不符')
+    assert.deepEqual(listed(), [[14, 90], [12, 85], [99, 69]])
+    assert.equal(page.classList.missingText((number) => listed().some(([recorded]) => recorded === number)), '未录入：21 王五')
+  })
+
+  test('a paste skips its header row and reads names against the list', async () => {
+    const { page, listed, cards } = await withList()
+    page.paste('学号\t姓名\t性别\t成绩\n12\t张三\t男\t85\n14\t张三\t女\t90\n21\t王五\t男\t77\n')
+    assert.deepEqual(listed(), [[12, 85], [21, 77]])
+    assert.equal(cards.at(-1).title, '添加了 2 条成绩，1 行未添加')
+    assert.match(cards.at(-1).message, /「14 张三 90」：学号 14 与姓名「张三」不符/)
+  })
+
+  test('an opened file with names is checked against the list; a dropped list replaces the list', async () => {
+    const files = {
+      '/t/成绩.csv': utf8('学号,姓名,分数\n12,张三,85\n14,王五,90\n'),
+      '/t/三班.csv': utf8('学号,姓名\n1,赵一\n2,钱二\n')
+    }
+    const { page, listed, cards, host } = await withList({ files })
+    await page.filesDropped(['/t/成绩.csv'])
+    assert.deepEqual(cards.at(-1), {
+      title: '打开失败',
+      kind: 'error',
+      message: '第 3 行「14 王五 90」：姓名「王五」与名单中这个学号的姓名不符。文件没有打开，名单没有改变。'
+    })
+    await page.filesDropped(['/t/三班.csv'])
+    assert.equal(cards.at(-1).title, '已读取名单，共 2 名学生')
+    assert.deepEqual(host.classList.students, [['1', '赵一'], ['2', '钱二']])
+    assert.deepEqual(listed(), [])
   })
 })

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "bound_dispatcher.hpp"
+#include "held_background.hpp"
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "services/dispatcher.hpp"
@@ -117,7 +119,7 @@ class DraftTest : public testing::Test {
     NoSaveDialog dialog_;
     NoOpenDialog openDialog_;
     InlineBackground background_;
-    Dispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, store_, status_}};
+    BoundDispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, store_, status_}};
 };
 
 TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
@@ -255,6 +257,21 @@ TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     EXPECT_EQ(modeOf(profile_), 0700u);
 }
 
+TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
+    fs::create_directories(profile_);
+    for (const char* name : {".markhaven-abcd1234", ".draft.json-Ab12Cd", "draft.json",
+                             "draft.json.corrupt-20251214T101010", "instance.lock"}) {
+        put(profile_ / name, "x");
+    }
+    EXPECT_EQ(store_.removeStrayFiles(), 2);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(profile_)) {
+        left.insert(entry.path().filename());
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"draft.json", "draft.json.corrupt-20251214T101010",
+                                           "instance.lock"}));
+}
+
 TEST_F(DraftTest, AKeepThatCannotBeWrittenSaysWhy) {
     put(root_ / "data", "a file where the data folder belongs");
     expectFailure(keepRequest(kDraft), "the draft could not be kept: " + draftFile_.string() +
@@ -288,23 +305,9 @@ TEST_F(DraftTest, TheCloseGuardKnowsWhetherScoresAreUnexported) {
     }
 }
 
-// Holds the file work of each request until the test runs it, in any order.
-class HeldBackground : public Background {
-  public:
-    void run(Task work, Task done) override { held.push_back({std::move(work), std::move(done)}); }
-    void runNewestFirst() {
-        for (auto piece = held.rbegin(); piece != held.rend(); ++piece) {
-            piece->first();
-            piece->second();
-        }
-        held.clear();
-    }
-    std::vector<std::pair<Task, Task>> held;
-};
-
 TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     HeldBackground held;
-    Dispatcher dispatcher({scope_, dialog_, held, openDialog_, store_, status_});
+    BoundDispatcher dispatcher({scope_, dialog_, held, openDialog_, store_, status_});
     std::vector<Reply> replies;
     const auto sendHeld = [&](const std::string& text) {
         dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
@@ -343,7 +346,7 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
         {
             ThreadedBackground threads(
                 [&](Background::Task task) { posted.post(std::move(task)); });
-            Dispatcher dispatcher({scope_, dialog_, threads, openDialog_, store_, status_});
+            BoundDispatcher dispatcher({scope_, dialog_, threads, openDialog_, store_, status_});
             for (const auto& text : requests) {
                 dispatcher.dispatch(text,
                                     Responder([&](Reply reply) { replies.push_back(reply); }));
