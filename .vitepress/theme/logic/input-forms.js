@@ -11,6 +11,9 @@ const firstSeparatorRun = new RegExp(`^([ \\u3000]*[^${separatorChars}]+)([${sep
 // U+FF01 to U+FF5E are ASCII ! to ~ in full width, in the same order.
 const fullWidthForms = /[\uFF01-\uFF5E]/g
 const fullWidthOffset = 0xfee0
+// Any form this changes ("，" and "：" are full-width forms too); most lines
+// of a large file have none and are answered at once.
+const anyInputForm = /[\u3000\uFF01-\uFF5E]/
 
 function separatedBySpace(line) {
   const run = firstSeparatorRun.exec(line)
@@ -22,6 +25,7 @@ function separatedBySpace(line) {
 // The line with its full-width forms made ASCII and the first run of
 // separators holding an ideographic space, "，" or "：" made one space.
 export function plainInputForms(line) {
+  if (!anyInputForm.test(line)) return line
   return separatedBySpace(line).replace(fullWidthForms, (char) =>
     String.fromCharCode(char.charCodeAt(0) - fullWidthOffset)
   )
