@@ -382,9 +382,11 @@ export function createScorePage({
       const offer = texts.restoreOffer(draft)
       const answer = await asking({ ...offer, confirm: offer.restore, cancel: offer.discard, closable: false })
       offered = null
-      if (answer !== 'confirm') await discardDraft(draft)
-      else if (!(await restoreDraft(draft))) return
+      let keepable = true
+      if (answer === 'confirm') keepable = await restoreDraft(draft)
+      else await discardDraft(draft)
       entry.focus()
+      if (!keepable) return
     }
     if (notKept === null) startKeeping()
   }

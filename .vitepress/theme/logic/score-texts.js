@@ -128,7 +128,7 @@ export function openQuestion(count, fileCount, unexported) {
     title: '打开文件',
     message:
       `名单中已有 ${count} 条成绩，文件中有 ${fileCount} 条。要用文件替换名单，还是把文件中的成绩添加到名单中？` +
-      (unexported ? '名单中有成绩还没有导出，替换后可用 Ctrl+Z 撤销。' : ''),
+      (unexported ? '名单中有成绩还没有导出：替换前会另存为草稿，下次打开登分页时可以恢复；替换后也可用 Ctrl+Z 撤销。' : ''),
     add: '添加',
     replace: '替换'
   }
