@@ -75,6 +75,7 @@ describe('opening a score file', () => {
     const scores = await openScores(site, { answers: { openDialog: { result: path } }, files: { [path]: bytes(ownExport) } })
     assert.deepEqual(await openFile(scores), opened)
     await scores.focusIs('entry')
+    assert.equal(await scores.page.locator('.score-source').innerText(), '来自 class.csv')
     const draft = await scores.draftWhere(() => window.hostDraft?.records.length === 3)
     assert.deepEqual(draft.records, [['12', '90'], ['3', '85.5'], ['1', '80']])
     assert.equal(draft.exported, true)

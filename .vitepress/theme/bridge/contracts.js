@@ -22,6 +22,8 @@ export const classListModule = 'ClassList'
 export const loadClassListCommand = 'load'
 export const keepClassListCommand = 'keep'
 export const discardClassListCommand = 'discard'
+export const printModule = 'Print'
+export const printCommand = 'showDialog'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.

@@ -98,3 +98,9 @@ export function keepClassList(list) {
 export function discardClassList() {
   return callHost(contracts.classListModule, contracts.discardClassListCommand, {})
 }
+
+// Shows the desktop's print dialog for the page; answers true once the page
+// was sent to print, false when cancelled.
+export function printPage() {
+  return callHost(contracts.printModule, contracts.printCommand, {})
+}

@@ -4,7 +4,7 @@
 //   host     saveDialog(options), writeFile(path, bytes)
 //   notify   (title, kind, message) shows a card
 //   storage  local storage (getItem, setItem)
-//   print    () opens the print dialog for the page
+//   print    () opens the print dialog for the page; may answer a promise
 //   today    () the date a fresh heading carries
 import { storedHeading, rememberHeading } from '../logic/report-heading.js'
 import { reportWorkbook } from '../logic/report-workbook.js'
@@ -19,8 +19,12 @@ export function createReportControl({ host, notify, storage, print, today = () =
     heading: () => storedHeading(storage, today()),
     rememberHeading: (heading) => rememberHeading(storage, heading),
 
-    print() {
-      print()
+    async print() {
+      try {
+        await print()
+      } catch (failure) {
+        notify(texts.printFailed, 'error', String(failure?.message ?? failure))
+      }
     },
 
     // Answers true once the file is written.

@@ -6,4 +6,5 @@ export const ranksBox = '打印名次'
 export const dialogTitle = '成绩报告'
 export const workbookDialog = { title: '导出 Excel', filters: [{ name: 'Excel 工作簿', extensions: ['xlsx'] }] }
 export const exportFailed = '导出失败'
+export const printFailed = '打印失败'
 export const nothingToReport = '还没有成绩，无法生成报告'

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "services/class_list_commands.hpp"
+#include "services/print_command.hpp"
 
 namespace markhaven::application {
 
@@ -18,6 +19,7 @@ Application::Application(shell::Shell& shell)
     shell.background().run([this] { draftStore_.removeStrayFiles(); }, [] {});
     services::bindCommands(shell, services_);
     services::bindClassListCommands(shell, classListStore_, shell.background());
+    services::bindPrintCommand(shell, shell.printDialog());
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {
         return askBeforeClosing(pageUnexported, draftStatus_.unexported());
     });

@@ -26,6 +26,8 @@ inline constexpr std::string_view classListModule = "ClassList";
 inline constexpr std::string_view loadClassListCommand = "load";
 inline constexpr std::string_view keepClassListCommand = "keep";
 inline constexpr std::string_view discardClassListCommand = "discard";
+inline constexpr std::string_view printModule = "Print";
+inline constexpr std::string_view printCommand = "showDialog";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
 inline constexpr std::string_view draftRecordsMember = "records";

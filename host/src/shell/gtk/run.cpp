@@ -15,6 +15,7 @@
 #include "shell/gtk/input_method.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/open_dialog.hpp"
+#include "shell/gtk/print_dialog.hpp"
 #include "shell/gtk/request_channel.hpp"
 #include "shell/gtk/save_dialog.hpp"
 #include "shell/gtk/single_instance.hpp"
@@ -43,6 +44,7 @@ class Session final : public Shell {
     void onFilesDropped(FilesDropped callback) override { filesDropped = std::move(callback); }
     services::SaveDialog& saveDialog() override { return *saveDialog_; }
     services::OpenDialog& openDialog() override { return *openDialog_; }
+    services::PrintDialog& printDialog() override { return *printDialog_; }
     services::Background& background() override { return background_; }
     const std::string& profileFolder() const override { return profileFolder_; }
 
@@ -64,6 +66,7 @@ class Session final : public Shell {
     services::Dispatcher dispatcher_;
     std::optional<gtk::NativeSaveDialog> saveDialog_;
     std::optional<gtk::NativeOpenDialog> openDialog_;
+    std::optional<gtk::NativePrintDialog> printDialog_;
     std::optional<gtk::RequestChannel> channel_;
 };
 
@@ -138,6 +141,7 @@ void Session::openWindow(const app::WindowDescription& description, WebKitWebCon
     g_signal_connect(view, "close", G_CALLBACK(closeWindow), window);
     saveDialog_.emplace(GTK_WINDOW(window));
     openDialog_.emplace(GTK_WINDOW(window));
+    printDialog_.emplace(GTK_WINDOW(window), view);
     channel_.emplace(view, dispatcher_);
     setup(*this);
     gtk::guardClosing(window, view, closeQuestion);
