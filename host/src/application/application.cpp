@@ -2,7 +2,10 @@
 
 #include <iostream>
 
+#include "services/class_list_commands.hpp"
 #include "services/file_system.hpp"
+#include "services/in_place_journal.hpp"
+#include "services/print_command.hpp"
 
 namespace markhaven::application {
 namespace {
@@ -18,6 +21,7 @@ bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported
 
 Application::Application(shell::Shell& shell)
     : draftStore_(shell.profileFolder()),
+      classListStore_(shell.profileFolder()),
       reads_(shell.background(), kParallelReads),
       services_{.scope = scope_,
                 .saveDialog = shell.saveDialog(),
@@ -26,9 +30,18 @@ Application::Application(shell::Shell& shell)
                 .openDialog = shell.openDialog(),
                 .draftStore = draftStore_,
                 .draftStatus = draftStatus_,
-                .profileProblem = shell.profileProblem()} {
-    shell.background().run([this] { draftStore_.removeStrayFiles(); }, [] {});
+                .profileProblem = shell.profileProblem(),
+                .journalFolder = shell.profileFolder()} {
+    // What a kill in the middle of a write left behind is mended before any request.
+    shell.background().run(
+        [this, profile = shell.profileFolder()] {
+            services::restoreUnfinishedInPlaceWrites(profile);
+            draftStore_.removeStrayFiles();
+        },
+        [] {});
     services::bindCommands(shell, services_);
+    services::bindClassListCommands(shell, classListStore_, shell.background());
+    services::bindPrintCommand(shell, shell.printDialog());
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {
         return askBeforeClosing(pageUnexported, draftStatus_.unexported(),
                                 draftStore_.holdsKeptAside());

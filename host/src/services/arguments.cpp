@@ -1,7 +1,5 @@
 #include "services/arguments.hpp"
 
-#include <algorithm>
-
 namespace markhaven::services {
 namespace {
 
@@ -116,15 +114,6 @@ const json& readArray(const json& object, std::string_view name) {
         throw BadRequest("argument " + std::string(name) + " must be a list");
     }
     return member;
-}
-
-void refuseArgumentsBeyond(const nlohmann::json& args,
-                           std::initializer_list<std::string_view> taken) {
-    for (const auto& member : args.items()) {
-        if (std::ranges::find(taken, member.key()) == taken.end()) {
-            throw BadRequest("unknown argument: " + member.key());
-        }
-    }
 }
 
 }  // namespace markhaven::services

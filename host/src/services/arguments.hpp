@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -30,10 +29,5 @@ bool isByte(const nlohmann::json& value);
 const nlohmann::json& readObject(const nlohmann::json& object, std::string_view name);
 const nlohmann::json* readOptionalObject(const nlohmann::json& object, std::string_view name);
 const nlohmann::json& readArray(const nlohmann::json& object, std::string_view name);
-
-// Throws BadRequest for any argument not `taken`: a path or any other steer
-// is refused, never silently ignored.
-void refuseArgumentsBeyond(const nlohmann::json& args,
-                           std::initializer_list<std::string_view> taken);
 
 }  // namespace markhaven::services

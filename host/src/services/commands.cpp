@@ -150,11 +150,12 @@ void writeFileCommand(Services& services, json args, Responder& responder) {
     };
     answerFromBackground(
         write, responder,
-        [grant = std::move(*grant), contents = std::move(contents), path, written]() -> Reply {
+        [grant = std::move(*grant), contents = std::move(contents), path, written,
+         journalFolder = services.journalFolder]() -> Reply {
             if (!grant.admits(identityOf(grant.path))) {
                 return {false, "path: " + path + ": " + kNotTheChosenFile};
             }
-            if (auto failure = writeFile(grant.path, contents, path)) {
+            if (auto failure = writeFile(grant.path, contents, path, journalFolder)) {
                 return {false, std::move(*failure)};
             }
             *written = identityOf(grant.path);

@@ -34,6 +34,8 @@ struct Services {
     std::shared_ptr<bool> dialogShown = std::make_shared<bool>(false);
     // Why the profile folder cannot keep the draft and the settings, if it cannot.
     std::optional<std::string> profileProblem = std::nullopt;
+    // Where a file written in place has its old bytes kept meanwhile; none when empty.
+    std::string journalFolder = {};
 };
 
 // Binds every request the pages may make to its command, working on

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,27 +6,13 @@
 #include "services/arguments.hpp"
 #include "services/commands.hpp"
 #include "services/draft.hpp"
+#include "services/kept_file_commands.hpp"
 #include "services/page_contracts.hpp"
 
 namespace markhaven::services {
 namespace {
 
 using nlohmann::json;
-
-// Runs `change` on a worker thread and answers null, or its failure text.
-void answerAfter(Background& background, std::function<std::optional<std::string>()> change,
-                 Responder& responder) {
-    auto waiting = std::make_shared<Responder>(std::move(responder));
-    auto failure = std::make_shared<std::optional<std::string>>();
-    background.run([change = std::move(change), failure] { *failure = change(); },
-                   [waiting, failure] {
-                       if (*failure) {
-                           waiting->fail(std::move(**failure));
-                       } else {
-                           waiting->succeed(nullptr);
-                       }
-                   });
-}
 
 // The load's answer with why drafts cannot be kept, where they cannot.
 std::string withNotKept(std::string draftText, const std::optional<std::string>& notKept) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "services/file_system.hpp"
+#include "services/in_place_journal.hpp"
 #include "services/system_text.hpp"
 
 namespace markhaven::services {
@@ -53,13 +54,14 @@ int followLinks(std::string& path) {
 // a sibling copy: the folder may take no new entry, and a copy left by a crash
 // would be a stray file where the user looks. Room for the new bytes is taken
 // before the first old byte is overwritten, so a full disk fails with the file
-// untouched; a later failure writes the old bytes back. Only a process killed
-// in the middle of this can leave the file torn: the price of keeping its
-// identity, paid only where replacing it would lose that.
+// untouched; a later failure writes the old bytes back. A process killed in
+// the middle leaves the file torn only until the next start, which puts the
+// old bytes back from the copy kept in `journalFolder`.
 // Answers the failure text, or nothing.
 std::optional<std::string> writeInPlace(const std::string& path,
                                         std::span<const std::uint8_t> contents,
-                                        std::string_view requestedPath) {
+                                        std::string_view requestedPath,
+                                        const std::string& journalFolder) {
     const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return "path: " + std::string(requestedPath) + ": " + systemText(errno);
@@ -84,6 +86,10 @@ std::optional<std::string> writeInPlace(const std::string& path,
         if (const int error = posix_fallocate(fd, 0, static_cast<off_t>(contents.size()))) {
             return fail(error);
         }
+    }
+    InPlaceJournal journal(journalFolder);
+    if (const int error = journal.keep(path, opened, old)) {
+        return fail(error);
     }
     if ((opened.st_mode & kSetIdBits) != 0 &&
         fchmod(fd, opened.st_mode & 07777 & ~kSetIdBits) != 0) {
@@ -118,7 +124,8 @@ std::optional<std::string> writeInPlace(const std::string& path,
 
 std::optional<std::string> writeFile(const std::string& target,
                                      std::span<const std::uint8_t> contents,
-                                     std::string_view requestedPath) {
+                                     std::string_view requestedPath,
+                                     const std::string& journalFolder) {
     const auto cannotOpen = [&](int error) {
         return "path: " + std::string(requestedPath) + ": " + systemText(error);
     };
@@ -143,7 +150,7 @@ std::optional<std::string> writeFile(const std::string& target,
         return cannotOpen(errno);
     }
     if (exists && existing.st_nlink > 1) {
-        return writeInPlace(path, contents, requestedPath);
+        return writeInPlace(path, contents, requestedPath, journalFolder);
     }
 
     removeStrayTemporaries(folderOf(path), kStrayAgeSeconds);
@@ -156,12 +163,14 @@ std::optional<std::string> writeFile(const std::string& target,
     switch (failure->step) {
         case Step::Create: {
             const bool folderTakesNoEntries = failure->error == EACCES || failure->error == EPERM;
-            return exists && folderTakesNoEntries ? writeInPlace(path, contents, requestedPath)
-                                                  : cannotOpen(failure->error);
+            return exists && folderTakesNoEntries
+                       ? writeInPlace(path, contents, requestedPath, journalFolder)
+                       : cannotOpen(failure->error);
         }
         case Step::TakeIdentity:
-            return failure->error == EPERM ? writeInPlace(path, contents, requestedPath)
-                                           : systemText(failure->error);
+            return failure->error == EPERM
+                       ? writeInPlace(path, contents, requestedPath, journalFolder)
+                       : systemText(failure->error);
         case Step::PutInPlace:
             return cannotOpen(failure->error);
         case Step::Write:

@@ -14,6 +14,8 @@ namespace markhaven::services {
 // they were, except set-user-ID and set-group-ID, which are dropped. A failed
 // or interrupted write leaves any earlier contents as they were, and no stray
 // file beside them.
+// A file written in place has its old bytes kept in `journalFolder` meanwhile
+// (see in_place_journal.hpp), so that a kill cannot leave it torn for good.
 // Answers the failure text, or nothing once the file is in place. Failure texts
 // name `requestedPath`, the path as the page sent it:
 //   "path: <requestedPath>: <system message> (os error N)" when the file cannot
@@ -22,6 +24,7 @@ namespace markhaven::services {
 //   and "<system message> (os error N)" when writing its bytes fails.
 std::optional<std::string> writeFile(const std::string& target,
                                      std::span<const std::uint8_t> contents,
-                                     std::string_view requestedPath);
+                                     std::string_view requestedPath,
+                                     const std::string& journalFolder = {});
 
 }  // namespace markhaven::services

@@ -26,6 +26,12 @@ inline constexpr std::string_view discardDraftCommand = "discard";
 // keeps only the readable part of an offered draft: the draft is kept aside,
 // for the next start to offer, rather than overwritten.
 inline constexpr std::string_view setAsideDraftCommand = "setAside";
+inline constexpr std::string_view classListModule = "ClassList";
+inline constexpr std::string_view loadClassListCommand = "load";
+inline constexpr std::string_view keepClassListCommand = "keep";
+inline constexpr std::string_view discardClassListCommand = "discard";
+inline constexpr std::string_view printModule = "Print";
+inline constexpr std::string_view printCommand = "showDialog";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
 inline constexpr std::string_view draftRecordsMember = "records";
@@ -35,6 +41,10 @@ inline constexpr std::string_view draftExportedMember = "exported";
 // In the answer of a load: why drafts cannot be kept (a read-only profile),
 // when they cannot. The answer is then a draft even when none is stored.
 inline constexpr std::string_view draftNotKeptMember = "notKept";
+// The members of a class list: { students: [[number, name], …], source, sheet }.
+inline constexpr std::string_view classListStudentsMember = "students";
+inline constexpr std::string_view classListSourceMember = "source";
+inline constexpr std::string_view classListSheetMember = "sheet";
 
 // The window event that tells the page which files were dropped on it, with
 // their paths in `detail.paths`.

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "kill_loops.hpp"
 #include "services/draft_store.hpp"
 #include "services/system_text.hpp"
 
@@ -36,13 +37,6 @@ mode_t modeOf(const fs::path& path) {
     struct stat found {};
     EXPECT_EQ(stat(path.c_str(), &found), 0) << path;
     return found.st_mode & 07777;
-}
-
-// How many kills the loops below make: a short loop by default, a long one
-// when MARKHAVEN_KILL_LOOPS asks for it.
-int killLoops() {
-    const char* asked = std::getenv("MARKHAVEN_KILL_LOOPS");
-    return asked != nullptr ? std::atoi(asked) : 40;
 }
 
 class FileSystemTest : public testing::Test {

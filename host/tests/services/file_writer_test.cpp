@@ -17,10 +17,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "kill_loops.hpp"
+#include "services/in_place_journal.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -288,6 +293,51 @@ TEST_F(FileWriterTest, AKilledWriteLeavesTheEarlierFileAndNothingElse) {
         EXPECT_TRUE(found == earlier || found == large)
             << "a torn file of " << found.size() << " bytes";
     }
+}
+
+// A file with other hard links is written in place; a kill in the middle may
+// tear it, but the next start puts the old bytes back from the copy kept.
+TEST_F(FileWriterTest, AKilledInPlaceWriteIsPutBackWholeAtTheNextStart) {
+    const fs::path target = folder_ / "scores.csv";
+    const fs::path journal = folder_ / "profile";
+    const Bytes earlier(8 << 20, 'o');
+    const Bytes later(8 << 20, 'n');
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+    int tornBeforeStart = 0;
+    int tornAfterStart = 0;
+    int strays = 0;
+    for (int kill = 0; kill < killLoops(); ++kill) {
+        putBytes(target, earlier);
+        fs::remove(folder_ / "other-link");
+        fs::create_hard_link(target, folder_ / "other-link");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            writeFile(target.string(), later, target.string(), journal.string());
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const auto whole = [&] {
+            const Bytes found = readBytes(target);
+            return found == earlier || found == later;
+        };
+        tornBeforeStart += whole() ? 0 : 1;
+        restoreUnfinishedInPlaceWrites(journal.string());
+        tornAfterStart += whole() ? 0 : 1;
+        for (const auto& name : entriesOf(folder_)) {
+            strays += name == "scores.csv" || name == "other-link" || name == "profile" ? 0 : 1;
+        }
+        strays += fs::exists(journal) ? static_cast<int>(entriesOf(journal).size()) : 0;
+    }
+    std::cout << "in-place kills " << killLoops() << ", torn before the next start "
+              << tornBeforeStart << ", after it " << tornAfterStart << ", stray " << strays
+              << std::endl;
+    EXPECT_EQ(tornAfterStart, 0);
+    EXPECT_EQ(strays, 0);
 }
 
 // A small file system of its own for the failures that root cannot provoke
