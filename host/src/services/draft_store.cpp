@@ -122,6 +122,10 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
     const auto failure = [this](int error) {
         return "the draft could not be kept: " + path_ + ": " + systemText(error);
     };
+    // A draft the next load would refuse is not written over one it would take.
+    if (text.size() > kLargestDraft) {
+        return "the draft could not be kept: " + path_ + ": it is larger than 16 MiB";
+    }
     if (const int error = makePrivateFolder(folder_)) {
         return failure(error);
     }

@@ -343,6 +343,18 @@ TEST_F(DraftTest, ScoresReplacedByAnOpenedFileAreKeptAsideAndOfferedNextTime) {
     EXPECT_EQ(namesIn(profile_), std::set<std::string>{});
 }
 
+TEST_F(DraftTest, ADraftTooLargeToBeReadBackIsNotKept) {
+    expectResult(keepRequest(kDraft), "null");
+    std::string large = R"({"records":[)";
+    for (int i = 0; i < 1000000; ++i) {
+        large += (i == 0 ? "[\"" : ",[\"") + std::to_string(i + 1) + "\",\"85.5\"]";
+    }
+    large += R"(],"changedAt":1,"exported":false})";
+    expectFailure(keepRequest(large), "the draft could not be kept: " + draftFile_.string() +
+                                          ": it is larger than 16 MiB");
+    EXPECT_EQ(contentsOf(draftFile_), kDraft + "\n") << "the draft it would read back was lost";
+}
+
 TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     fs::create_directories(profile_);
     fs::permissions(profile_, fs::perms(0755));

@@ -1,0 +1,141 @@
+// How long the largest requests hold the window's thread. The window's thread
+// is played by this program's main thread: it dispatches each request and runs
+// whatever the workers hand back, timing every piece. Prints one line per
+// request; the goal is at most 50 ms for any piece.
+#include <stdlib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "services/commands.hpp"
+#include "services/dispatcher.hpp"
+#include "services/file_system.hpp"
+
+using namespace markhaven::services;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// What the workers hand to the window's thread.
+class WindowThread {
+  public:
+    void post(Background::Task task) {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        ready_.notify_one();
+    }
+    // Runs what arrives until `done` holds; answers the longest piece in ms.
+    double runUntil(const bool& done) {
+        double longest = 0;
+        while (!done) {
+            Background::Task task;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return !tasks_.empty(); });
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            const auto start = Clock::now();
+            task();
+            task = nullptr;
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        return longest;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<Background::Task> tasks_;
+};
+
+class NoDialog : public SaveDialog, public OpenDialog {
+  public:
+    void show(const SaveDialogOptions&, SaveDialog::Closed) override {}
+    void show(const OpenDialogOptions&, OpenDialog::Closed) override {}
+};
+
+std::string byteList(std::size_t count) {
+    std::string text = "[";
+    text.reserve(count * 4 + 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += i == 0 ? "55" : ",55";
+    }
+    return text + "]";
+}
+
+std::string draftOf(std::size_t records) {
+    std::string text = R"({"records":[)";
+    for (std::size_t i = 0; i < records; ++i) {
+        text += (i == 0 ? "[\"" : ",[\"") + std::to_string(i + 1) + "\",\"85.5\"]";
+    }
+    return text + R"(],"changedAt":1765700000000,"exported":false})";
+}
+
+}  // namespace
+
+int main() {
+    std::string pattern = (fs::temp_directory_path() / "markhaven-hold-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return 1;
+    }
+    const fs::path folder = pattern;
+    const fs::path readable = folder / "large.csv";
+    std::ofstream(readable) << std::string(16 * 1024 * 1024 - 1, '7');
+    const fs::path writable = folder / "export.csv";
+
+    WindowThread window;
+    ThreadedBackground background(
+        [&window](Background::Task task) { window.post(std::move(task)); });
+    ReadQueue reads(background, 2);
+    NoDialog dialogs;
+    WriteScope scope;
+    (void)scope.allowFile(readable.string(), Access::Read, identityOf(readable.string()));
+    (void)scope.allowFile(writable.string(), Access::Write, std::nullopt);
+    DraftStore draftStore((folder / "profile").string());
+    DraftStatus draftStatus;
+    Services services{scope, dialogs, background, reads, dialogs, draftStore, draftStatus};
+    Dispatcher dispatcher(background);
+    bindCommands(dispatcher, services);
+
+    const struct {
+        const char* what;
+        std::string request;
+    } requests[] = {
+        {"keep a draft of 600,000 records",
+         R"({"module":"Draft","command":"keep","args":{"draft":)" + draftOf(600000) + "}}"},
+        {"load that draft", R"({"module":"Draft","command":"load","args":{}})"},
+        {"read a 16 MiB file",
+         R"({"module":"Fs","command":"readFile","args":{"path":")" + readable.string() + "\"}}"},
+        {"write 30 MB", R"({"module":"Fs","command":"writeFile","args":{"path":")" +
+                            writable.string() + R"(","contents":)" + byteList(30000000) + "}}"},
+    };
+    for (const auto& [what, request] : requests) {
+        bool answered = false;
+        bool succeeded = false;
+        const auto start = Clock::now();
+        dispatcher.dispatch(request, Responder([&](Reply reply) {
+                                answered = true;
+                                succeeded = reply.succeeded;
+                            }));
+        const double dispatching =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double longest = std::max(dispatching, window.runUntil(answered));
+        const double total =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        std::printf(
+            "%-36s %s  longest hold of the window's thread %7.1f ms, answered after %7.1f ms\n",
+            what, succeeded ? "ok    " : "FAILED", longest, total);
+    }
+    fs::remove_all(folder);
+    return 0;
+}
