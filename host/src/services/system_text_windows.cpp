@@ -4,22 +4,9 @@
 
 #include <string_view>
 
+#include "services/wide_text_windows.hpp"
+
 namespace markhaven::services {
-namespace {
-
-std::string utf8FromWide(std::wstring_view wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length,
-                        nullptr, nullptr);
-    return text;
-}
-
-}  // namespace
 
 // The wide call, not std::system_category(): that one answers in the console's
 // code page, GBK bytes on a Chinese system.

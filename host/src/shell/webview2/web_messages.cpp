@@ -1,0 +1,77 @@
+#include "shell/webview2/web_messages.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "services/wide_text_windows.hpp"
+#include "shell/local_origin.hpp"
+#include "shell/webview2/com_callback.hpp"
+
+namespace markhaven::shell::webview2 {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kNotOwnPage = "requests are answered only for the program's own pages";
+
+void answer(const PostJson& post, const json& id, const services::Reply& reply) {
+    post(json{{"id", id}, {"ok", reply.succeeded}, {"text", reply.text}}.dump());
+}
+
+}  // namespace
+
+const wchar_t* const kPageBridgeScript =
+    LR"((() => {
+  if (window.top !== window || !window.chrome?.webview) return
+  const webview = window.chrome.webview
+  const waiting = new Map()
+  let last = 0
+  webview.addEventListener('message', ({ data }) => {
+    const caller = waiting.get(data?.id)
+    if (!caller) return
+    waiting.delete(data.id)
+    if (data.ok) caller.resolve(data.text)
+    else caller.reject(data.text)
+  })
+  const markhaven = Object.freeze({
+    postMessage: (request) => new Promise((resolve, reject) => {
+      const id = ++last
+      waiting.set(id, { resolve, reject })
+      webview.postMessage({ id, request })
+    }),
+  })
+  Object.defineProperty(window, 'webkit', {
+    value: Object.freeze({ messageHandlers: Object.freeze({ markhaven }) }),
+  })
+})())";
+
+void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const MessageRoutes& routes,
+                     const PostJson& post) {
+    TaskText source;
+    TaskText text;
+    if (FAILED(args->get_Source(source.put())) || FAILED(args->get_WebMessageAsJson(text.put()))) {
+        return;
+    }
+    const json message = json::parse(services::utf8FromWide(text.get()), nullptr, false);
+    if (!message.is_object()) {
+        return;
+    }
+    const bool ownPage = isLocalAddress(services::utf8FromWide(source.get()));
+    if (message.contains("id")) {
+        const json id = message["id"];
+        if (!ownPage) {
+            answer(post, id, {false, kNotOwnPage});
+            return;
+        }
+        if (!message.contains("request") || !message["request"].is_string()) {
+            answer(post, id, {false, "the request is not JSON text"});
+            return;
+        }
+        routes.request(
+            message["request"].get<std::string>(),
+            services::Responder([post, id](services::Reply reply) { answer(post, id, reply); }));
+    } else if (ownPage && message.contains("exported")) {
+        routes.exportFinished(message["exported"] == true);
+    }
+}
+
+}  // namespace markhaven::shell::webview2
