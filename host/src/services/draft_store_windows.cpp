@@ -73,6 +73,11 @@ DWORD writeThenReplace(const fs::path& temporary, const fs::path& path, const st
     return error;
 }
 
+// Where a keep writes before the draft takes its place.
+std::string temporaryIn(const std::string& folder) {
+    return folder + "\\.draft.json.new";
+}
+
 std::string timeStamp(std::time_t time) {
     std::tm local{};
     localtime_s(&local, &time);
@@ -105,8 +110,8 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
     if (const DWORD error = makeFolder(folder_)) {
         return failure(error);
     }
-    if (const DWORD error = writeThenReplace(pathFromUtf8(folder_ + "\\.draft.json.new"),
-                                             pathFromUtf8(path_), text)) {
+    if (const DWORD error =
+            writeThenReplace(pathFromUtf8(temporaryIn(folder_)), pathFromUtf8(path_), text)) {
         return failure(error);
     }
     return std::nullopt;
@@ -122,6 +127,12 @@ std::optional<std::string> DraftStore::discard(std::uint64_t change) {
                windowsSystemText(GetLastError());
     }
     return std::nullopt;
+}
+
+// The one temporary a keep makes, which a kill in the middle may leave.
+int DraftStore::removeStrayFiles() {
+    std::lock_guard lock(mutex_);
+    return DeleteFileW(pathFromUtf8(temporaryIn(folder_)).c_str()) ? 1 : 0;
 }
 
 DraftStore::Loaded DraftStore::load() {

@@ -48,5 +48,16 @@ TEST(DraftStoreWindows, SetsABrokenDraftAsideBesideAnEarlierOne) {
     EXPECT_TRUE(std::next(names.begin())->ends_with("-1"));
 }
 
+TEST(DraftStoreWindows, RemovesTheTemporaryAKeepCutShortLeftBehind) {
+    ScratchFolder folder;
+    DraftStore store(folder.utf8("profile"));
+    ASSERT_EQ(store.keep(store.nextChange(), kDraft), std::nullopt);
+    put(pathFromUtf8(folder.utf8("profile\\.draft.json.new")), "{\"records\":[");
+    EXPECT_EQ(store.removeStrayFiles(), 1);
+    EXPECT_EQ(ScratchFolder::namesOf(pathFromUtf8(folder.utf8("profile"))),
+              std::set<std::string>{"draft.json"});
+    EXPECT_EQ(store.load().draft, nlohmann::json::parse(kDraft));
+}
+
 }  // namespace
 }  // namespace markhaven::services

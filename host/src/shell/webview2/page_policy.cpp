@@ -1,8 +1,11 @@
 #include "shell/webview2/page_policy.hpp"
 
+// windows.h first, whose types the others use.
+// clang-format off
+#include <windows.h>
 #include <bcrypt.h>
 #include <wincrypt.h>
-#include <windows.h>
+// clang-format on
 
 #include <array>
 #include <vector>

@@ -1,0 +1,86 @@
+// The pages' caller of the host's request channel. The host answers every
+// request once: with the JSON text of the result, or by rejecting it with the
+// failure text.
+import * as contracts from './contracts.js'
+
+function channel() {
+  if (!hostAvailable()) throw 'the host is not available'
+  return globalThis.window.webkit.messageHandlers[contracts.channelName]
+}
+
+// Outside the program (a plain browser) there is no host to ask.
+export function hostAvailable() {
+  return Boolean(globalThis.window?.webkit?.messageHandlers?.[contracts.channelName])
+}
+
+// Answers the reply's JSON text.
+async function post(module, command, args) {
+  try {
+    return await channel().postMessage(JSON.stringify({ module, command, args }))
+  } catch (failure) {
+    throw typeof failure === 'string' ? failure : failure?.message ?? String(failure)
+  }
+}
+
+export async function callHost(module, command, args) {
+  return JSON.parse(await post(module, command, args))
+}
+
+// The bytes of a reply that is a JSON array of byte values, read straight into
+// the array: a general JSON parse of a large file's reply holds the page up
+// for seconds. Anything else is read as JSON and must be such an array too.
+export function bytesOfReply(reply) {
+  const bytes = new Uint8Array(reply.length >> 1)
+  let count = 0
+  let value = -1
+  for (let index = 1; index < reply.length - 1; index++) {
+    const code = reply.charCodeAt(index)
+    if (code >= 48 && code <= 57) value = (value === -1 ? 0 : value * 10) + code - 48
+    else if (code === 44 && value !== -1 && value < 256) {
+      bytes[count++] = value
+      value = -1
+    } else return Uint8Array.from(JSON.parse(reply))
+  }
+  if (reply[0] !== '[' || reply.at(-1) !== ']' || value > 255) return Uint8Array.from(JSON.parse(reply))
+  if (value !== -1) bytes[count++] = value
+  return bytes.slice(0, count)
+}
+
+// Shows the system's save dialog; answers the chosen path, or null when cancelled.
+export function saveDialog(options) {
+  return callHost(contracts.dialogModule, contracts.saveDialogCommand, { options })
+}
+
+// Writes exactly these bytes to a path the user has chosen or dropped.
+export function writeFile(path, contents) {
+  return callHost(contracts.fileModule, contracts.writeFileCommand, { path, contents: Array.from(contents) })
+}
+
+// Shows the system's open dialog; answers the chosen path, or null when cancelled.
+export function openDialog(options) {
+  return callHost(contracts.dialogModule, contracts.openDialogCommand, { options })
+}
+
+// Reads the bytes of a path the user has chosen or dropped.
+export async function readFile(path) {
+  return bytesOfReply(await post(contracts.fileModule, contracts.readFileCommand, { path }))
+}
+
+// The score list's draft that the host keeps in the profile folder: null when
+// there is none, else { records, changedAt, exported }.
+export function loadDraft() {
+  return callHost(contracts.draftModule, contracts.loadDraftCommand, {})
+}
+
+export function keepDraft(draft) {
+  return callHost(contracts.draftModule, contracts.keepDraftCommand, { draft })
+}
+
+export function discardDraft() {
+  return callHost(contracts.draftModule, contracts.discardDraftCommand, {})
+}
+
+// Keeps the current draft aside for the next start to offer.
+export function setAsideDraft() {
+  return callHost(contracts.draftModule, contracts.setAsideDraftCommand, {})
+}
