@@ -15,3 +15,6 @@ set(MARKHAVEN_WEBVIEW2_SDK "" CACHE PATH
 
 # Windows 10 is the oldest system the program runs on.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
+enable_language(RC)
+# The shipped executable carries no symbols.
+add_link_options("$<$<CONFIG:Release>:-s>")

@@ -79,6 +79,7 @@ struct Channel {
     std::vector<json> posted;
     std::vector<std::string> requests;
     std::optional<bool> exported;
+    std::optional<std::vector<std::string>> dropped;
     // Requests are answered at once with their own text, or held.
     bool holdAnswers = false;
     std::vector<services::Responder> held;
@@ -92,7 +93,8 @@ struct Channel {
                         responder.succeed(request);
                     }
                 },
-                [this](bool value) { exported = value; }};
+                [this](bool value) { exported = value; },
+                [this](std::vector<std::string> paths) { dropped = std::move(paths); }};
     }
     void receive(const std::wstring& source, const std::wstring& message) {
         fakes::WebMessage args(source, message);
@@ -131,8 +133,10 @@ TEST(WebMessages, OtherSendersAndMalformedRequestsAreRefused) {
     channel.receive(kOwnPage, LR"({"id":3,"request":{"module":"Fs"}})");
     channel.receive(kOwnPage, LR"("just text")");
     channel.receive(L"https://example.com/", LR"({"exported":true})");
+    channel.receive(L"https://example.com/", LR"({"dropped":true})");
     EXPECT_TRUE(channel.requests.empty());
     EXPECT_FALSE(channel.exported.has_value());
+    EXPECT_FALSE(channel.dropped.has_value());
     ASSERT_EQ(channel.posted.size(), 3u);
     EXPECT_EQ(channel.posted[0]["text"], "requests are answered only for the program's own pages");
     EXPECT_EQ(channel.posted[1]["text"], "requests are answered only for the program's own pages");

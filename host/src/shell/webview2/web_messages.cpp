@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/page_contracts.hpp"
 #include "services/wide_text_windows.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/webview2/com_callback.hpp"
@@ -17,10 +18,36 @@ void answer(const PostJson& post, const json& id, const services::Reply& reply) 
     post(json{{"id", id}, {"ok", reply.succeeded}, {"text", reply.text}}.dump());
 }
 
+// The paths of the files posted with the message (WebView2 1.0.1518 and later).
+std::vector<std::string> droppedPaths(ICoreWebView2WebMessageReceivedEventArgs* args) {
+    std::vector<std::string> paths;
+    ComPtr<ICoreWebView2WebMessageReceivedEventArgs2> withObjects;
+    ComPtr<ICoreWebView2ObjectCollectionView> objects;
+    UINT32 count = 0;
+    if (FAILED(args->QueryInterface(IID_ICoreWebView2WebMessageReceivedEventArgs2,
+                                    reinterpret_cast<void**>(withObjects.put()))) ||
+        FAILED(withObjects->get_AdditionalObjects(objects.put())) ||
+        FAILED(objects->get_Count(&count))) {
+        return paths;
+    }
+    for (UINT32 i = 0; i < count; ++i) {
+        ComPtr<IUnknown> object;
+        ComPtr<ICoreWebView2File> file;
+        TaskText path;
+        if (SUCCEEDED(objects->GetValueAtIndex(i, object.put())) &&
+            SUCCEEDED(object->QueryInterface(IID_ICoreWebView2File,
+                                             reinterpret_cast<void**>(file.put()))) &&
+            SUCCEEDED(file->get_Path(path.put()))) {
+            paths.push_back(services::utf8FromWide(path.get()));
+        }
+    }
+    return paths;
+}
+
 }  // namespace
 
-const wchar_t* const kPageBridgeScript =
-    LR"((() => {
+std::wstring pageBridgeScript() {
+    return LR"((() => {
   if (window.top !== window || !window.chrome?.webview) return
   const webview = window.chrome.webview
   const waiting = new Map()
@@ -32,7 +59,7 @@ const wchar_t* const kPageBridgeScript =
     if (data.ok) caller.resolve(data.text)
     else caller.reject(data.text)
   })
-  const markhaven = Object.freeze({
+  const channel = Object.freeze({
     postMessage: (request) => new Promise((resolve, reject) => {
       const id = ++last
       waiting.set(id, { resolve, reject })
@@ -40,9 +67,21 @@ const wchar_t* const kPageBridgeScript =
     }),
   })
   Object.defineProperty(window, 'webkit', {
-    value: Object.freeze({ messageHandlers: Object.freeze({ markhaven }) }),
+    value: Object.freeze({ messageHandlers: Object.freeze({ ')" +
+           services::wideFromUtf8(contracts::channelName) +
+           LR"(': channel }) }),
   })
+  const files = (event) => [...(event.dataTransfer?.types ?? [])].includes('Files')
+  addEventListener('dragover', (event) => {
+    if (files(event)) event.preventDefault()
+  }, true)
+  addEventListener('drop', (event) => {
+    if (!files(event)) return
+    event.preventDefault()
+    webview.postMessageWithAdditionalObjects({ dropped: true }, event.dataTransfer.files)
+  }, true)
 })())";
+}
 
 void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const MessageRoutes& routes,
                      const PostJson& post) {
@@ -71,6 +110,8 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
             services::Responder([post, id](services::Reply reply) { answer(post, id, reply); }));
     } else if (ownPage && message.contains("exported")) {
         routes.exportFinished(message["exported"] == true);
+    } else if (ownPage && message.contains("dropped")) {
+        routes.filesDropped(droppedPaths(args));
     }
 }
 
