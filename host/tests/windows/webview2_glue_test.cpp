@@ -153,6 +153,12 @@ TEST(WebMessages, TheExportAtClosingReportsItsResult) {
     }
 }
 
+TEST(WebMessages, TheBridgeScriptNamesTheChannel) {
+    const std::wstring script = pageBridgeScript();
+    EXPECT_NE(script.find(L"Object.freeze({ markhaven: channel })"), std::wstring::npos);
+    EXPECT_EQ(script.find(L"__CHANNEL__"), std::wstring::npos);
+}
+
 TEST(Navigation, TheViewStaysOnTheOriginAndOnlyAClickedLinkLeavesForTheSystem) {
     const struct {
         std::wstring uri;

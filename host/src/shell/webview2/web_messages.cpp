@@ -6,6 +6,7 @@
 #include "services/wide_text_windows.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/webview2/com_callback.hpp"
+#include "shell/webview2/page_bridge_script.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
@@ -47,40 +48,11 @@ std::vector<std::string> droppedPaths(ICoreWebView2WebMessageReceivedEventArgs* 
 }  // namespace
 
 std::wstring pageBridgeScript() {
-    return LR"((() => {
-  if (window.top !== window || !window.chrome?.webview) return
-  const webview = window.chrome.webview
-  const waiting = new Map()
-  let last = 0
-  webview.addEventListener('message', ({ data }) => {
-    const caller = waiting.get(data?.id)
-    if (!caller) return
-    waiting.delete(data.id)
-    if (data.ok) caller.resolve(data.text)
-    else caller.reject(data.text)
-  })
-  const channel = Object.freeze({
-    postMessage: (request) => new Promise((resolve, reject) => {
-      const id = ++last
-      waiting.set(id, { resolve, reject })
-      webview.postMessage({ id, request })
-    }),
-  })
-  Object.defineProperty(window, 'webkit', {
-    value: Object.freeze({ messageHandlers: Object.freeze({ ')" +
-           services::wideFromUtf8(contracts::channelName) +
-           LR"(': channel }) }),
-  })
-  const files = (event) => [...(event.dataTransfer?.types ?? [])].includes('Files')
-  addEventListener('dragover', (event) => {
-    if (files(event)) event.preventDefault()
-  }, true)
-  addEventListener('drop', (event) => {
-    if (!files(event)) return
-    event.preventDefault()
-    webview.postMessageWithAdditionalObjects({ dropped: true }, event.dataTransfer.files)
-  }, true)
-})())";
+    std::wstring script = kPageBridge;
+    const std::wstring placeholder = L"__CHANNEL__";
+    script.replace(script.find(placeholder), placeholder.size(),
+                   services::wideFromUtf8(contracts::channelName));
+    return script;
 }
 
 void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const MessageRoutes& routes,
