@@ -127,4 +127,4 @@ generator=$(build_generator)
 cmake -S host -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/host/cmake/mingw-w64.cmake" -DMARKHAVEN_WINDOWS_DEPS="$deps" \
   -DMARKHAVEN_PAGE_STORE_GENERATOR="$generator" -DMARKHAVEN_WEBVIEW2_SDK="$sdk" "$@"
-cmake --build "$out"
+cmake --build "$out" --parallel "$(nproc)"

@@ -38,12 +38,8 @@ describe('opening a score file', () => {
       ['only the header', bytes('"Number","Score"\n'), emptyFile, []],
       ['20 MB', { failure: `path: ${path}: the file is larger than 16 MiB` }, openFailed(`path: ${path}: the file is larger than 16 MiB`), []],
       ['a folder', { failure: `path: ${path}: Is a directory (os error 21)` }, openFailed(`path: ${path}: Is a directory (os error 21)`), []],
-      [
-        'not UTF-8',
-        [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30],
-        openFailed('文件不是 UTF-8 编码的文本，无法读取。请在表格软件中另存为“CSV UTF-8”后再打开。'),
-        []
-      ]
+      // "学号,分数\n1,80" as a Chinese spreadsheet program saves it.
+      ['GBK', [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30], { title: '已打开，共 1 条成绩', kind: 'success' }, [['1', '80']]]
     ]
     for (const [what, file, notification, table] of cases) {
       const scores = await openScores(site, { answers: { openDialog: { result: path } }, files: { [path]: file } })
@@ -52,12 +48,20 @@ describe('opening a score file', () => {
       await scores.tableShows(table)
       assert.equal(await scores.read.count(), `共 ${table.length} 人`, what)
       assert.deepEqual(
-        (await scores.read.hostCalls()).filter((call) => call.module !== 'Draft'),
+        (await scores.read.hostCalls()).filter((call) => !['Draft', 'ClassList'].includes(call.module)),
         [
           {
             module: 'Dialog',
             command: 'openDialog',
-            args: { options: { title: '打开文件', filters: [{ name: 'CSV表格文件', extensions: ['csv', 'txt'] }] } }
+            args: {
+              options: {
+                title: '打开文件',
+                filters: [
+                  { name: '成绩文件', extensions: ['xlsx', 'xls', 'ods', 'csv', 'txt'] },
+                  { name: '所有文件', extensions: ['*'] }
+                ]
+              }
+            }
           },
           { module: 'Fs', command: 'readFile', args: { path } }
         ],
@@ -71,6 +75,7 @@ describe('opening a score file', () => {
     const scores = await openScores(site, { answers: { openDialog: { result: path } }, files: { [path]: bytes(ownExport) } })
     assert.deepEqual(await openFile(scores), opened)
     await scores.focusIs('entry')
+    assert.equal(await scores.page.locator('.score-source').innerText(), '来自 class.csv')
     const draft = await scores.draftWhere(() => window.hostDraft?.records.length === 3)
     assert.deepEqual(draft.records, [['12', '90'], ['3', '85.5'], ['1', '80']])
     assert.equal(draft.exported, true)
@@ -91,7 +96,7 @@ describe('opening a score file', () => {
     assert.deepEqual(await readQuestion(), {
       title: '打开文件',
       message:
-        '名单中已有 2 条成绩，文件中有 3 条。要用文件替换名单，还是把文件中的成绩添加到名单中？名单中有成绩还没有导出，替换后可用 Ctrl+Z 撤销。',
+        '名单中已有 2 条成绩，文件中有 3 条。要用文件替换名单，还是把文件中的成绩添加到名单中？名单中有成绩还没有导出：替换前会另存为草稿，下次打开登分页时可以恢复；替换后也可用 Ctrl+Z 撤销。',
       buttons: ['替换', '添加']
     })
     assert.deepEqual(await notificationOf(() => answerQuestion('添加')), {
@@ -105,6 +110,11 @@ describe('opening a score file', () => {
     await click()
     assert.deepEqual(await notificationOf(() => answerQuestion('替换')), opened)
     await tableShows(ranked)
+    assert.deepEqual(
+      await page.evaluate(() => window.hostAside.map((draft) => draft.records)),
+      [[['12', '90'], ['3', '85.5'], ['1', '70'], ['5', '60']]],
+      'the unexported list was set aside first'
+    )
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Control+z')), {
       title: '已撤销：打开文件（3 条成绩）',
       kind: 'success'
@@ -137,9 +147,9 @@ describe('opening a score file', () => {
       scores.notificationOf(() =>
         scores.page.evaluate((paths) => window.dispatchEvent(new CustomEvent('markhaven-files-dropped', { detail: { paths } })), paths)
       )
-    assert.deepEqual(await drop([path, '/home/teacher/b.csv']), { title: '请只拖入一个 CSV 文件', kind: 'error' })
-    assert.deepEqual(await drop([]), { title: '请只拖入一个 CSV 文件', kind: 'error' })
-    assert.deepEqual(await drop(['/home/teacher/photo.png']), { title: '只能打开 .csv 或 .txt 文件', kind: 'error' })
+    assert.deepEqual(await drop([path, '/home/teacher/b.csv']), { title: '请只拖入一个文件', kind: 'error' })
+    assert.deepEqual(await drop([]), { title: '请只拖入一个文件', kind: 'error' })
+    assert.deepEqual(await drop(['/home/teacher/photo.png']), { title: '只能打开表格文件（.xlsx、.xls、.ods、.csv、.txt）', kind: 'error' })
     assert.deepEqual(await drop([path]), opened)
     await scores.tableShows(ranked)
     await scores.finish()

@@ -5,73 +5,15 @@
 
 #include "services/draft.hpp"
 #include "services/draft_store.hpp"
+#include "services/file_system_windows.hpp"
 #include "services/system_text_windows.hpp"
 #include "services/utf8_path.hpp"
 
 namespace markhaven::services {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The profile folder sits in the user's own %LOCALAPPDATA%, which other users
-// cannot read, so the draft needs no permissions of its own.
-DWORD makeFolder(const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(pathFromUtf8(folder), error);
-    return error ? ERROR_PATH_NOT_FOUND : ERROR_SUCCESS;
-}
-
-DWORD readAll(const fs::path& path, std::string& bytes) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return GetLastError();
-    }
-    char buffer[16384];
-    DWORD error = ERROR_SUCCESS;
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-            error = GetLastError();
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, got);
-    }
-    CloseHandle(file);
-    return error;
-}
-
-// Whole on disk before it takes the draft's name, with write-through so the
-// rename is on disk too when the call returns.
-DWORD writeThenReplace(const fs::path& temporary, const fs::path& path, const std::string& text) {
-    const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_HIDDEN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return GetLastError();
-    }
-    DWORD error = ERROR_SUCCESS;
-    DWORD written = 0;
-    if (!WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
-        !FlushFileBuffers(file)) {
-        error = GetLastError();
-    }
-    CloseHandle(file);
-    if (error == ERROR_SUCCESS &&
-        !MoveFileExW(temporary.c_str(), path.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        error = GetLastError();
-    }
-    if (error == ERROR_SUCCESS) {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    } else {
-        DeleteFileW(temporary.c_str());
-    }
-    return error;
-}
+// Far beyond any class's draft; a file larger is not one.
+constexpr std::size_t kLargestDraft = 64 * 1024 * 1024;
 
 // Where a keep writes before the draft takes its place.
 std::string temporaryIn(const std::string& folder) {
@@ -107,11 +49,11 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
     const auto failure = [this](DWORD error) {
         return "the draft could not be kept: " + path_ + ": " + windowsSystemText(error);
     };
-    if (const DWORD error = makeFolder(folder_)) {
+    if (const DWORD error = makeFolder(pathFromUtf8(folder_))) {
         return failure(error);
     }
     if (const DWORD error =
-            writeThenReplace(pathFromUtf8(temporaryIn(folder_)), pathFromUtf8(path_), text)) {
+            replaceWithText(pathFromUtf8(path_), pathFromUtf8(temporaryIn(folder_)), text)) {
         return failure(error);
     }
     return std::nullopt;
@@ -138,8 +80,8 @@ int DraftStore::removeStrayFiles() {
 DraftStore::Loaded DraftStore::load() {
     std::lock_guard lock(mutex_);
     std::string bytes;
-    if (const DWORD error = readAll(pathFromUtf8(path_), bytes)) {
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+    if (const DWORD error = readWhole(pathFromUtf8(path_), bytes, kLargestDraft)) {
+        if (isMissing(error)) {
             return {nullptr, std::nullopt};
         }
         return {nullptr, setAside(windowsSystemText(error))};

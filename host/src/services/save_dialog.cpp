@@ -9,6 +9,11 @@ namespace markhaven::services {
 std::vector<std::string> filterPatterns(const FileFilter& filter) {
     std::vector<std::string> patterns;
     for (const auto& extension : filter.extensions) {
+        // "*" stands for every file, those without an extension too.
+        if (extension == "*") {
+            patterns.emplace_back("*");
+            continue;
+        }
         std::string pattern = "*.";
         for (const unsigned char c : extension) {
             const auto lower = static_cast<char>(std::tolower(c));

@@ -27,6 +27,7 @@
 #include "shell/webview2/dialogs.hpp"
 #include "shell/webview2/loader.hpp"
 #include "shell/webview2/navigation.hpp"
+#include "shell/webview2/print_dialog.hpp"
 #include "shell/webview2/single_instance.hpp"
 #include "shell/webview2/start_failure_box.hpp"
 #include "shell/webview2/web_messages.hpp"
@@ -108,6 +109,7 @@ class Session final : public Shell {
     void onFilesDropped(FilesDropped callback) override { filesDropped_ = std::move(callback); }
     services::SaveDialog& saveDialog() override { return *saveDialog_; }
     services::OpenDialog& openDialog() override { return *openDialog_; }
+    services::PrintDialog& printDialog() override { return *printDialog_; }
     services::Background& background() override { return background_; }
     const std::string& profileFolder() const override { return profileFolder_; }
 
@@ -136,6 +138,7 @@ class Session final : public Shell {
     services::Dispatcher dispatcher_;
     std::optional<NativeSaveDialog> saveDialog_;
     std::optional<NativeOpenDialog> openDialog_;
+    std::optional<NativePrintDialog> printDialog_;
     CloseQuestion closeQuestion_;
     FilesDropped filesDropped_;
     ComPtr<ICoreWebView2Environment> environment_;
@@ -179,6 +182,7 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
     }
     saveDialog_.emplace(window_);
     openDialog_.emplace(window_);
+    printDialog_.emplace(window_, environment_, view_);
     setup(*this);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
