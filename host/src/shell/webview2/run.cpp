@@ -129,6 +129,9 @@ class Session final : public Shell {
     void dropped(std::vector<std::string> paths);
     void post(const std::string& json);
 
+    // The window's thread, the only one that may touch the web view. Declared
+    // first, so it outlasts the workers that the background waits for.
+    DWORD windowThread_ = GetCurrentThreadId();
     std::string profileFolder_;
     pages::PageStore store_;
     std::string startPage_;
@@ -306,8 +309,10 @@ void Session::controllerCreated(ICoreWebView2Controller* controller) {
     view_->Navigate(services::wideFromUtf8(startPage_).c_str());
 }
 
+// A request still at work when the window closed is answered on its worker
+// thread, for a page that is gone: that answer is dropped.
 void Session::post(const std::string& json) {
-    if (view_) {
+    if (GetCurrentThreadId() == windowThread_ && view_) {
         view_->PostWebMessageAsJson(services::wideFromUtf8(json).c_str());
     }
 }
