@@ -15,7 +15,7 @@ webview2_version=1.0.2903.40
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 
-packages=(g++-mingw-w64-x86-64-posix wine64 nsis icoutils dpkg-dev cmake ninja-build libbrotli-dev nlohmann-json3-dev googletest)
+packages=(g++-mingw-w64-x86-64-posix wine64 nsis icoutils xvfb xauth dpkg-dev cmake ninja-build libbrotli-dev nlohmann-json3-dev googletest)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")

@@ -3,6 +3,10 @@
 # program (a Wine start costs far more than a test), in a Wine prefix of their
 # own made afresh. Usage: run-under-wine.sh [build-windows folder]
 set -euo pipefail
+# The shell's window tests need a display: a virtual one of their own.
+if [ -z "${MARKHAVEN_WINE_DISPLAY:-}" ]; then
+  exec env MARKHAVEN_WINE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"
+fi
 build=$(realpath "${1:-$(dirname "$0")/../../../build-windows}")
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
