@@ -35,8 +35,14 @@ brotli_source() {
   [ -d "$deps/src/brotli" ] && return
   mkdir -p "$work/lists/partial" "$work/parts" "$deps/src"
   local sources=/etc/apt/sources.list.d/debian.sources
-  awk 'BEGIN { RS = ""; ORS = "\n\n" } NR == 1' "$sources" |
-    sed 's/^Types: deb$/Types: deb-src/' >"$work/parts/debian-src.sources"
+  if [ -f "$sources" ]; then
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } NR == 1' "$sources" |
+      sed 's/^Types: deb$/Types: deb-src/' >"$work/parts/debian-src.sources"
+  else
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' \
+      'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
+      >"$work/parts/debian-src.sources"
+  fi
   local apt=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/parts"
     -o "Dir::State::Lists=$work/lists")
   apt-get "${apt[@]}" update
