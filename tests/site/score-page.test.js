@@ -10,7 +10,17 @@ const utf8 = (text) => new TextEncoder().encode(text)
 // The score page's controller over a real session, with a host that keeps its
 // draft and files in plain objects, questions answered from a list, and
 // scheduled work run when the test says so.
-function scorePage({ draft = null, classList = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {}, fullMark = 100 } = {}) {
+function scorePage({
+  draft = null,
+  classList = null,
+  files = {},
+  answers = [],
+  savePath = '/home/t/成绩.csv',
+  available = true,
+  hostFails = {},
+  fullMark = 100,
+  profile = { usable: true, problem: null }
+} = {}) {
   let now = 1000
   const session = createScoreSession({ now: () => now++ })
   const cards = []
@@ -27,6 +37,10 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
     available: () => available,
     failIf(command) {
       if (hostFails[command]) throw hostFails[command]
+    },
+    async profileState() {
+      host.failIf('profileState')
+      return profile
     },
     async loadDraft() {
       host.failIf('loadDraft')
@@ -520,11 +534,12 @@ describe('draft', () => {
     assert.deepEqual(host.draft, draft)
   })
 
-  test('where the host cannot keep drafts the page says so, offers a readable draft, and keeps nothing', async () => {
+  test('where the profile cannot keep drafts the page says so, offers a readable draft, and keeps nothing', async () => {
     const reason = 'the profile folder /home/t/.local/share/org.markhaven.Markhaven is read-only'
     const { page, host, shown, listed, type, runScheduled } = scorePage({
-      draft: { ...draftOf([['1', '80']]), notKept: reason },
-      answers: ['confirm']
+      draft: draftOf([['1', '80']]),
+      answers: ['confirm'],
+      profile: { usable: false, problem: reason }
     })
     await page.start()
     assert.equal(shown.notKept, reason)
@@ -533,6 +548,15 @@ describe('draft', () => {
     await runScheduled()
     assert.equal(host.keeps, 0)
     assert.equal(await page.unexportedCount(), 2)
+  })
+
+  test('a host that cannot tell the state of its profile is taken to keep drafts', async () => {
+    const { page, host, shown, type, runScheduled } = scorePage({ hostFails: { profileState: 'unknown module: Profile' } })
+    await page.start()
+    assert.equal(shown.notKept, null)
+    type('1 90')
+    await runScheduled()
+    assert.equal(host.keeps, 1)
   })
 
   test('a draft the host set aside is reported once, and keeping starts all the same', async () => {
