@@ -104,7 +104,7 @@ describe('the draft and the questions before leaving', () => {
     await goHome(scores)
     await page.waitForURL(/\/$/)
     await backToScores(page)
-    await page.waitForFunction(() => window.hostCalls.filter((call) => call.command === 'load').length === 2)
+    await page.waitForFunction(() => window.hostCalls.filter((call) => call.module === 'Draft' && call.command === 'load').length === 2)
     await page.waitForTimeout(300)
     assert.equal(await fresh.count(), 0)
     assert.equal(await scores.question.count(), 0)
