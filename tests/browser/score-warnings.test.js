@@ -60,9 +60,9 @@ describe('warnings on the score page', () => {
     await scores.finish()
   })
 
-  test('where the profile cannot keep drafts the page says so under the entry row', async () => {
+  test('where drafts cannot be kept the page says so above the entry box', async () => {
     const reason = 'the profile folder is read-only'
-    const scores = await openScores(site, { answers: { state: { result: { usable: false, problem: reason } } } })
+    const scores = await openScores(site, { draft: { records: [], changedAt: 0, exported: true, notKept: reason } })
     const warning = scores.page.locator('.score-not-kept')
     await warning.waitFor()
     assert.equal(await warning.innerText(), `成绩不会被保存：草稿无法写入（${reason}）。请及时导出。`)
@@ -72,7 +72,7 @@ describe('warnings on the score page', () => {
     }
     assert.deepEqual(await scores.enter('1 80'), { title: '添加成功', kind: 'success' })
     await scores.page.waitForTimeout(200)
-    assert.deepEqual(await scores.read.hostCalls('Draft'), [{ module: 'Draft', command: 'load', args: {} }], 'nothing is kept')
+    assert.deepEqual(await scores.read.hostCalls('Draft'), [{ module: 'Draft', command: 'load', args: {} }])
     await scores.finish()
   })
 

@@ -10,17 +10,7 @@ const utf8 = (text) => new TextEncoder().encode(text)
 // The score page's controller over a real session, with a host that keeps its
 // draft and files in plain objects, questions answered from a list, and
 // scheduled work run when the test says so.
-function scorePage({
-  draft = null,
-  classList = null,
-  files = {},
-  answers = [],
-  savePath = '/home/t/成绩.csv',
-  available = true,
-  hostFails = {},
-  fullMark = 100,
-  profile = { usable: true, problem: null }
-} = {}) {
+function scorePage({ draft = null, classList = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {}, fullMark = 100 } = {}) {
   let now = 1000
   const session = createScoreSession({ now: () => now++ })
   const cards = []
@@ -37,10 +27,6 @@ function scorePage({
     available: () => available,
     failIf(command) {
       if (hostFails[command]) throw hostFails[command]
-    },
-    async profileState() {
-      host.failIf('profileState')
-      return profile
     },
     async loadDraft() {
       host.failIf('loadDraft')
@@ -534,12 +520,11 @@ describe('draft', () => {
     assert.deepEqual(host.draft, draft)
   })
 
-  test('where the profile cannot keep drafts the page says so, offers a readable draft, and keeps nothing', async () => {
+  test('where the host cannot keep drafts the page says so, offers a readable draft, and keeps nothing', async () => {
     const reason = 'the profile folder /home/t/.local/share/org.markhaven.Markhaven is read-only'
     const { page, host, shown, listed, type, runScheduled } = scorePage({
-      draft: draftOf([['1', '80']]),
-      answers: ['confirm'],
-      profile: { usable: false, problem: reason }
+      draft: { ...draftOf([['1', '80']]), notKept: reason },
+      answers: ['confirm']
     })
     await page.start()
     assert.equal(shown.notKept, reason)
@@ -548,15 +533,6 @@ describe('draft', () => {
     await runScheduled()
     assert.equal(host.keeps, 0)
     assert.equal(await page.unexportedCount(), 2)
-  })
-
-  test('a host that cannot tell the state of its profile is taken to keep drafts', async () => {
-    const { page, host, shown, type, runScheduled } = scorePage({ hostFails: { profileState: 'unknown module: Profile' } })
-    await page.start()
-    assert.equal(shown.notKept, null)
-    type('1 90')
-    await runScheduled()
-    assert.equal(host.keeps, 1)
   })
 
   test('a draft the host set aside is reported once, and keeping starts all the same', async () => {

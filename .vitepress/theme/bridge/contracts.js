@@ -42,13 +42,9 @@ export const draftExportedMember = 'exported'
 export const classListStudentsMember = 'students'
 export const classListSourceMember = 'source'
 export const classListSheetMember = 'sheet'
-
-// The profile's state: { usable, problem }; a profile that is not usable (a
-// read-only folder) keeps no draft, and `problem` says why in one line.
-export const profileModule = 'Profile'
-export const profileStateCommand = 'state'
-export const profileUsableMember = 'usable'
-export const profileProblemMember = 'problem'
+// In the answer of a load: why drafts cannot be kept (a read-only profile),
+// when they cannot.
+export const draftNotKeptMember = 'notKept'
 
 // The content policy allows the one style element the appearance switch adds
 // (see transitionsOffStyle in composables/appearance.js) by this digest.

@@ -98,8 +98,3 @@ export function keepClassList(list) {
 export function discardClassList() {
   return callHost(contracts.classListModule, contracts.discardClassListCommand, {})
 }
-
-// Whether the profile folder keeps drafts: { usable, problem }.
-export function profileState() {
-  return callHost(contracts.profileModule, contracts.profileStateCommand, {})
-}

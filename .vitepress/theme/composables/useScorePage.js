@@ -5,10 +5,9 @@
 //   session   the class's scores (logic/score-session.js)
 //   history   the entered lines, for Up and Down (logic/line-history.js)
 //   entry     the entry box: its `text` (read and written) and `focus()`
-//   host      the bridge to the host: available(), profileState(), loadDraft(),
-//             keepDraft(draft), discardDraft(), setAsideDraft(),
-//             openDialog(options), readFile(path), chooseExportPath(),
-//             writeScores(path, records)
+//   host      the bridge to the host: available(), loadDraft(), keepDraft(draft),
+//             discardDraft(), openDialog(options), readFile(path),
+//             chooseExportPath(), writeScores(path, records)
 //   notify    (title, kind, message) shows a card
 //   ask       ({ title, message, confirm, cancel, closable }) answers
 //             'confirm', 'cancel' or, when the question may be closed, 'close'
@@ -32,7 +31,7 @@ import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
 import { createClassListControl } from './class-list-control.js'
 import * as texts from '../logic/score-texts.js'
-import { profileProblemMember, profileUsableMember } from '../bridge/contracts.js'
+import { draftNotKeptMember } from '../bridge/contracts.js'
 
 const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
@@ -364,31 +363,20 @@ export function createScorePage({
     })
   }
 
-  // Why the profile keeps no draft, or null when it does. A host that cannot
-  // say is taken to keep drafts: a keep that fails says so then.
-  async function profileProblem() {
-    try {
-      const state = await host.profileState()
-      return state[profileUsableMember] ? null : state[profileProblemMember] ?? ''
-    } catch {
-      return null
-    }
-  }
-
   // A draft with records that were not exported is offered back; declining
   // removes it, and it can be taken back. A draft the host could not read was
   // set aside, and it says so once. Where the host cannot keep drafts (a
   // read-only profile), the page says so for as long as it is shown, and a
   // readable draft is still offered.
   async function offerDraft() {
-    const notKept = await profileProblem()
-    if (notKept !== null) status.notKept(notKept)
     let draft = null
     try {
       draft = await host.loadDraft()
     } catch (failure) {
       notify(texts.draftUnreadable, 'error', failure)
     }
+    const notKept = draft?.[draftNotKeptMember] ?? null
+    if (notKept !== null) status.notKept(notKept)
     if (draft && draft.records.length > 0 && !draft.exported) {
       offered = draft
       const offer = texts.restoreOffer(draft)
