@@ -123,10 +123,13 @@ describe('score entry page', () => {
     await enter('50 150')
     const recorded = { table: await read.table(), statistics: await read.statistics() }
 
-    // [line, notification, what stays in the box]
+    const halfWidthHint =
+      '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+    const kept = '学号 50 已有 150 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'
+    // [line, notification, what stays in the box, its message line]
     const cases = [
       ['50,150', formatError, '50,150'],
-      ['50\u3000150', formatError, '50\u3000150'],
+      ['50\u3000150', formatError, '50\u3000150', halfWidthHint],
       ['', formatError, ''],
       ['abc 150', formatError, ''],
       ['50 1,5', formatError, ''],
@@ -134,12 +137,12 @@ describe('score entry page', () => {
       ['50 ', formatError, ''],
       [' 50', formatError, ''],
       ['50 xyz', formatError, ''],
-      ['50 150', duplicateError, ''],
-      ['50.0 90', duplicateError, ''],
-      ['0x32 1', duplicateError, '']
+      ['50 150', duplicateError, '', kept],
+      ['50.0 90', duplicateError, '', kept],
+      ['0x32 1', duplicateError, '', kept]
     ]
-    for (const [line, title, left] of cases) {
-      assert.deepEqual(await enter(line), { title, kind: 'error' }, JSON.stringify(line))
+    for (const [line, title, left, message] of cases) {
+      assert.deepEqual(await enter(line), { title, kind: 'error', ...(message && { message }) }, JSON.stringify(line))
       assert.equal(await read.input(), left, JSON.stringify(line))
     }
     assert.deepEqual({ table: await read.table(), statistics: await read.statistics() }, recorded)

@@ -111,14 +111,29 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
 
 const draftOf = (records, { exported = false } = {}) => ({ records, changedAt: 1765699509000, exported })
 
+const halfWidthHint =
+  '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+
 describe('entry', () => {
   test('typed lines are recorded, refused or left in the box, each with its card', () => {
     const cases = [
       { line: '50 90', box: '', card: { title: '添加成功', kind: 'success' } },
       { line: '50', box: '50', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
       { line: '5x 90', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
-      { line: '50.0 70', box: '', card: { title: '该学号已经存在，请更换学号', kind: 'error' } },
-      { line: '-3 7.5', box: '', card: { title: '添加成功', kind: 'success' } }
+      {
+        line: '50.0 70',
+        box: '',
+        card: {
+          title: '该学号已经存在，请更换学号',
+          kind: 'error',
+          message: '学号 50 已有 90 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'
+        }
+      },
+      { line: '-3 7.5', box: '', card: { title: '添加成功', kind: 'success' } },
+      // What an input method types in full width stays refused when typed, with a way out.
+      { line: '６　８', box: '６　８', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: halfWidthHint } },
+      { line: '6 ８', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: halfWidthHint } },
+      { line: '6，8', box: '6，8', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: halfWidthHint } }
     ]
     const { entry, cards, type, listed } = scorePage()
     for (const { line, box, card } of cases) {
@@ -208,9 +223,11 @@ describe('paste', () => {
     assert.equal(entry.text, 'half typed')
   })
 
-  test('one line with tabs goes into the box with spaces; plain text is left to the box', () => {
+  test('one line with tabs or full-width forms goes into the box as a plain line; plain text is left to the box', () => {
     const { page, cards } = scorePage()
     assert.deepEqual(page.paste('4\t88'), { insert: '4 88' })
+    assert.deepEqual(page.paste('４　８８'), { insert: '4 88' })
+    assert.deepEqual(page.paste('９'), { insert: '9' })
     assert.equal(page.paste('4 88'), null)
     assert.deepEqual(cards, [])
   })

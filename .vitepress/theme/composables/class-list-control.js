@@ -8,7 +8,7 @@
 // Listeners hear of every change of the list.
 import { createClassList, readClassListSheets } from '../logic/class-list.js'
 import { readListedEntry } from '../logic/listed-entry.js'
-import { readEntry, readPastedEntry, readNumber } from '../logic/entry.js'
+import { readEntry, readPastedEntry, readNumber, pastedLine } from '../logic/entry.js'
 import { readTableFile } from '../logic/table-file.js'
 import { numberText } from '../logic/score-session.js'
 import { fileNameOf } from '../logic/save-place.js'
@@ -145,10 +145,11 @@ export function createClassListControl({ host, notify }) {
       return { error: 'listed', keep: true, ...texts.refusals[result.error](result) }
     },
 
-    // A pasted line, whose tabs separate like spaces; refusals name their reason.
+    // A pasted line, whose tabs separate like spaces and whose full-width
+    // forms read plain; refusals name their reason.
     readPasted(line) {
       if (!list) return readPastedEntry(line)
-      const result = readListedEntry(line.replaceAll('\t', ' '), list)
+      const result = readListedEntry(pastedLine(line), list)
       if (!texts.refusals[result.error]) return result
       return { error: 'listed', title: texts.refusalLine(result) }
     },

@@ -19,7 +19,8 @@
 //   classList the class list's control (class-list-control.js), optional:
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
-import { readNumber } from '../logic/entry.js'
+import { readNumber, pastedLine } from '../logic/entry.js'
+import { hasInputForms } from '../logic/input-forms.js'
 import { readDraftRecords } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
@@ -88,14 +89,20 @@ export function createScorePage({
   function recordEntry() {
     const line = entry.text
     const { record, error, keep, title, message } = classList.readTyped(line)
+    // What an input method in full-width mode typed is refused as typed, and
+    // the card says how to type it.
+    const formatHint = hasInputForms(line) ? texts.halfWidthHint : undefined
     // A line without a space, or one the class list refuses, is left in the
     // box to be corrected (or, for a number not on the list, entered again).
-    if (error === 'no-separator') return notify(texts.formatError, 'error')
+    if (error === 'no-separator') return notify(texts.formatError, 'error', formatHint)
     if (keep) return notify(title, 'error', message)
     history.push(line)
     entry.text = ''
-    if (error) return notify(texts.formatError, 'error')
-    if (!session.add(record)) return notify(texts.duplicateError, 'error')
+    if (error) return notify(texts.formatError, 'error', formatHint)
+    if (!session.add(record)) {
+      const recorded = session.records.find((kept) => kept.number === record.number)
+      return notify(texts.duplicateError, 'error', texts.duplicateNote(recorded))
+    }
     notify(texts.added, 'success')
     warnIfOutOfRange([record])
   }
@@ -137,18 +144,21 @@ export function createScorePage({
   }
 
   // Answers what becomes of pasted text: several lines are entered
-  // ({ entered: true }); a single line with tabs (a spreadsheet's cells) goes
-  // into the box with spaces ({ insert }); anything else is pasted as it is (null).
+  // ({ entered: true }); a single line with tabs (a spreadsheet's cells) or
+  // full-width forms goes into the box as a plain line ({ insert }); anything
+  // else is pasted as it is (null).
   function paste(text) {
     if (/[\r\n]/.test(text)) {
       pasteLines(pastedLines(text))
       return { entered: true }
     }
-    if (text.includes('\t')) return { insert: text.replaceAll('\t', ' ') }
-    return null
+    const plain = pastedLine(text)
+    return plain === text ? null : { insert: plain }
   }
 
   // Answers false to keep the editor open on a score that is not a number.
+  // The table moves the focus: a correction kept as the focus left the editor
+  // leaves it where it went.
   function correctScore(number, scoreText) {
     const score = readNumber(scoreText)
     if (Number.isNaN(score)) {
@@ -159,7 +169,6 @@ export function createScorePage({
       notify(texts.corrected, 'success')
       warnIfOutOfRange([{ number, score }])
     }
-    entry.focus()
     return true
   }
 

@@ -5,6 +5,11 @@ const shown = (value) => String(value)
 
 export const formatError = '错误的信息，请按照标准格式输入'
 export const duplicateError = '该学号已经存在，请更换学号'
+// A line refused for what a Chinese input method types in full width.
+export const halfWidthHint =
+  '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+export const duplicateNote = (record) =>
+  `学号 ${shown(record.number)} 已有 ${shown(record.score)} 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。`
 export const added = '添加成功'
 export const exportFailed = '保存失败'
 export const savedTo = (path) => `已保存到 ${path}`

@@ -12,6 +12,7 @@
 #include "shell/gtk/close_guard.hpp"
 #include "shell/gtk/file_drop.hpp"
 #include "shell/gtk/first_paint.hpp"
+#include "shell/gtk/input_method.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/open_dialog.hpp"
 #include "shell/gtk/print_dialog.hpp"
@@ -161,10 +162,12 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     std::string bundleIdentifier(description.bundleIdentifier);
     g_set_prgname(bundleIdentifier.c_str());
     g_set_application_name(std::string(description.packageName).c_str());
+    gtk::forgetServerlessXim();
     if (!gtk_init_check(nullptr, nullptr)) {
         return app::reportStartFailure({.error = "DisplayUnavailable", .detail = displayProblem()},
                                        std::cerr);
     }
+    gtk::avoidServerlessXim();
 
     gtk::SingleInstance instance(bundleIdentifier, gtk::profileFolder(bundleIdentifier));
     if (instance.shownElsewhere()) {
