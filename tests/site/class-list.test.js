@@ -49,6 +49,7 @@ test('reads class lists as the school hands them out', async () => {
     ['ods', 'a.ods', workbook('ods', { 名单: [header, ...zhangLi] }), zhangLi, '名单'],
     ['header on row 3 under a merged title', 'a.xlsx',
       workbook('xlsx', { 名单: [['三年二班 名单'], [], header, ...zhangLi] }, { merges: [XLSX.utils.decode_range('A1:B1')] }), zhangLi, '名单'],
+    ['full-width numbers typed by an input method', 'a.csv', utf8('学号,姓名\n１,张三\n２,李四'), zhangLi, null],
     ['numbers stored as text, trailing empty rows', 'a.xlsx',
       workbook('xlsx', { 名单: [header, ['1', '张三'], [' 2 ', '李四'], ['', ''], ['', '']] }), zhangLi, '名单'],
     ['the first sheet with a header', 'a.xlsx',

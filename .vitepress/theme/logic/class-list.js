@@ -2,8 +2,7 @@
 // read from a table whose header names the columns, or, without a header,
 // whose first two columns are the number and the name. A bad row refuses the
 // whole list, as a bad line refuses an opened score file.
-import { readNumber } from './entry.js'
-import { cellText, findHeader, isBlankRow } from './table-rows.js'
+import { cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
 
 const unnamedColumns = { number: 0, name: 1 }
 
@@ -22,7 +21,7 @@ export function readClassList(rows) {
     if (row === null) return { error: { row: at, text: '', reason: 'quotes' } }
     if (isBlankRow(row)) continue
     const text = row.map(cellText).join(' ').trim()
-    const number = readNumber(cellText(row[columns.number]))
+    const number = cellNumber(row[columns.number])
     if (Number.isNaN(number)) return { error: { row: at, text, reason: 'number' } }
     if (firstRowOf.has(number)) return { error: { row: at, text, reason: 'duplicate', first: firstRowOf.get(number) } }
     firstRowOf.set(number, at)

@@ -3,9 +3,8 @@
 // are found by their header, other columns are ignored, and a name column is
 // checked against the class list when one is loaded. All or nothing, as any
 // opened score file.
-import { readNumber } from './entry.js'
 import { readScoreFile } from './score-file.js'
-import { cellText, findHeader, isBlankRow } from './table-rows.js'
+import { cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
 
 const required = ['number', 'score']
 // A spreadsheet without a header holds the number and the score in its first columns.
@@ -29,9 +28,9 @@ export function readScoreTable(rows, { index, columns }, list) {
     if (row === null) return { error: { line, text: '', reason: 'quotes' } }
     if (isBlankRow(row)) continue
     const text = row.map(cellText).join(' ').trim()
-    const number = readNumber(cellText(row[columns.number]))
+    const number = cellNumber(row[columns.number])
     if (Number.isNaN(number)) return { error: { line, text, reason: 'number' } }
-    const score = readNumber(cellText(row[columns.score]))
+    const score = cellNumber(row[columns.score])
     if (Number.isNaN(score)) return { error: { line, text, reason: 'score' } }
     const record = { number, score }
     const nameFault = columns.name === undefined ? null : checkName(record, cellText(row[columns.name]), list)

@@ -2,6 +2,8 @@
 // spreadsheet, and the header row that names its columns. A row's place in
 // the list is its line or row number less one, so faults can name it.
 import { splitCells } from './score-file.js'
+import { readNumber } from './entry.js'
+import { plainInputForms } from './input-forms.js'
 
 // The words a header may use for each column, compared without case or spaces.
 export const columnWords = {
@@ -35,6 +37,12 @@ export function rowsOfText(text) {
 
 export function cellText(cell) {
   return cell === null || cell === undefined ? '' : String(cell).trim()
+}
+
+// A cell that should hold a number, read as one: what a Chinese input method
+// typed (full-width digits) reads plain, as in any opened file.
+export function cellNumber(cell) {
+  return readNumber(plainInputForms(cellText(cell)))
 }
 
 export function isBlankRow(row) {

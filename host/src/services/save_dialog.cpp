@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "services/utf8_path.hpp"
+
 namespace markhaven::services {
 
 std::vector<std::string> filterPatterns(const FileFilter& filter) {
@@ -27,14 +29,23 @@ std::vector<std::string> filterPatterns(const FileFilter& filter) {
     return patterns;
 }
 
+std::string joinedPatterns(const FileFilter& filter) {
+    std::string joined;
+    for (const auto& extension : filter.extensions) {
+        joined.append(joined.empty() ? "" : ";").append("*.").append(extension);
+    }
+    return joined;
+}
+
 std::string withDefaultExtension(const std::string& chosen, const SaveDialogOptions& options) {
     if (options.filters.empty() || options.filters.front().extensions.empty()) {
         return chosen;
     }
-    const auto nameStart = chosen.rfind('/') + 1;
+    // The file name as the system reads the path: after the last "/", and on
+    // Windows after the last "\" or the drive's ":" too.
+    const std::string name = utf8FromPath(pathFromUtf8(chosen).filename());
     // A leading dot marks a hidden file, not an extension.
-    const auto dot = chosen.find('.', nameStart + 1);
-    if (dot != std::string::npos) {
+    if (name.find('.', 1) != std::string::npos) {
         return chosen;
     }
     return chosen + "." + options.filters.front().extensions.front();

@@ -1,14 +1,9 @@
 #include "services/write_scope.hpp"
 
-#include <vector>
+#include "services/path_style.hpp"
 
 namespace markhaven::services {
 namespace {
-
-std::string_view parentOf(std::string_view normalised) {
-    const auto slash = normalised.rfind('/');
-    return slash == 0 ? normalised.substr(0, 1) : normalised.substr(0, slash);
-}
 
 bool allows(Access granted, Access use) {
     return (static_cast<unsigned>(granted) & static_cast<unsigned>(use)) ==
@@ -18,31 +13,7 @@ bool allows(Access granted, Access use) {
 }  // namespace
 
 std::optional<std::string> normalisedPath(std::string_view path) {
-    if (!path.starts_with('/') || path.find('\0') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const auto slash = path.find('/');
-        const auto part = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        if (part.empty() || part == ".") {
-            continue;
-        }
-        if (part == "..") {
-            // As at the root of the file system, ".." above the root stays there.
-            if (!parts.empty()) {
-                parts.pop_back();
-            }
-            continue;
-        }
-        parts.push_back(part);
-    }
-    std::string normalised;
-    for (const auto part : parts) {
-        normalised.append("/").append(part);
-    }
-    return normalised.empty() ? "/" : normalised;
+    return normalisedPath(path, kSystemPathStyle);
 }
 
 bool WriteScope::allowFile(std::string_view path, Access access,
@@ -51,7 +22,8 @@ bool WriteScope::allowFile(std::string_view path, Access access,
     if (!normalised) {
         return false;
     }
-    auto [entry, added] = files_.try_emplace(std::move(*normalised), FileGrant{access, identity});
+    auto [entry, added] = files_.try_emplace(comparisonKey(*normalised, kSystemPathStyle),
+                                             FileGrant{access, identity});
     if (!added) {
         entry->second.access = static_cast<Access>(static_cast<unsigned>(entry->second.access) |
                                                    static_cast<unsigned>(access));
@@ -65,7 +37,7 @@ bool WriteScope::allowFolder(std::string_view path) {
     if (!normalised) {
         return false;
     }
-    folders_.insert(std::move(*normalised));
+    folders_.insert(comparisonKey(*normalised, kSystemPathStyle));
     return true;
 }
 
@@ -74,18 +46,20 @@ std::optional<Grant> WriteScope::permit(std::string_view path, Access use) const
     if (!normalised) {
         return std::nullopt;
     }
-    if (const auto file = files_.find(*normalised);
+    const std::string key = comparisonKey(*normalised, kSystemPathStyle);
+    if (const auto file = files_.find(key);
         file != files_.end() && allows(file->second.access, use)) {
         return Grant{std::move(*normalised), true, file->second.identity};
     }
-    if (folders_.contains(*normalised) || folders_.contains(parentOf(*normalised))) {
+    if (folders_.contains(key) || folders_.contains(parentOf(key, kSystemPathStyle))) {
         return Grant{std::move(*normalised), false, std::nullopt};
     }
     return std::nullopt;
 }
 
 void WriteScope::rebind(const std::string& grantedPath, FileIdentity identity) {
-    if (const auto file = files_.find(grantedPath); file != files_.end()) {
+    if (const auto file = files_.find(comparisonKey(grantedPath, kSystemPathStyle));
+        file != files_.end()) {
         file->second.identity = identity;
     }
 }

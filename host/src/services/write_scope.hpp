@@ -9,8 +9,9 @@
 
 namespace markhaven::services {
 
-// The absolute path with "." and empty components dropped and ".." applied,
-// or nothing when the path is not absolute or holds a NUL character.
+// The absolute path in the system's own spelling, "." and empty components
+// dropped and ".." applied, or nothing when the path is not absolute or holds
+// a NUL character (see path_style.hpp).
 std::optional<std::string> normalisedPath(std::string_view path);
 
 // What a grant lets the pages do with a file.
@@ -44,8 +45,9 @@ struct Grant {
 // dropped on the window, like the direct entries of a dropped folder, both.
 // Nothing is granted at start, and nothing is taken back until the process
 // ends. Every comparison is between normalised paths, so ".", ".." and
-// doubled separators cannot reach outside what was granted. Knows nothing of
-// the file system: the callers say which file a path names.
+// doubled separators cannot reach outside what was granted; on Windows letter
+// case does not tell paths apart. Knows nothing of the file system: the
+// callers say which file a path names.
 class WriteScope {
   public:
     // Both answer false, granting nothing, when the path is not absolute.
