@@ -1,12 +1,42 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the host's unit tests (CTest), the
-# site's unit and browser tests and the host's end-to-end tests (Node's runner).
+# Sets up, builds and runs the tests: the host's unit tests (CTest), short
+# fuzz runs, the site's unit and browser tests and the host's end-to-end tests
+# (Node's runner, several files at a time).
+#   bash scripts/test.sh          the everyday loop
+#   bash scripts/test.sh --full   adds what CI runs: the package test (which
+#                                 installs the .deb with apt), longer fuzz
+#                                 runs, the unit tests built with
+#                                 AddressSanitizer+UndefinedBehaviorSanitizer
+#                                 (clang) and with ThreadSanitizer (GCC), and
+#                                 clang-tidy over the host's sources
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-bash scripts/build.sh
+full=false
+case "${1:-}" in
+  --full) full=true ;;
+  "") ;;
+  *) echo "usage: bash scripts/test.sh [--full]" >&2; exit 2 ;;
+esac
 
-ctest --test-dir build --output-on-failure
-bash host/tests/fuzz/run.sh 60
-node --test tests/ host/tests/
+# Test files wait for windows, browsers and web processes more than they
+# compute, so a few run side by side even on two cores.
+jobs=$(( $(nproc) + 2 ))
+
+bash scripts/setup.sh
+bash scripts/build.sh -DMARKHAVEN_WERROR=ON
+
+# The package test installs the .deb with apt: CI's run only.
+ctest --test-dir build --output-on-failure --parallel "$jobs" --label-exclude full
+if $full; then
+  ctest --test-dir build --output-on-failure --label-regex full
+fi
+
+bash host/tests/fuzz/run.sh "$($full && echo 60 || echo 10)"
+
+node --test --test-concurrency="$jobs" tests/ host/tests/
+
+if $full; then
+  bash scripts/test-sanitizers.sh
+  bash scripts/tidy.sh
+fi
