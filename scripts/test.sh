@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the tests: the host's unit tests (CTest), short
-# fuzz runs, the site's unit and browser tests and the host's end-to-end tests
+# Sets up, builds and runs the tests: the host's unit tests and fuzz corpora
+# (CTest), the site's unit and browser tests and the host's end-to-end tests
 # (Node's runner, several files at a time).
 #   bash scripts/test.sh          the everyday loop
 #   bash scripts/test.sh --full   adds what CI runs: the package test (which
-#                                 installs the .deb with apt), longer fuzz
-#                                 runs, the unit tests built with
+#                                 installs the .deb with apt), a minute of
+#                                 fuzzing per target, the unit tests built with
 #                                 AddressSanitizer+UndefinedBehaviorSanitizer
 #                                 (clang) and with ThreadSanitizer (GCC), and
 #                                 clang-tidy over the host's sources
@@ -32,11 +32,10 @@ if $full; then
   ctest --test-dir build --output-on-failure --label-regex full
 fi
 
-bash host/tests/fuzz/run.sh "$($full && echo 60 || echo 10)"
-
 node --test --test-concurrency="$jobs" tests/ host/tests/
 
 if $full; then
+  bash host/tests/fuzz/run.sh 60
   bash scripts/test-sanitizers.sh
   bash scripts/tidy.sh
 fi
