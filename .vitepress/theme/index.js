@@ -14,10 +14,11 @@ import {
 import 'element-plus/dist/index.css'
 import 'element-plus/theme-chalk/dark/css-vars.css'
 import './style.css'
-import { buildNotFoundAfresh } from './fresh-not-found.js'
+import { buildNotFoundAfresh } from './composables/fresh-not-found.js'
 import ScoreBands from './components/ScoreBands.vue'
-import { installLeaveGuard } from './leave-guard.js'
-import { installExportBeforeClose } from './export-before-close.js'
+import { installLeaveGuard } from './composables/leave-guard.js'
+import { installAppearance } from './composables/appearance.js'
+import { installCloseHooks } from './bridge/close-hooks.js'
 
 // Page bodies look the kit's components, and the score page its chart, up by
 // name, so they are registered before any page renders.
@@ -39,8 +40,10 @@ export default {
     for (const component of components) app.component(component.name, component)
     app.component('ScoreBands', ScoreBands)
     if (inBrowser) {
+      // The site's few pieces of global state, each set up once here.
       installLeaveGuard(router)
-      installExportBeforeClose()
+      installCloseHooks()
+      installAppearance()
       // The router scrolls on every move through history itself: back to the
       // offset a page was left at, forward to the top. The web view restoring
       // its own offsets afterwards would undo that.

@@ -8,7 +8,7 @@
 import { nextTick } from 'vue'
 import { ElNotification } from 'element-plus'
 import { makeRoom } from './logic/notification-room.js'
-import { afterNextFrame } from './after-next-frame.js'
+import { afterNextFrame } from './composables/after-next-frame.js'
 
 const shown = []
 const waiting = []

@@ -1,6 +1,6 @@
 import { afterEach, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { openDialog, readFile } from '../../.vitepress/theme/logic/host.js'
+import { openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
 
 // A stand-in for the host's request channel that answers from a table.
 function standInHost(answer) {

@@ -2,25 +2,29 @@
 // The router offers a hook that runs before each navigation and waits for it;
 // a navigation the teacher declines is left waiting for good, so the router
 // never changes the page.
-let ask = null
-let asking = null
+const guard = {
+  // The shown page's question, `(to) => Promise<boolean>`, if it has one.
+  ask: null,
+  // The question on screen, while it is open.
+  asking: null
+}
 
 // `question(to)` answers true to let the navigation go on. Answers the
 // function that removes the guard again.
 export function guardLeaving(question) {
-  ask = question
+  guard.ask = question
   return () => {
-    if (ask === question) ask = null
+    if (guard.ask === question) guard.ask = null
   }
 }
 
 export function installLeaveGuard(router) {
   router.onBeforeRouteChange = async (to) => {
-    if (!ask || new URL(to, location.href).pathname === location.pathname) return
+    if (!guard.ask || new URL(to, location.href).pathname === location.pathname) return
     // Further clicks while the question is open do not ask again.
-    if (asking) return new Promise(() => {})
-    asking = ask(to)
-    const leave = await asking.finally(() => (asking = null))
+    if (guard.asking) return new Promise(() => {})
+    guard.asking = guard.ask(to)
+    const leave = await guard.asking.finally(() => (guard.asking = null))
     if (!leave) await new Promise(() => {})
   }
 }

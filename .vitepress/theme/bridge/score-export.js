@@ -1,8 +1,8 @@
 // Writing the score list to the CSV file the teacher picks, the same bytes
-// from the score page and from the close guard on any page.
-import { saveDialog, writeFile } from './logic/host.js'
-import { scoresCsv } from './logic/csv.js'
-import { exportDialog } from './logic/score-texts.js'
+// from the score page and from the close question on any page.
+import { saveDialog, writeFile } from './host.js'
+import { scoresCsv } from '../logic/csv.js'
+import { exportDialog } from '../logic/score-texts.js'
 
 // Answers the chosen path, or null when the dialog was cancelled.
 export function chooseExportPath() {

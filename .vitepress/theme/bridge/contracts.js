@@ -1,0 +1,37 @@
+// Every name the pages and the host agree on, in one place. The host keeps the
+// same names and values in host/src/services/page_contracts.hpp, and a test
+// checks that the two agree: change a value on both sides or not at all.
+
+// The request channel: a script message handler of this name.
+export const channelName = 'markhaven'
+
+// Requests, as module and command.
+export const dialogModule = 'Dialog'
+export const saveDialogCommand = 'saveDialog'
+export const openDialogCommand = 'openDialog'
+export const fileModule = 'Fs'
+export const writeFileCommand = 'writeFile'
+export const readFileCommand = 'readFile'
+export const draftModule = 'Draft'
+export const loadDraftCommand = 'load'
+export const keepDraftCommand = 'keep'
+export const discardDraftCommand = 'discard'
+
+// The event the host sends to the window when files are dropped on it; its
+// detail holds `paths`.
+export const filesDroppedEvent = 'markhaven-files-dropped'
+
+// Functions the host calls in the page when the window is about to close: the
+// export the close question offers (answers true once the scores are written),
+// and the count of records not yet exported, which decides whether to ask.
+export const exportBeforeCloseFunction = 'markhavenExportBeforeClose'
+export const unexportedCountFunction = 'markhavenUnexportedCount'
+
+// The draft's members: { records: [[numberText, scoreText], …], changedAt, exported }.
+export const draftRecordsMember = 'records'
+export const draftChangedAtMember = 'changedAt'
+export const draftExportedMember = 'exported'
+
+// The content policy allows the one style element the appearance switch adds
+// (see transitionsOffStyle in composables/appearance.js) by this digest.
+export const appearanceStyleDigest = 'sha256-oFqSVUrbbc8apM3FOTbh7QbWzKKFDWiTv1Blf2cfrVM='

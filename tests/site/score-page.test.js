@@ -1,0 +1,388 @@
+import { describe, test } from 'node:test'
+import assert from 'node:assert/strict'
+import { createScorePage } from '../../.vitepress/theme/composables/useScorePage.js'
+import { createScoreSession } from '../../.vitepress/theme/logic/score-session.js'
+import { createLineHistory } from '../../.vitepress/theme/logic/line-history.js'
+
+const tick = () => new Promise((resolve) => setImmediate(resolve))
+const utf8 = (text) => new TextEncoder().encode(text)
+
+// The score page's controller over a real session, with a host that keeps its
+// draft and files in plain objects, questions answered from a list, and
+// scheduled work run when the test says so.
+function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {} } = {}) {
+  let now = 1000
+  const session = createScoreSession({ now: () => now++ })
+  const cards = []
+  const questions = []
+  const written = []
+  const scheduled = []
+  const entry = { text: '', focused: 0, focus: () => entry.focused++ }
+  const host = {
+    draft,
+    keeps: 0,
+    available: () => available,
+    failIf(command) {
+      if (hostFails[command]) throw hostFails[command]
+    },
+    async loadDraft() {
+      host.failIf('loadDraft')
+      return host.draft
+    },
+    async keepDraft(kept) {
+      host.failIf('keepDraft')
+      host.keeps++
+      host.draft = kept
+      return null
+    },
+    async discardDraft() {
+      host.failIf('discardDraft')
+      host.draft = null
+      return null
+    },
+    async openDialog() {
+      return Object.keys(files)[0] ?? null
+    },
+    async readFile(path) {
+      if (!(path in files)) throw `path: ${path}: No such file or directory`
+      return files[path]
+    },
+    async chooseExportPath() {
+      return savePath
+    },
+    async writeScores(path, records) {
+      host.failIf('writeScores')
+      written.push({ path, records: records.map(({ number, score }) => [number, score]) })
+    }
+  }
+  const page = createScorePage({
+    session,
+    history: createLineHistory(),
+    entry,
+    host,
+    notify: (title, kind, message) => cards.push({ title, kind, ...(message === undefined ? {} : { message }) }),
+    ask: async (question) => {
+      questions.push(question)
+      return answers.shift() ?? 'close'
+    },
+    schedule: (run) => scheduled.push(run)
+  })
+  const type = (...lines) => {
+    for (const line of lines) {
+      entry.text = line
+      page.recordEntry()
+    }
+  }
+  const runScheduled = async () => {
+    while (scheduled.length > 0) scheduled.shift()()
+    await tick()
+  }
+  const listed = () => session.records.map(({ number, score }) => [number, score])
+  const titles = () => cards.map((card) => card.title)
+  return { page, session, host, entry, cards, titles, questions, written, type, runScheduled, listed }
+}
+
+const draftOf = (records, { exported = false } = {}) => ({ records, changedAt: 1765699509000, exported })
+
+describe('entry', () => {
+  test('typed lines are recorded, refused or left in the box, each with its card', () => {
+    const cases = [
+      { line: '50 90', box: '', card: { title: '添加成功', kind: 'success' } },
+      { line: '50', box: '50', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
+      { line: '5x 90', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
+      { line: '50.0 70', box: '', card: { title: '该学号已经存在，请更换学号', kind: 'error' } },
+      { line: '-3 -7.5', box: '', card: { title: '添加成功', kind: 'success' } }
+    ]
+    const { entry, cards, type, listed } = scorePage()
+    for (const { line, box, card } of cases) {
+      type(line)
+      assert.equal(entry.text, box, line)
+      assert.deepEqual(cards.at(-1), card, line)
+    }
+    assert.deepEqual(listed(), [
+      [50, 90],
+      [-3, -7.5]
+    ])
+  })
+
+  test('Up and Down walk back through the entered lines to what was being typed', () => {
+    const { page, entry, type } = scorePage()
+    type('1 80', '2 70')
+    entry.text = '3 6'
+    page.recallOlder()
+    assert.equal(entry.text, '2 70')
+    page.recallOlder()
+    page.recallOlder()
+    assert.equal(entry.text, '1 80', 'stays at the oldest')
+    page.recallNewer()
+    page.recallNewer()
+    assert.equal(entry.text, '3 6')
+  })
+})
+
+describe('paste', () => {
+  test('several lines are entered with one summary; the refused wait in the box and under Up', () => {
+    const { page, entry, cards, listed, type } = scorePage()
+    type('7 60')
+    entry.text = 'half typed'
+    assert.deepEqual(page.paste('1 90\r\n7 50\n\nx 3\n2\t80\n'), { entered: true })
+    assert.deepEqual(listed(), [
+      [1, 90],
+      [2, 80],
+      [7, 60]
+    ])
+    assert.equal(entry.text, '7 50')
+    assert.equal(cards.at(-1).title, '添加了 2 条成绩，2 行未添加')
+    assert.equal(cards.at(-1).kind, 'error')
+    page.recallOlder()
+    assert.equal(entry.text, 'x 3')
+    page.recallOlder()
+    assert.equal(entry.text, 'half typed')
+  })
+
+  test('one line with tabs goes into the box with spaces; plain text is left to the box', () => {
+    const { page, cards } = scorePage()
+    assert.deepEqual(page.paste('4\t88'), { insert: '4 88' })
+    assert.equal(page.paste('4 88'), null)
+    assert.deepEqual(cards, [])
+  })
+})
+
+describe('corrections and undo', () => {
+  test('a correction, a removal and their undo and redo each say what they did', () => {
+    const { page, type, titles, listed } = scorePage()
+    type('1 80', '2 70')
+    assert.equal(page.correctScore(2, '95'), true)
+    page.removeRecord(1)
+    assert.deepEqual(listed(), [[2, 95]])
+    page.undoChange()
+    page.undoChange()
+    page.redoChange()
+    assert.deepEqual(listed(), [
+      [2, 95],
+      [1, 80]
+    ])
+    assert.deepEqual(titles().slice(2), [
+      '修改成功',
+      '已删除学号 1',
+      '已撤销：删除学号 1（80 分）',
+      '已撤销：修改学号 2 的分数（70 → 95）',
+      '已重做：修改学号 2 的分数（70 → 95）'
+    ])
+  })
+
+  test('a correction that is not a number keeps the editor open and changes nothing', () => {
+    const { page, type, cards, listed } = scorePage()
+    type('1 80')
+    assert.equal(page.correctScore(1, '9O'), false)
+    assert.deepEqual(listed(), [[1, 80]])
+    assert.deepEqual(cards.at(-1), { title: '错误的信息，请按照标准格式输入', kind: 'error' })
+  })
+
+  test('with nothing to undo or redo the card says so', () => {
+    const { page, titles } = scorePage()
+    page.undoChange()
+    page.redoChange()
+    assert.deepEqual(titles(), ['没有可以撤销的修改', '没有可以重做的修改'])
+  })
+})
+
+describe('export', () => {
+  test('writes the list by student number, marks it exported and waits for the draft', async () => {
+    const { page, session, host, type, written, runScheduled } = scorePage()
+    await page.start()
+    type('12 90', '3 85.5', '7 100')
+    const exporting = page.exportScores()
+    assert.equal(await exporting, true)
+    assert.deepEqual(written, [
+      {
+        path: '/home/t/成绩.csv',
+        records: [
+          [3, 85.5],
+          [7, 100],
+          [12, 90]
+        ]
+      }
+    ])
+    assert.equal(session.unexported, false)
+    assert.equal(host.draft.exported, true, 'the draft is kept before the export answers')
+    await runScheduled()
+    assert.equal(await page.unexportedCount(), 0)
+  })
+
+  test('a cancelled dialog writes nothing but orders the table by student number', async () => {
+    const { page, session, type, written, cards } = scorePage({ savePath: null })
+    type('3 80', '1 90')
+    assert.equal(await page.exportScores(), false)
+    assert.deepEqual(written, [])
+    assert.deepEqual(
+      session.records.map((record) => record.number),
+      [1, 3]
+    )
+    assert.equal(session.unexported, true)
+    assert.equal(cards.length, 2)
+  })
+
+  test('a failed write is shown, answers false and leaves the list unexported', async () => {
+    const { page, session, type, cards } = scorePage({ hostFails: { writeScores: 'path: /x.csv: Permission denied' } })
+    type('1 90')
+    assert.equal(await page.exportScores(), false)
+    assert.deepEqual(cards.at(-1), { title: '保存失败', kind: 'error', message: 'path: /x.csv: Permission denied' })
+    assert.equal(session.unexported, true)
+  })
+})
+
+describe('open and drop', () => {
+  const file = utf8('"Number","Score"\n1,90\n2,80\n')
+
+  test('into an empty list the file replaces it and counts as exported', async () => {
+    const { page, session, titles, listed } = scorePage({ files: { '/t/a.csv': file } })
+    await page.openScoreFile()
+    assert.deepEqual(listed(), [
+      [1, 90],
+      [2, 80]
+    ])
+    assert.equal(session.unexported, false)
+    assert.deepEqual(titles(), ['已打开，共 2 条成绩'])
+  })
+
+  test('over a list the teacher chooses: 添加 refuses students already there, 替换 replaces, closing changes nothing', async () => {
+    const cases = [
+      { answer: 'confirm', list: [[2, 80], [1, 75]], card: '已从文件添加 1 条成绩，1 条未添加：该学号已经存在，请更换学号' },
+      { answer: 'cancel', list: [[1, 90], [2, 80]], card: '已打开，共 2 条成绩' },
+      { answer: 'close', list: [[1, 75]], card: '添加成功' }
+    ]
+    for (const { answer, list, card } of cases) {
+      const { page, type, titles, listed, questions } = scorePage({ files: { '/t/a.csv': file }, answers: [answer] })
+      type('1 75')
+      await page.openScoreFile()
+      assert.deepEqual(listed(), list, answer)
+      assert.equal(titles().at(-1), card, answer)
+      assert.match(questions[0].message, /名单中已有 1 条成绩，文件中有 2 条/)
+    }
+  })
+
+  test('a file that cannot be read is refused whole, with the reason', async () => {
+    const cases = [
+      { bytes: new Uint8Array([0x31, 0x2c, 0xff]), message: /UTF-8/ },
+      { bytes: utf8('1,90\n1,80\n'), message: /第 2 行「1,80」：学号与第 1 行重复/ },
+      { bytes: utf8('"Number","Score"\n'), title: '文件中没有成绩' }
+    ]
+    for (const { bytes, message, title = '打开失败' } of cases) {
+      const { page, listed, cards } = scorePage({ files: { '/t/a.csv': bytes } })
+      await page.openScoreFile()
+      assert.deepEqual(listed(), [])
+      assert.equal(cards.at(-1).title, title)
+      if (message) assert.match(cards.at(-1).message, message)
+    }
+  })
+
+  test('a drop opens one CSV or text file, and refuses anything else with a card', async () => {
+    const { page, listed, titles } = scorePage({ files: { '/t/a.TXT': file } })
+    await page.filesDropped(['/t/a.csv', '/t/b.csv'])
+    await page.filesDropped(['/t/a.xlsx'])
+    await page.filesDropped(['/t/missing.csv'])
+    await page.filesDropped(['/t/a.TXT'])
+    assert.deepEqual(titles(), ['请只拖入一个 CSV 文件', '只能打开 .csv 或 .txt 文件', '打开失败', '已打开，共 2 条成绩'])
+    assert.equal(listed().length, 2)
+  })
+})
+
+describe('draft', () => {
+  test('an unexported draft is offered; 恢复 restores it and keeping follows the list', async () => {
+    const { page, host, questions, listed, type, runScheduled } = scorePage({
+      draft: draftOf([
+        ['1', '80'],
+        ['2', '-0']
+      ]),
+      answers: ['confirm']
+    })
+    await page.start()
+    assert.match(questions[0].message, /上次有 2 条成绩还没有导出/)
+    assert.equal(questions[0].closable, false)
+    assert.deepEqual(listed(), [
+      [1, 80],
+      [2, -0]
+    ])
+    type('3 70')
+    assert.equal(host.keeps, 0, 'nothing is sent on the entry itself')
+    await runScheduled()
+    assert.deepEqual(host.draft.records, [
+      ['1', '80'],
+      ['3', '70'],
+      ['2', '-0']
+    ])
+  })
+
+  test('丢弃 removes the draft; an exported or empty draft is not offered', async () => {
+    const declined = scorePage({ draft: draftOf([['1', '80']]), answers: ['cancel'] })
+    await declined.page.start()
+    assert.equal(declined.host.draft, null)
+    assert.deepEqual(declined.listed(), [])
+    for (const draft of [draftOf([['1', '80']], { exported: true }), draftOf([])]) {
+      const { page, questions } = scorePage({ draft })
+      await page.start()
+      assert.deepEqual(questions, [])
+    }
+  })
+
+  test('a draft the host set aside is reported once, and keeping starts all the same', async () => {
+    const failure = 'the draft could not be read (not a JSON document) and was set aside as /p/draft.json.corrupt-1'
+    const { page, host, cards, type, runScheduled } = scorePage({ hostFails: { loadDraft: failure } })
+    await page.start()
+    assert.deepEqual(cards, [{ title: '草稿无法读取', kind: 'error', message: failure }])
+    type('1 90')
+    await runScheduled()
+    assert.deepEqual(host.draft.records, [['1', '90']])
+  })
+
+  test('lines typed while the offer is open are kept once it is answered', async () => {
+    const { page, host, type, runScheduled } = scorePage({ draft: draftOf([['1', '80']]), answers: ['cancel'] })
+    const starting = page.start()
+    type('5 60')
+    await starting
+    await runScheduled()
+    assert.deepEqual(host.draft.records, [['5', '60']])
+  })
+
+  test('outside the program nothing is offered or kept', async () => {
+    const { page, host, type, runScheduled } = scorePage({ available: false, draft: draftOf([['1', '80']]) })
+    await page.start()
+    type('1 90')
+    await runScheduled()
+    assert.equal(host.keeps, 0)
+  })
+})
+
+describe('leave and close', () => {
+  test('leaving asks only with unexported records; 离开 goes once the draft holds them', async () => {
+    const { page, host, type } = scorePage({ answers: ['confirm', 'cancel'] })
+    await page.start()
+    assert.equal(await page.askBeforeLeaving(), true, 'an empty list leaves without a question')
+    type('1 90')
+    assert.equal(await page.askBeforeLeaving(), false, '返回 stays')
+    assert.equal(await page.askBeforeLeaving(), true)
+    assert.deepEqual(host.draft.records, [['1', '90']])
+  })
+
+  test('the close question counts what is unexported, and the draft holds it when it is answered', async () => {
+    const { page, host, type } = scorePage()
+    await page.start()
+    assert.equal(await page.unexportedCount(), 0)
+    type('1 90', '2 80')
+    assert.equal(await page.unexportedCount(), 2, 'counted in the same frame as the entry')
+    assert.equal(host.draft.records.length, 2)
+    await page.exportScores()
+    assert.equal(await page.unexportedCount(), 0)
+    page.undoChange()
+    assert.equal(await page.unexportedCount(), 1)
+  })
+
+  test('while the draft is on offer, the close question counts its records', async () => {
+    const { page, host } = scorePage({ draft: draftOf([['1', '80'], ['2', '70']]), answers: [new Promise(() => {})] })
+    page.start()
+    await tick()
+    assert.equal(await page.unexportedCount(), 2)
+    assert.notEqual(host.draft, null)
+  })
+})
