@@ -166,12 +166,14 @@ async function webkitEngine() {
 }
 
 // Asks again while any is left: on a busy machine a batch's notifications can
-// still be coming in, or leaving, for a good while.
+// still be coming in, or leaving, for a good while; and under memory pressure
+// the driver now and then cannot read a script's result, which is then asked
+// for again rather than ending the run.
 async function closeAll(engine) {
   await waitFor(
     async () => {
-      await engine.run(closeNotifications)
-      return (await engine.run(notificationCount)) === 0
+      await engine.run(closeNotifications).catch(() => {})
+      return (await engine.run(notificationCount).catch(() => null)) === 0
     },
     { interval: 50, timeout: 300000, what: 'the notifications to close' }
   )

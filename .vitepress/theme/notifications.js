@@ -1,18 +1,36 @@
-// The pages' notifications: the kit's corner cards, kept inside the window.
-// Before a card is shown its height is measured; when it would reach past the
-// bottom edge the oldest success cards close early. Errors are never pushed
-// out: an error that finds no room waits until a card closes, and a success
-// that finds none is not shown (the page already shows what it confirms).
-// Cards come up after the next frame: the frame shows first what the user
-// acted on (a new row, the statistics), and the card follows at once.
-import { nextTick } from 'vue'
-import { ElNotification } from 'element-plus'
-import { makeRoom } from './logic/notification-room.js'
-import { afterNextFrame } from './composables/after-next-frame.js'
+// The pages' notifications: the kit's corner cards (its classes, icons and
+// colours), drawn here from the room's model in logic/notification-room.js,
+// which decides where each card stands, how long it lives and what gives way
+// when the window is full.
+//
+// - A card is drawn in the same frame as the change it reports: notices of
+//   one task are measured together once the page's own update has run, and
+//   placed before the frame is drawn, so no card ever shows outside the
+//   window, not even while it is measured.
+// - Cards let the pointer through to the page (but for the close and action
+//   buttons, and a message long enough to scroll), so 记录, 保存 and 打开
+//   answer a click even with cards over them; and a click on a card over page
+//   text leaves the focus where it was, so the next line typed still reaches
+//   the entry box. In a narrow window the close buttons stand over 保存 and
+//   打开: there the page's button takes the click (the teacher aims at the
+//   button they know is there; the card still closes by itself or by Escape).
+// - Escape closes every card, and the notices of the same task that were
+//   still to be drawn; nothing is ever waiting to come up after it.
+// - A card does not wait while the pointer is over it: its life is the room's.
+import { h, render } from 'vue'
+import { CircleCloseFilled, Close, InfoFilled, SuccessFilled, WarningFilled } from '@element-plus/icons-vue'
+import { createNotificationRoom, tallestCard, tallestSummary } from './logic/notification-room.js'
+import './notifications.css'
 
-const shown = []
-const waiting = []
+const kindIcons = { success: SuccessFilled, error: CircleCloseFilled, warning: WarningFilled, info: InfoFilled }
+const leaveMs = 300
+const summaryTitle = (count) => `另有 ${count} 条较早的通知`
+
+let room = null
+const drawn = new Map()
+const arriving = []
 let whenClosed = null
+let closeTimer = null
 
 // Runs after any card closes, e.g. to give the focus back to the page.
 export function afterNotificationClosed(run) {
@@ -22,75 +40,226 @@ export function afterNotificationClosed(run) {
   }
 }
 
-function place(card) {
-  card.handle = ElNotification({
-    title: card.title,
-    type: card.kind,
-    message: card.message,
-    onClose: () => closed(card)
+// kind: 'success', 'warning', 'error' or 'info'; message: a line under the
+// title, or nothing; options.action: { text, run }, a button in the card that
+// runs `run` and closes the card.
+export function notify(title, kind, message, options = {}) {
+  const notice = { kind, title, message: message ? String(message) : '', action: options.action ?? null }
+  arriving.push({ notice, element: cardElement(notice) })
+  if (arriving.length === 1) queueMicrotask(showArriving)
+}
+
+export function closeAllNotifications() {
+  arriving.length = 0
+  if (!room) return
+  room.closeAll()
+  draw()
+}
+
+function start() {
+  const summary = cardElement({ kind: 'error', title: summaryTitle(99), message: '', action: null })
+  document.body.append(summary)
+  const summaryHeight = Math.min(summary.offsetHeight, tallestSummary)
+  summary.remove()
+  room = createNotificationRoom({ windowHeight: window.innerHeight, summaryHeight })
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') closeAllNotifications()
   })
-  // The kit appends the card to the body at once and reveals it on its next
-  // update; it is measured now and stays hidden until it is known to fit.
-  const element = document.body.lastElementChild
-  element.style.display = ''
-  element.style.visibility = 'hidden'
-  card.element = element
-  const room = makeRoom(shown.map(measure), element.offsetHeight, window.innerHeight)
-  if (!room.fits) {
-    closeSoon(card)
-    return false
+  document.addEventListener('mousedown', keepFocusOnCardClick, true)
+  window.addEventListener('resize', () => {
+    room.resize(window.innerHeight)
+    draw({ instantly: true })
+  })
+}
+
+// Runs once the page has updated for what these notices report, so the
+// cards are measured and placed in one layout with the rest of the frame.
+function showArriving() {
+  if (!room) start()
+  const batch = arriving.splice(0)
+  for (const { element } of batch) document.body.append(element)
+  const now = performance.now()
+  for (const { notice, element } of batch) {
+    const id = room.add({ ...notice, height: element.offsetHeight }, now)
+    drawn.set(id, element)
+    // A long message scrolls within its card, which then takes the pointer there.
+    const content = element.querySelector('.el-notification__content')
+    content.classList.toggle('is-scrollable', content.scrollHeight > content.clientHeight)
   }
-  for (const early of room.close.map((index) => shown[index])) closeSoon(early)
-  shown.push(card)
-  element.style.visibility = ''
+  draw()
+}
+
+// Makes the shown cards match the room: counts and summaries first (a count
+// can make a title wrap, and the room then makes room again), then closed
+// cards fade where they stand and the others move to their places.
+function draw({ instantly = false } = {}) {
+  while (settleContents());
+  const cards = room.cards
+  const shown = new Set(cards.map((card) => card.id))
+  let closedAny = false
+  for (const [id, element] of drawn) {
+    if (shown.has(id)) continue
+    drawn.delete(id)
+    leave(element)
+    closedAny = true
+  }
+  const placedAtOnce = []
+  for (const card of cards) {
+    const element = drawn.get(card.id)
+    // A move that would pass below the window's edge is made at once.
+    const from = parseFloat(element.style.top)
+    if (instantly || Number.isNaN(from) || Math.max(from, card.top) + card.height > window.innerHeight) {
+      element.classList.add('is-placing')
+      placedAtOnce.push(element)
+    }
+    element.style.top = `${card.top}px`
+  }
+  if (placedAtOnce.length > 0) {
+    void document.body.offsetHeight
+    for (const element of placedAtOnce) element.classList.remove('is-placing')
+  }
+  clearTimeout(closeTimer)
+  if (room.nextClose !== null) closeTimer = setTimeout(closeExpired, room.nextClose - performance.now())
+  if (closedAny) whenClosed?.()
+}
+
+// Brings each card's count, title and kind up to date; answers true when one
+// of them changed height, which the room has then been told.
+function settleContents() {
+  for (const card of room.cards) {
+    let element = drawn.get(card.id)
+    let changed = false
+    if (!element) {
+      element = cardElement({ ...card, title: summaryTitle(card.count) })
+      element.style.maxHeight = `${tallestSummary}px`
+      document.body.append(element)
+      drawn.set(card.id, element)
+      changed = true
+    }
+    changed = showCount(element, card) || changed
+    setKind(element, card.kind)
+    if (changed && element.offsetHeight !== card.height) {
+      room.setHeight(card.id, element.offsetHeight)
+      return true
+    }
+  }
+  return false
+}
+
+function closeExpired() {
+  room.expire(performance.now())
+  draw()
+}
+
+function closeCard(element) {
+  for (const [id, shown] of drawn) if (shown === element) room.close(id)
+  draw()
+}
+
+// A closed card fades where it stands, unless it was never placed or would
+// no longer fit there (its count made it taller).
+function leave(element) {
+  const top = parseFloat(element.style.top)
+  if (Number.isNaN(top) || top + element.offsetHeight > window.innerHeight) return element.remove()
+  element.classList.add('el-notification-fade-leave-active', 'el-notification-fade-leave-to')
+  setTimeout(() => element.remove(), leaveMs)
+}
+
+// The card's markup is the kit's: icon, group with title, message and close.
+function cardElement({ kind, title, message, action }) {
+  const card = make('div', 'el-notification right page-notification')
+  card.setAttribute('role', 'alert')
+  card.style.maxHeight = `${tallestCard}px`
+  const icon = make('i', 'el-icon el-notification__icon')
+  const group = make('div', 'el-notification__group')
+  const heading = make('h2', 'el-notification__title')
+  heading.textContent = title
+  const content = make('div', 'el-notification__content')
+  const line = make('p')
+  line.textContent = message
+  content.append(line)
+  if (!message) content.style.display = 'none'
+  const close = make('i', 'el-icon el-notification__closeBtn')
+  close.append(svgOf(Close))
+  close.addEventListener('click', (event) => {
+    const control = pageControlAt(event.clientX, event.clientY)
+    if (control) control.click()
+    else closeCard(card)
+  })
+  group.append(heading, content)
+  if (action) group.append(actionButton(card, action))
+  group.append(close)
+  card.append(icon, group)
+  setKind(card, kind)
+  return card
+}
+
+function actionButton(card, { text, run }) {
+  const button = make('button', 'el-button el-button--primary el-button--small is-text is-has-bg page-notification__action')
+  button.type = 'button'
+  const label = make('span')
+  label.textContent = text
+  button.append(label)
+  button.addEventListener('click', () => {
+    closeCard(card)
+    run()
+  })
+  return button
+}
+
+function setKind(card, kind) {
+  if (card.dataset.kind === kind) return
+  card.dataset.kind = kind
+  const icon = card.querySelector('.el-notification__icon')
+  icon.className = `el-icon el-notification__icon el-notification--${kind}`
+  icon.replaceChildren(svgOf(kindIcons[kind] ?? InfoFilled))
+}
+
+// A folded card's count stands after its title, outside the title's text; a
+// summary card counts in its title. Answers whether the count changed.
+function showCount(card, { count, summary }) {
+  const heading = card.querySelector('.el-notification__title')
+  const shown = summary ? heading.textContent : heading.dataset.count
+  const wanted = summary ? summaryTitle(count) : count > 1 ? `×${count}` : undefined
+  if (shown === wanted) return false
+  if (summary) heading.textContent = wanted
+  else if (wanted) heading.dataset.count = wanted
+  else delete heading.dataset.count
   return true
 }
 
-function measure(card) {
-  return { kind: card.kind, height: card.element.offsetHeight }
+function make(tag, className) {
+  const made = document.createElement(tag)
+  if (className) made.className = className
+  return made
 }
 
-// A card closes once the kit has shown it (closing it sooner would leave it
-// in the kit's stack for good), and one at a time: the kit moves the cards
-// below from where they are drawn, so each move is drawn before the next
-// close. The card stops taking room at once.
-let closing = Promise.resolve()
-
-function closeSoon(card) {
-  const index = shown.indexOf(card)
-  if (index !== -1) shown.splice(index, 1)
-  card.withdrawn = index === -1
-  closing = closing
-    .then(() => nextTick())
-    .then(() => card.handle.close())
-    .then(() => nextTick())
-}
-
-async function closed(card) {
-  const index = shown.indexOf(card)
-  if (index !== -1) shown.splice(index, 1)
-  if (card.withdrawn) return
-  whenClosed?.()
-  // The kit moves the cards below up once this one starts to leave.
-  await nextTick()
-  while (waiting.length > 0 && place(waiting[0])) waiting.shift()
-}
-
-function show(card) {
-  if (waiting.length > 0) {
-    if (card.kind === 'error') waiting.push(card)
-    return
+// The kit's icons, drawn once each and copied into every card.
+const svgs = new Map()
+function svgOf(icon) {
+  if (!svgs.has(icon)) {
+    const holder = document.createElement('i')
+    render(h(icon), holder)
+    svgs.set(icon, holder.firstElementChild)
   }
-  if (!place(card) && card.kind === 'error') waiting.push({ title: card.title, kind: card.kind, message: card.message })
+  return svgs.get(icon).cloneNode(true)
 }
 
-const coming = []
-
-function showComing() {
-  for (const card of coming.splice(0)) show(card)
+// The page's button or link under a card at this point, if any.
+function pageControlAt(x, y) {
+  const under = document.elementsFromPoint(x, y).find((element) => !element.closest('.page-notification'))
+  return under?.closest('button, a[href]') ?? null
 }
 
-export function notify(title, kind, message) {
-  coming.push({ title, kind, message })
-  if (coming.length === 1) afterNextFrame(showComing)
+// A press on a card (or on page text under one) keeps the focus where it is;
+// a press on a control under a card reaches the control.
+function keepFocusOnCardClick(event) {
+  const onCard = [...drawn.values()].some((card) => {
+    const box = card.getBoundingClientRect()
+    return event.clientX >= box.left && event.clientX < box.right && event.clientY >= box.top && event.clientY < box.bottom
+  })
+  if (!onCard) return
+  const target = event.target instanceof Element ? event.target : null
+  const control = target?.closest('button, a[href], input, textarea, select, [tabindex], [contenteditable]')
+  if (!control || control.closest('.page-notification')) event.preventDefault()
 }

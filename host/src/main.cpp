@@ -1,8 +1,10 @@
 #include <iostream>
+#include <optional>
 
 #include "app/app_description.hpp"
 #include "app/semantic_version.hpp"
 #include "app/start_failure.hpp"
+#include "application/application.hpp"
 #include "pages/page_store.hpp"
 #include "shell/shell.hpp"
 
@@ -21,5 +23,9 @@ int main() {
 #else
     constexpr auto automation = shell::Automation::Refused;
 #endif
-    return shell::run(description, pages::embeddedPageStore(), automation);
+    // Built once the window exists, and gone only after the shell has finished
+    // with everything bound to it.
+    std::optional<application::Application> wired;
+    return shell::run(description, pages::embeddedPageStore(), automation,
+                      [&wired](shell::Shell& shell) { wired.emplace(shell); });
 }

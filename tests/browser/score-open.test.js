@@ -84,7 +84,7 @@ describe('opening a score file', () => {
     assert.deepEqual(await readQuestion(), {
       title: '打开文件',
       message:
-        '名单中已有 2 条成绩，文件中有 3 条。要用文件替换名单，还是把文件中的成绩添加到名单中？名单中有成绩还没有导出，替换后可用 Ctrl+Z 撤销。',
+        '名单中已有 2 条成绩，文件中有 3 条。要用文件替换名单，还是把文件中的成绩添加到名单中？名单中有成绩还没有导出：替换前会另存为草稿，下次打开登分页时可以恢复；替换后也可用 Ctrl+Z 撤销。',
       buttons: ['替换', '添加']
     })
     assert.deepEqual(await notificationOf(() => answerQuestion('添加')), {
@@ -98,6 +98,11 @@ describe('opening a score file', () => {
     await click()
     assert.deepEqual(await notificationOf(() => answerQuestion('替换')), opened)
     await tableShows(ranked)
+    assert.deepEqual(
+      await page.evaluate(() => window.hostAside.map((draft) => draft.records)),
+      [[['12', '90'], ['3', '85.5'], ['1', '70'], ['5', '60']]],
+      'the unexported list was set aside first'
+    )
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Control+z')), {
       title: '已撤销：打开文件（3 条成绩）',
       kind: 'success'

@@ -11,7 +11,7 @@ const header = new URL('../../host/src/services/page_contracts.hpp', import.meta
 // their camelCase name (a leading `k` of the C++ spelling dropped).
 function hostContracts(text) {
   const constants = {}
-  for (const [, name, value] of text.matchAll(/inline\s+constexpr\s+std::string_view\s+(\w+)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;/g)) {
+  for (const [, name, value] of text.matchAll(/^\s*inline\s+constexpr\s+std::string_view\s+(\w+)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;/gm)) {
     const camel = /^k[A-Z]/.test(name) ? name[1].toLowerCase() + name.slice(2) : name
     constants[camel] = JSON.parse(`"${value}"`)
   }

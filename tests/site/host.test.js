@@ -1,6 +1,6 @@
 import { afterEach, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
+import { bytesOfReply, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
 
 // A stand-in for the host's request channel that answers from a table.
 function standInHost(answer) {
@@ -43,4 +43,20 @@ test('readFile answers the bytes as a Uint8Array, and a refusal as its text', as
     throw new Error('path: /home/t/a.csv: not a regular file')
   })
   await assert.rejects(readFile('/home/t/a.csv'), (failure) => failure === 'path: /home/t/a.csv: not a regular file')
+})
+
+test('a reply of byte values is read as a general JSON parse reads it, or refused as that parse refuses it', () => {
+  const replies = ['[]', '[0]', '[255,0,7]', '[0,49,233,255]', '[ 1, 2 ]', '[\n3\n]', '[256]', '[1,,2]', '[-1]', '[1', '"text"', '[1.5]']
+  for (const reply of replies) {
+    let expected
+    try {
+      expected = Uint8Array.from(JSON.parse(reply))
+    } catch (failure) {
+      assert.throws(() => bytesOfReply(reply), SyntaxError, reply)
+      continue
+    }
+    assert.deepEqual(bytesOfReply(reply), expected, reply)
+  }
+  const large = Array.from({ length: 100000 }, (_, index) => (index * 7) % 256)
+  assert.deepEqual(bytesOfReply(JSON.stringify(large)), Uint8Array.from(large))
 })

@@ -10,7 +10,7 @@ const utf8 = (text) => new TextEncoder().encode(text)
 // The score page's controller over a real session, with a host that keeps its
 // draft and files in plain objects, questions answered from a list, and
 // scheduled work run when the test says so.
-function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {} } = {}) {
+function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {}, fullMark = 100 } = {}) {
   let now = 1000
   const session = createScoreSession({ now: () => now++ })
   const cards = []
@@ -18,9 +18,12 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
   const written = []
   const scheduled = []
   const entry = { text: '', focused: 0, focus: () => entry.focused++ }
+  const shown = { reading: [], notKept: null, pauses: 0 }
   const host = {
     draft,
     keeps: 0,
+    // The drafts set aside, as they were on disk at that moment.
+    aside: [],
     available: () => available,
     failIf(command) {
       if (hostFails[command]) throw hostFails[command]
@@ -38,6 +41,11 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
     async discardDraft() {
       host.failIf('discardDraft')
       host.draft = null
+      return null
+    },
+    async setAsideDraft() {
+      host.failIf('setAsideDraft')
+      host.aside.push(host.draft)
       return null
     },
     async openDialog() {
@@ -60,12 +68,19 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
     history: createLineHistory(),
     entry,
     host,
-    notify: (title, kind, message) => cards.push({ title, kind, ...(message === undefined ? {} : { message }) }),
+    notify: (title, kind, message, options) =>
+      cards.push({ title, kind, ...(message === undefined ? {} : { message }), ...(options === undefined ? {} : { options }) }),
     ask: async (question) => {
       questions.push(question)
       return answers.shift() ?? 'close'
     },
-    schedule: (run) => scheduled.push(run)
+    schedule: (run) => scheduled.push(run),
+    pause: async () => shown.pauses++,
+    fullMark: () => fullMark,
+    status: {
+      reading: (share) => shown.reading.push(share),
+      notKept: (reason) => (shown.notKept = reason)
+    }
   })
   const type = (...lines) => {
     for (const line of lines) {
@@ -79,7 +94,7 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
   }
   const listed = () => session.records.map(({ number, score }) => [number, score])
   const titles = () => cards.map((card) => card.title)
-  return { page, session, host, entry, cards, titles, questions, written, type, runScheduled, listed }
+  return { page, session, host, entry, cards, titles, questions, written, type, runScheduled, listed, shown }
 }
 
 const draftOf = (records, { exported = false } = {}) => ({ records, changedAt: 1765699509000, exported })
@@ -91,7 +106,7 @@ describe('entry', () => {
       { line: '50', box: '50', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
       { line: '5x 90', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
       { line: '50.0 70', box: '', card: { title: '该学号已经存在，请更换学号', kind: 'error' } },
-      { line: '-3 -7.5', box: '', card: { title: '添加成功', kind: 'success' } }
+      { line: '-3 7.5', box: '', card: { title: '添加成功', kind: 'success' } }
     ]
     const { entry, cards, type, listed } = scorePage()
     for (const { line, box, card } of cases) {
@@ -101,8 +116,49 @@ describe('entry', () => {
     }
     assert.deepEqual(listed(), [
       [50, 90],
-      [-3, -7.5]
+      [-3, 7.5]
     ])
+  })
+
+  test('a score outside 0 to the full mark is recorded, with a warning that names it and the full mark', () => {
+    const cases = [
+      { fullMark: 100, line: '41 850', warning: '分数 850 超出范围（满分 100）' },
+      { fullMark: 150, line: '41 152', warning: '分数 152 超出范围（满分 150）' },
+      { fullMark: 100, line: '41 -0.5', warning: '分数 -0.5 超出范围（满分 100）' },
+      { fullMark: 100, line: '41 Infinity', warning: '分数 Infinity 超出范围（满分 100）' },
+      { fullMark: 150, line: '41 150' },
+      { fullMark: 100, line: '41 -0' }
+    ]
+    for (const { fullMark, line, warning } of cases) {
+      const { page, type, cards, session } = scorePage({ fullMark })
+      type(line)
+      assert.deepEqual(cards[0], { title: '添加成功', kind: 'success' }, line)
+      assert.equal(cards.length, warning ? 2 : 1, line)
+      if (warning) {
+        assert.deepEqual(cards[1].title, warning, line)
+        assert.equal(cards[1].kind, 'warning', line)
+        assert.match(cards[1].message, /选中这一行后按 Enter/)
+      }
+      assert.equal(page.isOutOfRange(session.records[0]), Boolean(warning), line)
+    }
+  })
+
+  test('the mark follows a correction, and a paste or an opened file names its scores outside in one warning', async () => {
+    const { page, type, cards, session, titles } = scorePage({ files: { '/t/a.csv': utf8('5,101\n6,90\n') }, answers: ['confirm'] })
+    type('41 850')
+    assert.equal(page.correctScore(41, '85'), true)
+    assert.equal(page.isOutOfRange(session.records[0]), false)
+    assert.equal(cards.length, 3, 'a correction into the range warns of nothing')
+    page.paste('1 120\n2 -3\n3 99\n')
+    assert.deepEqual(cards.at(-1), {
+      title: '2 个分数超出范围（满分 100）',
+      kind: 'warning',
+      message: '学号 1：120 分\n学号 2：-3 分\n成绩已记录，所在行已标出。如需修改，请选中这一行后按 Enter。'
+    })
+    page.correctScore(3, '100.5')
+    assert.equal(titles().at(-1), '分数 100.5 超出范围（满分 100）')
+    await page.openScoreFile()
+    assert.equal(titles().at(-1), '分数 101 超出范围（满分 100）')
   })
 
   test('Up and Down walk back through the entered lines to what was being typed', () => {
@@ -177,6 +233,14 @@ describe('corrections and undo', () => {
     assert.equal(page.correctScore(1, '9O'), false)
     assert.deepEqual(listed(), [[1, 80]])
     assert.deepEqual(cards.at(-1), { title: '错误的信息，请按照标准格式输入', kind: 'error' })
+  })
+
+  test('a removed student is named as the table shows the number', () => {
+    const { page, type, titles } = scorePage()
+    type('-0 60')
+    page.removeRecord(0)
+    page.undoChange()
+    assert.deepEqual(titles().slice(1), ['已删除学号 0', '已撤销：删除学号 0（60 分）'])
   })
 
   test('with nothing to undo or redo the card says so', () => {
@@ -280,6 +344,56 @@ describe('open and drop', () => {
     }
   })
 
+  test('替换 over unexported records first sets the draft holding them aside, and the close question counts them', async () => {
+    const { page, host, type, listed, runScheduled, titles } = scorePage({ files: { '/t/a.csv': file }, answers: ['cancel'] })
+    await page.start()
+    type('5 60', '6 70')
+    await page.openScoreFile()
+    assert.deepEqual(host.aside, [{ records: [['6', '70'], ['5', '60']], changedAt: 1001, exported: false }])
+    assert.deepEqual(listed(), [
+      [1, 90],
+      [2, 80]
+    ])
+    assert.equal(titles().at(-1), '已打开，共 2 条成绩')
+    await runScheduled()
+    assert.equal(await page.unexportedCount(), 2)
+  })
+
+  test('替换 is refused, the list kept, when the records cannot be set aside; an exported list needs no copy', async () => {
+    const refused = scorePage({ files: { '/t/a.csv': file }, answers: ['cancel'], hostFails: { setAsideDraft: 'no such command: Draft/setAside' } })
+    await refused.page.start()
+    refused.type('5 60')
+    await refused.page.openScoreFile()
+    assert.deepEqual(refused.listed(), [[5, 60]])
+    assert.deepEqual(refused.cards.at(-1), {
+      title: '未导出的成绩无法另存为草稿，名单没有改变',
+      kind: 'error',
+      message: 'no such command: Draft/setAside'
+    })
+
+    const exported = scorePage({ files: { '/t/a.csv': file }, answers: ['cancel'] })
+    await exported.page.start()
+    exported.type('5 60')
+    await exported.page.exportScores()
+    await exported.page.openScoreFile()
+    assert.deepEqual(exported.host.aside, [])
+    assert.equal(exported.listed().length, 2)
+    assert.equal(await exported.page.unexportedCount(), 0)
+  })
+
+  test('a large file is read in slices, showing how far it got', async () => {
+    const lines = Array.from({ length: 50000 }, (_, index) => `${index + 1},${index % 101}`)
+    const { page, shown, listed, titles } = scorePage({ files: { '/t/big.csv': utf8(lines.join('\n')) } })
+    await page.openScoreFile()
+    assert.equal(listed().length, 50000)
+    assert.deepEqual(titles(), ['已打开，共 50000 条成绩'])
+    assert.ok(shown.pauses >= 1, 'the page had frames to itself while reading')
+    assert.equal(shown.reading.at(-1), null, 'the progress is gone once read')
+    const shares = shown.reading.slice(0, -1)
+    assert.deepEqual(shares, [...shares].sort((a, b) => a - b))
+    assert.ok(shares.every((share) => share > 0 && share < 1))
+  })
+
   test('a drop opens one CSV or text file, and refuses anything else with a card', async () => {
     const { page, listed, titles } = scorePage({ files: { '/t/a.TXT': file } })
     await page.filesDropped(['/t/a.csv', '/t/b.csv'])
@@ -327,6 +441,88 @@ describe('draft', () => {
       await page.start()
       assert.deepEqual(questions, [])
     }
+  })
+
+  test('丢弃 can be taken back by Ctrl+Z right after it, or by the 撤销 in its card later', async () => {
+    const draft = draftOf([
+      ['1', '80'],
+      ['2', '70']
+    ])
+    const byUndo = scorePage({ draft, answers: ['cancel'] })
+    await byUndo.page.start()
+    const discardCard = byUndo.cards.at(-1)
+    assert.equal(discardCard.title, '已丢弃上次的 2 条成绩')
+    assert.equal(discardCard.options.action.text, '撤销')
+    byUndo.page.undoChange()
+    assert.deepEqual(byUndo.listed(), [
+      [1, 80],
+      [2, 70]
+    ])
+    assert.equal(byUndo.titles().at(-1), '已找回丢弃的 2 条成绩')
+    await byUndo.runScheduled()
+    assert.deepEqual(byUndo.host.draft.records, draft.records, 'kept again')
+    discardCard.options.action.run()
+    assert.equal(byUndo.cards.length, 2, 'taken back once only')
+    byUndo.page.undoChange()
+    assert.deepEqual(byUndo.listed(), [], 'the next Ctrl+Z undoes the taking back')
+
+    const byCard = scorePage({ draft, answers: ['cancel'] })
+    await byCard.page.start()
+    byCard.type('2 95', '3 60')
+    byCard.page.undoChange()
+    assert.deepEqual(byCard.listed(), [[2, 95]], 'after a change Ctrl+Z undoes that change')
+    byCard.cards[0].options.action.run()
+    assert.deepEqual(byCard.listed(), [
+      [2, 95],
+      [1, 80]
+    ])
+    assert.equal(byCard.titles().at(-1), '已找回丢弃的 1 条成绩')
+  })
+
+  test('a draft the page cannot read whole is set aside, then restored as far as it is readable', async () => {
+    const records = [...Array.from({ length: 40 }, (_, index) => [String(1000 + index), '80']), ['1007.0', '60'], ['2000', 'x']]
+    const { page, host, cards, listed, type, runScheduled } = scorePage({ draft: draftOf(records), answers: ['confirm'] })
+    await page.start()
+    assert.deepEqual(host.aside, [draftOf(records)], 'set aside before anything is kept')
+    assert.equal(listed().length, 40)
+    assert.deepEqual(cards.at(-1), {
+      title: '草稿中有 2 条成绩无法读取，已恢复其余 40 条',
+      kind: 'warning',
+      message: '无法读取：「1007.0 60」、「2000 x」（学号重复或不是数字）。原草稿已另存，不会被覆盖。'
+    })
+    type('1 90')
+    await runScheduled()
+    assert.equal(host.draft.records.length, 41)
+  })
+
+  test('a draft that cannot be set aside is restored but never overwritten', async () => {
+    const draft = draftOf([
+      ['1', '80'],
+      ['1.0', '60']
+    ])
+    const { page, host, listed, type, runScheduled, titles } = scorePage({ draft, answers: ['confirm'], hostFails: { setAsideDraft: 'disk full' } })
+    await page.start()
+    assert.deepEqual(listed(), [[1, 80]])
+    assert.deepEqual(titles(), ['未导出的成绩无法另存为草稿，名单没有改变', '草稿中有 1 条成绩无法读取，已恢复其余 1 条'])
+    type('2 90')
+    await runScheduled()
+    assert.equal(host.keeps, 0)
+    assert.deepEqual(host.draft, draft)
+  })
+
+  test('where the host cannot keep drafts the page says so, offers a readable draft, and keeps nothing', async () => {
+    const reason = 'the profile folder /home/t/.local/share/org.markhaven.Markhaven is read-only'
+    const { page, host, shown, listed, type, runScheduled } = scorePage({
+      draft: { ...draftOf([['1', '80']]), notKept: reason },
+      answers: ['confirm']
+    })
+    await page.start()
+    assert.equal(shown.notKept, reason)
+    assert.deepEqual(listed(), [[1, 80]])
+    type('2 90')
+    await runScheduled()
+    assert.equal(host.keeps, 0)
+    assert.equal(await page.unexportedCount(), 2)
   })
 
   test('a draft the host set aside is reported once, and keeping starts all the same', async () => {

@@ -98,8 +98,9 @@ describe('changes and their history', () => {
     const session = sessionWith([[1, 80]])
     session.addSeveral([record(2, 90), record(3, 80), record(4, 85)])
     assert.deepEqual(pairs(session), [[2, 90], [4, 85], [1, 80], [3, 80]])
-    session.restore([record(7, 10), record(8, 20)])
-    assert.deepEqual(pairs(session), [[8, 20], [7, 10]])
+    const restored = session.restore([record(7, 10), record(8, 20), record(1, 5)])
+    assert.deepEqual(restored.refused, [1], 'a student already recorded keeps the score the list has')
+    assert.deepEqual(pairs(session), [[2, 90], [4, 85], [1, 80], [3, 80], [8, 20], [7, 10]])
     session.openReplacing([record(9, 50)])
     assert.deepEqual(pairs(session), [[9, 50]])
     const { change, refused } = session.openAdding([record(9, 1), record(10, 60), record(-0, 5)])
@@ -108,7 +109,7 @@ describe('changes and their history', () => {
     assert.deepEqual(pairs(session), [[10, 60], [9, 50], [-0, 5]])
     assert.deepEqual(session.openAdding([record(10, 1)]), { change: null, refused: [10] })
 
-    const expected = [[[9, 50]], [[8, 20], [7, 10]], [[2, 90], [4, 85], [1, 80], [3, 80]], [[1, 80]]]
+    const expected = [[[9, 50]], [[2, 90], [4, 85], [1, 80], [3, 80], [8, 20], [7, 10]], [[2, 90], [4, 85], [1, 80], [3, 80]], [[1, 80]]]
     for (const state of expected) {
       session.undo()
       assert.deepEqual(pairs(session), state)

@@ -6,11 +6,13 @@ import assert from 'node:assert/strict'
 // window.hostCalls, and window.answersTaken counts the answers the page has
 // finished with. `answers` maps a command to { result } or { failure };
 // `files` maps a path to the byte values readFile answers, or to { failure };
-// the draft lives in window.hostDraft for as long as the document does, and
+// the draft lives in window.hostDraft for as long as the document does (the
+// drafts set aside in window.hostAside), and
 // `draftFailure` makes the first load fail as a set-aside draft does.
 function standInHost({ answers, files, draft, draftFailure }) {
   window.hostCalls = []
   window.hostDraft = draft
+  window.hostAside = []
   let failingLoad = draftFailure
   const commands = {
     'Draft/load': () => {
@@ -26,6 +28,10 @@ function standInHost({ answers, files, draft, draftFailure }) {
     },
     'Draft/discard': () => {
       window.hostDraft = null
+      return null
+    },
+    'Draft/setAside': () => {
+      window.hostAside.push(window.hostDraft)
       return null
     },
     'Fs/readFile': ({ path }) => {
@@ -82,14 +88,17 @@ export function scorePage(page) {
       ...((await message.isVisible()) && { message: await message.innerText() })
     }
   }
-  // Does something, then answers the one notification that it caused.
+  // Does something, then answers the one notification that it caused. A
+  // warning beside it (a score outside the full mark) is left to the tests of
+  // warnings.
+  const freshNotWarning = fresh.filter({ hasNot: page.locator('.el-notification--warning') })
   async function notificationOf(action) {
     await markNotificationsSeen()
     await action()
-    await fresh.first().waitFor()
+    await freshNotWarning.first().waitFor()
     await page.waitForTimeout(50)
-    assert.equal(await fresh.count(), 1)
-    return readNotification(fresh)
+    assert.equal(await freshNotWarning.count(), 1)
+    return readNotification(freshNotWarning)
   }
   // Types a line and presses Enter (or clicks a button), then answers the
   // notification that this caused.

@@ -16,6 +16,8 @@ export const draftModule = 'Draft'
 export const loadDraftCommand = 'load'
 export const keepDraftCommand = 'keep'
 export const discardDraftCommand = 'discard'
+// Keeps the current draft aside, as an unreadable one is, for the next start to offer.
+export const setAsideDraftCommand = 'setAside'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.
@@ -31,6 +33,9 @@ export const unexportedCountFunction = 'markhavenUnexportedCount'
 export const draftRecordsMember = 'records'
 export const draftChangedAtMember = 'changedAt'
 export const draftExportedMember = 'exported'
+// In the answer of a load: why drafts cannot be kept (a read-only profile),
+// when they cannot.
+export const draftNotKeptMember = 'notKept'
 
 // The content policy allows the one style element the appearance switch adds
 // (see transitionsOffStyle in composables/appearance.js) by this digest.

@@ -13,14 +13,37 @@ export function hostAvailable() {
   return Boolean(globalThis.window?.webkit?.messageHandlers?.[contracts.channelName])
 }
 
-export async function callHost(module, command, args) {
-  let reply
+// Answers the reply's JSON text.
+async function post(module, command, args) {
   try {
-    reply = await channel().postMessage(JSON.stringify({ module, command, args }))
+    return await channel().postMessage(JSON.stringify({ module, command, args }))
   } catch (failure) {
     throw typeof failure === 'string' ? failure : failure?.message ?? String(failure)
   }
-  return JSON.parse(reply)
+}
+
+export async function callHost(module, command, args) {
+  return JSON.parse(await post(module, command, args))
+}
+
+// The bytes of a reply that is a JSON array of byte values, read straight into
+// the array: a general JSON parse of a large file's reply holds the page up
+// for seconds. Anything else is read as JSON and must be such an array too.
+export function bytesOfReply(reply) {
+  const bytes = new Uint8Array(reply.length >> 1)
+  let count = 0
+  let value = -1
+  for (let index = 1; index < reply.length - 1; index++) {
+    const code = reply.charCodeAt(index)
+    if (code >= 48 && code <= 57) value = (value === -1 ? 0 : value * 10) + code - 48
+    else if (code === 44 && value !== -1 && value < 256) {
+      bytes[count++] = value
+      value = -1
+    } else return Uint8Array.from(JSON.parse(reply))
+  }
+  if (reply[0] !== '[' || reply.at(-1) !== ']' || value > 255) return Uint8Array.from(JSON.parse(reply))
+  if (value !== -1) bytes[count++] = value
+  return bytes.slice(0, count)
 }
 
 // Shows the system's save dialog; answers the chosen path, or null when cancelled.
@@ -40,7 +63,7 @@ export function openDialog(options) {
 
 // Reads the bytes of a path the user has chosen or dropped.
 export async function readFile(path) {
-  return Uint8Array.from(await callHost(contracts.fileModule, contracts.readFileCommand, { path }))
+  return bytesOfReply(await post(contracts.fileModule, contracts.readFileCommand, { path }))
 }
 
 // The score list's draft that the host keeps in the profile folder: null when
@@ -55,4 +78,9 @@ export function keepDraft(draft) {
 
 export function discardDraft() {
   return callHost(contracts.draftModule, contracts.discardDraftCommand, {})
+}
+
+// Keeps the current draft aside for the next start to offer.
+export function setAsideDraft() {
+  return callHost(contracts.draftModule, contracts.setAsideDraftCommand, {})
 }

@@ -12,25 +12,41 @@
 //   ask       ({ title, message, confirm, cancel, closable }) answers
 //             'confirm', 'cancel' or, when the question may be closed, 'close'
 //   schedule  (run) runs `run` soon; the page runs it after the next frame
+//   pause     () resolves once the page has had a frame to itself
+//   fullMark  () answers the bands' full mark in effect
+//   status    what the page shows besides cards: reading(share of a file
+//             read, or null when done) and notKept(why drafts cannot be kept)
 import { readEntry, readNumber } from '../logic/entry.js'
-import { recordsOfDraft } from '../logic/score-session.js'
+import { readDraftRecords } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
-import { readScoreFile } from '../logic/score-file.js'
+import { readScoreFileInSlices } from '../logic/score-file.js'
 import * as texts from '../logic/score-texts.js'
+import { draftNotKeptMember } from '../bridge/contracts.js'
 
 const droppedFileTypes = /\.(csv|txt)$/i
+// Well under a frame, so the page keeps drawing while a file is read.
+const readingSliceMs = 10
 
-export function createScorePage({ session, history, entry, host, notify, ask, schedule }) {
-  // Only in the program, once a kept draft has been restored or discarded.
+export function createScorePage({ session, history, entry, host, notify, ask, schedule, pause, fullMark, status }) {
+  // Only in the program, once a kept draft has been restored or discarded,
+  // and only while the host can keep drafts.
   let keeper = null
   let questionOpen = false
   // The draft on offer while the teacher has not yet answered.
   let offered = null
+  // The records of a draft the teacher discarded, until taken back; `undoable`
+  // while Ctrl+Z still means taking them back (nothing has changed since).
+  let discarded = null
+  let undoable = false
+  // Unexported records set aside with the host (before 替换) during this visit.
+  let setAsideCount = 0
 
   // The draft follows the list; a new order alone is no change of content.
   session.listen((reason) => {
-    if (reason !== 'order') keeper?.changed()
+    if (reason === 'order') return
+    keeper?.changed()
+    undoable = false
   })
 
   async function asking(question) {
@@ -52,6 +68,20 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     if (error) return notify(texts.formatError, 'error')
     if (!session.add(record)) return notify(texts.duplicateError, 'error')
     notify(texts.added, 'success')
+    warnIfOutOfRange([record])
+  }
+
+  // Scores outside 0 to the full mark are kept as typed; the card says so and
+  // the table marks their rows until they are corrected.
+  function isOutOfRange(record) {
+    return !(record.score >= 0 && record.score <= fullMark())
+  }
+
+  function warnIfOutOfRange(records) {
+    const outside = records.filter(isOutOfRange)
+    if (outside.length === 0) return
+    const { title, message } = texts.outOfRange(outside, fullMark())
+    notify(title, 'warning', message)
   }
 
   function recall(line) {
@@ -70,6 +100,7 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     }
     const { title, kind, message } = texts.pasteSummary(records.length, refused)
     notify(title, kind, message)
+    warnIfOutOfRange(records)
   }
 
   // Answers what becomes of pasted text: several lines are entered
@@ -91,7 +122,10 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
       notify(texts.formatError, 'error')
       return false
     }
-    if (session.correct(number, score)) notify(texts.corrected, 'success')
+    if (session.correct(number, score)) {
+      notify(texts.corrected, 'success')
+      warnIfOutOfRange([{ number, score }])
+    }
     entry.focus()
     return true
   }
@@ -102,6 +136,7 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
   }
 
   function undoChange() {
+    if (undoable) return takeBackDiscarded()
     const change = session.undo()
     if (change) notify(texts.undoneTitle(change), 'success')
     else notify(texts.nothingToUndo, 'error')
@@ -140,6 +175,25 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     }
   }
 
+  // A large file is read a few milliseconds at a time, the page drawing its
+  // frames in between and showing how far it got.
+  async function readInSlices(text) {
+    const reading = readScoreFileInSlices(text, 1000)
+    let sliceStart = performance.now()
+    try {
+      for (;;) {
+        const { value, done } = reading.next()
+        if (done) return value
+        if (performance.now() - sliceStart < readingSliceMs) continue
+        status.reading(value)
+        await pause()
+        sliceStart = performance.now()
+      }
+    } finally {
+      status.reading(null)
+    }
+  }
+
   async function openPath(path) {
     const bytes = await host.readFile(path)
     let text
@@ -148,26 +202,47 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     } catch {
       return notify(texts.openFailed, 'error', texts.notUtf8)
     }
-    const { records, error } = readScoreFile(text)
+    const { records, error } = await readInSlices(text)
     if (error) return notify(texts.openFailed, 'error', texts.badLine(error))
     if (records.length === 0) return notify(texts.emptyFile, 'error', texts.emptyFileNote)
-    if (session.count === 0) {
-      session.openReplacing(records)
-      return notify(texts.opened(records.length), 'success')
-    }
+    if (session.count === 0) return replaceWith(records)
     const question = texts.openQuestion(session.count, records.length, session.unexported)
     const answer = await asking({ ...question, confirm: question.add, cancel: question.replace, closable: true })
     entry.focus()
     if (answer === 'cancel') {
-      session.openReplacing(records)
-      notify(texts.opened(records.length), 'success')
+      if (await setAsideUnexported()) replaceWith(records)
     } else if (answer === 'confirm') {
       const { change, refused } = session.openAdding(records)
       const addedCount = change ? change.records.length : 0
-      if (refused.length === 0) return notify(texts.openedAdding(addedCount), 'success')
-      const { title, message } = texts.openRefused(addedCount, refused)
-      notify(title, 'error', message)
+      if (refused.length === 0) notify(texts.openedAdding(addedCount), 'success')
+      else {
+        const { title, message } = texts.openRefused(addedCount, refused)
+        notify(title, 'error', message)
+      }
+      if (change) warnIfOutOfRange(change.records)
     }
+  }
+
+  function replaceWith(records) {
+    session.openReplacing(records)
+    notify(texts.opened(records.length), 'success')
+    warnIfOutOfRange(records)
+  }
+
+  // Before the list is replaced, its unexported records go aside with the
+  // host as a draft the next start offers, so closing cannot lose them.
+  // Answers false, with a card, when they could not be set aside.
+  async function setAsideUnexported() {
+    if (!session.unexported || keeper === null) return true
+    try {
+      await keeper.flush()
+      await host.setAsideDraft()
+    } catch (failure) {
+      notify(texts.setAsideFailed, 'error', failure)
+      return false
+    }
+    setAsideCount += session.count
+    return true
   }
 
   function filesDropped(paths) {
@@ -194,7 +269,7 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
   async function unexportedCount() {
     if (offered) return offered.records.length
     await keeper?.flush().catch(() => {})
-    return session.unexported ? session.count : 0
+    return (session.unexported ? session.count : 0) + setAsideCount
   }
 
   function startKeeping() {
@@ -207,14 +282,55 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     if (session.changedAt !== null) keeper.changed()
   }
 
-  function restoreDraft(draft) {
-    const records = recordsOfDraft(draft)
-    if (records === null) return notify(texts.draftUnreadable, 'error', texts.draftDamaged)
+  // A draft with entries the page cannot read is set aside whole first, so
+  // keeping the readable ones never overwrites the only copy of the others.
+  // Answers false when the draft must not be overwritten.
+  async function restoreDraft(draft) {
+    const { records, bad } = readDraftRecords(draft)
+    let keepable = true
+    if (bad.length > 0) {
+      try {
+        await host.setAsideDraft()
+      } catch (failure) {
+        // The draft stays as it is on disk, to be offered again.
+        notify(texts.setAsideFailed, 'error', failure)
+        keepable = false
+      }
+      const { title, message } = texts.draftPartlyRestored(records.length, bad)
+      notify(title, 'warning', message)
+    }
     session.restore(records)
+    warnIfOutOfRange(records)
+    return keepable
+  }
+
+  // The discarded records come back into the list (the host's draft of
+  // them is gone); students recorded since keep their new score.
+  function takeBackDiscarded() {
+    if (discarded === null) return
+    const { change } = session.restore(discarded)
+    notify(texts.draftTakenBack(change ? change.records.length : 0), 'success')
+    discarded = null
+  }
+
+  async function discardDraft(draft) {
+    try {
+      await host.discardDraft()
+    } catch (failure) {
+      return notify(texts.draftFailed, 'error', failure)
+    }
+    discarded = readDraftRecords(draft).records
+    undoable = true
+    notify(texts.draftDiscarded(draft.records.length), 'success', undefined, {
+      action: { text: texts.takeBack, run: takeBackDiscarded }
+    })
   }
 
   // A draft with records that were not exported is offered back; declining
-  // removes it. A draft the host could not read was set aside, and it says so once.
+  // removes it, and it can be taken back. A draft the host could not read was
+  // set aside, and it says so once. Where the host cannot keep drafts (a
+  // read-only profile), the page says so for as long as it is shown, and a
+  // readable draft is still offered.
   async function offerDraft() {
     let draft = null
     try {
@@ -222,22 +338,25 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     } catch (failure) {
       notify(texts.draftUnreadable, 'error', failure)
     }
+    const notKept = draft?.[draftNotKeptMember] ?? null
+    if (notKept !== null) status.notKept(notKept)
     if (draft && draft.records.length > 0 && !draft.exported) {
       offered = draft
       const offer = texts.restoreOffer(draft)
       const answer = await asking({ ...offer, confirm: offer.restore, cancel: offer.discard, closable: false })
       offered = null
-      if (answer === 'confirm') restoreDraft(draft)
-      else await host.discardDraft().catch((failure) => notify(texts.draftFailed, 'error', failure))
+      if (answer !== 'confirm') await discardDraft(draft)
+      else if (!(await restoreDraft(draft))) return
       entry.focus()
     }
-    startKeeping()
+    if (notKept === null) startKeeping()
   }
 
   return {
     get questionOpen() {
       return questionOpen
     },
+    isOutOfRange,
     recordEntry,
     recallOlder: () => recall(history.back(entry.text)),
     recallNewer: () => recall(history.forward()),

@@ -76,15 +76,17 @@ function isBlank(line) {
   return line.replace(/[\s,;"]/g, '') === ''
 }
 
-// Answers { records } in file order, or { error: { line, text, reason, first? } }
-// for the first bad line, counted from 1 as an editor shows them.
-export function readScoreFile(text) {
+// The reading of a file, a slice of lines at a time: yields the share of the
+// lines read so far (0 to 1) after each slice, so a large file can be read
+// without holding up the page, and returns what `readScoreFile` answers.
+export function* readScoreFileInSlices(text, sliceLines = 20000) {
   const lines = text.replace(/^\uFEFF/, '').split(/\r\n|\r|\n/)
   const records = []
   const firstLineOf = new Map()
   let separator = null
   let seenContent = false
   for (const [index, line] of lines.entries()) {
+    if (index > 0 && index % sliceLines === 0) yield index / lines.length
     if (isBlank(line)) continue
     const lineNumber = index + 1
     const first = !seenContent
@@ -103,4 +105,14 @@ export function readScoreFile(text) {
     records.push(record)
   }
   return { records }
+}
+
+// Answers { records } in file order, or { error: { line, text, reason, first? } }
+// for the first bad line, counted from 1 as an editor shows them.
+export function readScoreFile(text) {
+  const reading = readScoreFileInSlices(text)
+  for (;;) {
+    const { value, done } = reading.next()
+    if (done) return value
+  }
 }

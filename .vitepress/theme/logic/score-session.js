@@ -41,13 +41,23 @@ export function numberText(value) {
   return Object.is(value, -0) ? '-0' : String(value)
 }
 
-// The records of a kept draft, or null when its texts are not numbers or a
-// student appears twice (the host checks only the draft's shape).
-export function recordsOfDraft(draft) {
-  const records = draft.records.map(([number, score]) => ({ number: readNumber(number), score: readNumber(score) }))
-  const numbers = new Set(records.map((record) => record.number))
-  const readable = records.every(({ number, score }) => !Number.isNaN(number) && !Number.isNaN(score))
-  return readable && numbers.size === records.length ? records : null
+// The records of a kept draft, as far as they can be read (the host checks
+// only the draft's shape): `records` holds the readable ones, each student's
+// first; `bad` the entries left out, as the draft holds them, e.g. a score
+// that is not a number or a student written twice ("1007" and "1007.0").
+export function readDraftRecords(draft) {
+  const records = []
+  const bad = []
+  const seen = new Set()
+  for (const entry of draft.records) {
+    const [number, score] = entry.map(readNumber)
+    if (Number.isNaN(number) || Number.isNaN(score) || seen.has(number)) bad.push(entry)
+    else {
+      seen.add(number)
+      records.push({ number, score })
+    }
+  }
+  return { records, bad }
 }
 
 export function createScoreSession({ now = Date.now } = {}) {
@@ -152,6 +162,15 @@ export function createScoreSession({ now = Date.now } = {}) {
     return apply({ kind, form: 'whole', before: records, after: afterOf(records), ...extra })
   }
 
+  // Records join the list as one change; students already recorded are refused.
+  function join(kind, added, leaves) {
+    const refused = added.filter((record) => students.has(record.number)).map((record) => record.number)
+    const accepted = added.filter((record) => !students.has(record.number))
+    if (accepted.length === 0) return { change: null, refused }
+    const change = whole(kind, (ranked) => mergeRanked(ranked, accepted), { records: accepted, leaves })
+    return { change, refused }
+  }
+
   // Undo and redo take a change from one history to the other; the list then
   // differs from any export.
   function step(from, to, direction) {
@@ -213,9 +232,11 @@ export function createScoreSession({ now = Date.now } = {}) {
       return edit('delete', old, null)
     },
 
-    // The records of a kept draft take the place of the list.
+    // The records of a kept draft join the list (empty when the page opens,
+    // or holding what was typed since a draft was discarded); students already
+    // recorded keep their score and are answered in `refused`.
     restore(records) {
-      return whole('restore', () => byScoreDescending(records), { records })
+      return join('restore', records, 'changed')
     },
 
     // An opened file's records take the place of the list; the list then
@@ -227,14 +248,7 @@ export function createScoreSession({ now = Date.now } = {}) {
     // An opened file's records join the list; students already recorded are
     // refused, like typed duplicates, and answered in `refused`.
     openAdding(records) {
-      const refused = records.filter((record) => students.has(record.number)).map((record) => record.number)
-      const accepted = records.filter((record) => !students.has(record.number))
-      if (accepted.length === 0) return { change: null, refused }
-      const change = whole('open-add', (ranked) => mergeRanked(ranked, accepted), {
-        records: accepted,
-        leaves: 'as-before'
-      })
-      return { change, refused }
+      return join('open-add', records, 'as-before')
     },
 
     undo() {

@@ -1,5 +1,7 @@
 // The score page's own texts, and those it makes from the list's changes.
-import { numberText } from './score-session.js'
+
+// A number as the ranking table shows it (negative zero as 0).
+const shown = (value) => String(value)
 
 export const formatError = '错误的信息，请按照标准格式输入'
 export const duplicateError = '该学号已经存在，请更换学号'
@@ -13,10 +15,10 @@ export const countText = (count) => `共 ${count} 人`
 
 // How the undo and redo notifications name a change.
 const changeNames = {
-  add: ({ inserted }) => `添加学号 ${numberText(inserted.number)}（${numberText(inserted.score)} 分）`,
+  add: ({ inserted }) => `添加学号 ${shown(inserted.number)}（${shown(inserted.score)} 分）`,
   correct: ({ removed, inserted }) =>
-    `修改学号 ${numberText(inserted.number)} 的分数（${numberText(removed.score)} → ${numberText(inserted.score)}）`,
-  delete: ({ removed }) => `删除学号 ${numberText(removed.number)}（${numberText(removed.score)} 分）`,
+    `修改学号 ${shown(inserted.number)} 的分数（${shown(removed.score)} → ${shown(inserted.score)}）`,
+  delete: ({ removed }) => `删除学号 ${shown(removed.number)}（${shown(removed.score)} 分）`,
   paste: ({ records }) => `粘贴的 ${records.length} 条成绩`,
   restore: ({ records }) => `恢复草稿（${records.length} 条成绩）`,
   'open-replace': ({ records }) => `打开文件（${records.length} 条成绩）`,
@@ -29,7 +31,20 @@ export const nothingToUndo = '没有可以撤销的修改'
 export const nothingToRedo = '没有可以重做的修改'
 
 export const corrected = '修改成功'
-export const deleted = (record) => `已删除学号 ${numberText(record.number)}`
+export const deleted = (record) => `已删除学号 ${shown(record.number)}`
+
+// Scores outside 0 to the full mark are recorded, with a warning beside their
+// "添加成功" that names them and the full mark.
+const listedOutside = 5
+export function outOfRange(records, fullMark) {
+  const howToFix = '成绩已记录，所在行已标出。如需修改，请选中这一行后按 Enter。'
+  if (records.length === 1) {
+    return { title: `分数 ${shown(records[0].score)} 超出范围（满分 ${shown(fullMark)}）`, message: howToFix }
+  }
+  const named = records.slice(0, listedOutside).map(({ number, score }) => `学号 ${shown(number)}：${shown(score)} 分`)
+  if (records.length > listedOutside) named.push(`等 ${records.length} 个`)
+  return { title: `${records.length} 个分数超出范围（满分 ${shown(fullMark)}）`, message: `${named.join('\n')}\n${howToFix}` }
+}
 
 // A paste of several lines: one summary for all of them.
 const refusalNames = { format: formatError, duplicate: duplicateError }
@@ -55,9 +70,21 @@ export function restoreOffer(draft) {
     discard: '丢弃'
   }
 }
+export const draftDiscarded = (count) => `已丢弃上次的 ${count} 条成绩`
+export const takeBack = '撤销'
+export const draftTakenBack = (count) => `已找回丢弃的 ${count} 条成绩`
 export const draftUnreadable = '草稿无法读取'
 export const draftFailed = '草稿保存失败'
-export const draftDamaged = '草稿中的成绩不完整，无法恢复。'
+export const setAsideFailed = '未导出的成绩无法另存为草稿，名单没有改变'
+export function draftPartlyRestored(restoredCount, bad) {
+  const named = bad.slice(0, listedOutside).map(([number, score]) => `「${number} ${score}」`)
+  if (bad.length > listedOutside) named.push(`等 ${bad.length} 条`)
+  return {
+    title: `草稿中有 ${bad.length} 条成绩无法读取，已恢复其余 ${restoredCount} 条`,
+    message: `无法读取：${named.join('、')}（学号重复或不是数字）。原草稿已另存，不会被覆盖。`
+  }
+}
+export const notKept = (reason) => `成绩不会被保存：草稿无法写入（${reason}）。请及时导出。`
 
 // Before leaving the score page with changes not exported.
 export function leaveQuestion(keptAsDraft) {
@@ -73,6 +100,7 @@ export function leaveQuestion(keptAsDraft) {
 
 // Opening a file.
 export const openFailed = '打开失败'
+export const readingFile = (share) => `正在读取文件…… ${Math.floor(share * 100)}%`
 export const notUtf8 = '文件不是 UTF-8 编码的文本，无法读取。请在表格软件中另存为“CSV UTF-8”后再打开。'
 const lineFaults = {
   quotes: () => '引号没有成对',
@@ -92,7 +120,7 @@ export function openQuestion(count, fileCount, unexported) {
     title: '打开文件',
     message:
       `名单中已有 ${count} 条成绩，文件中有 ${fileCount} 条。要用文件替换名单，还是把文件中的成绩添加到名单中？` +
-      (unexported ? '名单中有成绩还没有导出，替换后可用 Ctrl+Z 撤销。' : ''),
+      (unexported ? '名单中有成绩还没有导出：替换前会另存为草稿，下次打开登分页时可以恢复；替换后也可用 Ctrl+Z 撤销。' : ''),
     add: '添加',
     replace: '替换'
   }
@@ -103,7 +131,7 @@ const listedNumbers = 20
 export function openRefused(addedCount, refused) {
   return {
     title: `已从文件添加 ${addedCount} 条成绩，${refused.length} 条未添加：${duplicateError}`,
-    message: `未添加的学号：${refused.slice(0, listedNumbers).map(numberText).join('、')}${refused.length > listedNumbers ? ` 等 ${refused.length} 个` : ''}`
+    message: `未添加的学号：${refused.slice(0, listedNumbers).map(shown).join('、')}${refused.length > listedNumbers ? ` 等 ${refused.length} 个` : ''}`
   }
 }
 export const dropOneFile = '请只拖入一个 CSV 文件'

@@ -20,7 +20,7 @@ constexpr std::array kWindowIcons{
     WindowIcon{.side = 256, .png = kWindowIconPng256},
 };
 
-constexpr std::array kWindows{WindowDescription{
+constexpr WindowDescription kWindow{
     .label = "main",
     .content = "index.html",
     .title = "Markhaven",
@@ -33,20 +33,15 @@ constexpr std::array kWindows{WindowDescription{
     .decorated = true,
     .visible = true,
     .focused = true,
-    .maximized = false,
-    .fullScreen = false,
-    .transparent = false,
-    .alwaysOnTop = false,
     .hiddenFromTaskbar = false,
-    .fileDropEnabled = true,
     .icons = kWindowIcons,
-}};
+};
 
 constexpr AppDescription kAppDescription{
     .packageName = "markhaven",
     .version = kProjectVersion,
     .bundleIdentifier = kBundleIdentifier,
-    .windows = kWindows,
+    .window = kWindow,
 };
 
 }  // namespace

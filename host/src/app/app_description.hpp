@@ -27,12 +27,7 @@ struct WindowDescription {
     bool decorated;
     bool visible;
     bool focused;
-    bool maximized;
-    bool fullScreen;
-    bool transparent;
-    bool alwaysOnTop;
     bool hiddenFromTaskbar;
-    bool fileDropEnabled;
     std::span<const WindowIcon> icons;  // the same picture at each size, smallest first
 };
 
@@ -42,7 +37,7 @@ struct AppDescription {
     std::string_view packageName;
     std::string_view version;           // checked at start with parseSemanticVersion
     std::string_view bundleIdentifier;  // names the web view's profile folder
-    std::span<const WindowDescription> windows;
+    WindowDescription window;           // the program's one window
 };
 
 const AppDescription& appDescription();

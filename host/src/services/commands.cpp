@@ -9,6 +9,7 @@
 #include "services/arguments.hpp"
 #include "services/file_reader.hpp"
 #include "services/file_writer.hpp"
+#include "services/page_contracts.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -154,6 +155,23 @@ void readFileCommand(Services& services, const json& args, Responder& responder)
         }
         return {true, jsonByteList(bytes)};
     });
+}
+
+void bindCommands(Binder& binder, Services& services) {
+    using Command = void (*)(Services&, const json&, Responder&);
+    const auto bind = [&](std::string_view module, std::string_view command, Command run) {
+        binder.bind(module, command, [&services, run](const json& args, Responder& responder) {
+            run(services, args, responder);
+        });
+    };
+    bind(contracts::dialogModule, contracts::saveDialogCommand, saveDialogCommand);
+    bind(contracts::fileModule, contracts::writeFileCommand, writeFileCommand);
+    bind(contracts::dialogModule, contracts::openDialogCommand, openDialogCommand);
+    bind(contracts::fileModule, contracts::readFileCommand, readFileCommand);
+    // The score page's draft, in its one place in the profile folder.
+    bind(contracts::draftModule, contracts::keepDraftCommand, keepDraftCommand);
+    bind(contracts::draftModule, contracts::loadDraftCommand, loadDraftCommand);
+    bind(contracts::draftModule, contracts::discardDraftCommand, discardDraftCommand);
 }
 
 }  // namespace markhaven::services

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/background.hpp"
+#include "services/binder.hpp"
 #include "services/draft_status.hpp"
 #include "services/draft_store.hpp"
 #include "services/open_dialog.hpp"
@@ -13,7 +14,7 @@
 
 namespace markhaven::services {
 
-// What the commands work on; the shell owns them for the life of the window.
+// What the commands work on; the application owns them for the life of the window.
 // File work goes to `background`, never onto the window's thread.
 struct Services {
     WriteScope& scope;
@@ -27,6 +28,11 @@ struct Services {
     // Shared with the dialog's callback, which may outlive the services.
     std::shared_ptr<bool> dialogShown = std::make_shared<bool>(false);
 };
+
+// Binds every request the pages may make to its command, working on
+// `services`: the one list of them. A new command is written beside the
+// others and bound here.
+void bindCommands(Binder& binder, Services& services);
 
 // Each command reads its arguments first and throws BadRequest when they do
 // not fit; only then does it act, and it answers through the responder, now or

@@ -1,7 +1,6 @@
 #include "services/dispatcher.hpp"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <optional>
 #include <string>
@@ -12,40 +11,6 @@
 
 namespace markhaven::services {
 namespace {
-
-using Command = void (*)(Services&, const nlohmann::json&, Responder&);
-
-struct Route {
-    std::string_view module;
-    std::string_view command;
-    Command run;
-};
-
-constexpr std::array routes{
-    Route{"Dialog", "saveDialog", saveDialogCommand},
-    Route{"Fs", "writeFile", writeFileCommand},
-    Route{"Dialog", "openDialog", openDialogCommand},
-    Route{"Fs", "readFile", readFileCommand},
-    // The score page's draft, in its one place in the profile folder.
-    Route{"Draft", "keep", keepDraftCommand},
-    Route{"Draft", "load", loadDraftCommand},
-    Route{"Draft", "discard", discardDraftCommand},
-};
-
-Command findCommand(const Request& request) {
-    const auto named = [&](const Route& route) {
-        return route.module == request.module && route.command == request.command;
-    };
-    if (const auto route = std::ranges::find_if(routes, named); route != routes.end()) {
-        return route->run;
-    }
-    const bool moduleKnown = std::ranges::any_of(
-        routes, [&](const Route& route) { return route.module == request.module; });
-    if (!moduleKnown) {
-        throw BadRequest("unknown module: " + request.module);
-    }
-    throw BadRequest("unknown command of module " + request.module + ": " + request.command);
-}
 
 // A request carrying a few kilobytes is read in microseconds; one carrying a
 // file's bytes can take seconds, which the window's thread must not wait out.
@@ -71,6 +36,25 @@ struct Dispatcher::Waiting {
     bool read = false;
 };
 
+void Dispatcher::bind(std::string_view module, std::string_view command, Handler handler) {
+    routes_.push_back({std::string(module), std::string(command), std::move(handler)});
+}
+
+const Handler& Dispatcher::handlerFor(const std::string& module, const std::string& command) const {
+    const auto named = [&](const Route& route) {
+        return route.module == module && route.command == command;
+    };
+    if (const auto route = std::ranges::find_if(routes_, named); route != routes_.end()) {
+        return route->handler;
+    }
+    const bool moduleKnown =
+        std::ranges::any_of(routes_, [&](const Route& route) { return route.module == module; });
+    if (!moduleKnown) {
+        throw BadRequest("unknown module: " + module);
+    }
+    throw BadRequest("unknown command of module " + module + ": " + command);
+}
+
 void Dispatcher::dispatch(std::string requestText, Responder responder) {
     auto waiting = std::make_shared<Waiting>(std::move(responder));
     waiting_->push_back(waiting);
@@ -80,13 +64,13 @@ void Dispatcher::dispatch(std::string requestText, Responder responder) {
         startReadRequests();
         return;
     }
-    services_.background.run([waiting, text = std::move(requestText)] { waiting->readFrom(text); },
-                             [this, waiting, queue = std::weak_ptr(waiting_)] {
-                                 waiting->read = true;
-                                 if (!queue.expired()) {
-                                     startReadRequests();
-                                 }
-                             });
+    background_.run([waiting, text = std::move(requestText)] { waiting->readFrom(text); },
+                    [this, waiting, queue = std::weak_ptr(waiting_)] {
+                        waiting->read = true;
+                        if (!queue.expired()) {
+                            startReadRequests();
+                        }
+                    });
 }
 
 // Starts the oldest requests as far as they have been read, so a small request
@@ -99,7 +83,8 @@ void Dispatcher::startReadRequests() {
             if (!next->request) {
                 throw BadRequest(next->problem);
             }
-            findCommand (*next->request)(services_, next->request->args, next->responder);
+            const Request& request = *next->request;
+            handlerFor(request.module, request.command)(request.args, next->responder);
         } catch (const std::exception& failure) {
             if (next->responder.pending()) {
                 next->responder.fail(failure.what());

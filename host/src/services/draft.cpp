@@ -3,9 +3,14 @@
 #include <cmath>
 #include <cstddef>
 
+#include "services/page_contracts.hpp"
+
 namespace markhaven::services {
 namespace {
 
+using contracts::draftChangedAtMember;
+using contracts::draftExportedMember;
+using contracts::draftRecordsMember;
 using nlohmann::json;
 
 constexpr std::size_t kLongestText = 64;
@@ -28,16 +33,17 @@ std::optional<std::string> textProblem(const json& text, const std::string& name
 }
 
 std::optional<std::string> recordsProblem(const json& draft) {
-    const auto records = draft.find("records");
+    const std::string recordsName(draftRecordsMember);
+    const auto records = draft.find(draftRecordsMember);
     if (records == draft.end()) {
-        return "records is missing";
+        return recordsName + " is missing";
     }
     if (!records->is_array()) {
-        return "records must be a list";
+        return recordsName + " must be a list";
     }
     for (std::size_t i = 0; i < records->size(); ++i) {
         const json& record = (*records)[i];
-        const std::string name = "records[" + std::to_string(i) + "]";
+        const std::string name = recordsName + "[" + std::to_string(i) + "]";
         if (!record.is_array() || record.size() != 2) {
             return name + " must be a pair of texts [number, score]";
         }
@@ -59,20 +65,22 @@ std::optional<std::string> draftProblem(const json& draft) {
     if (auto problem = recordsProblem(draft)) {
         return problem;
     }
-    const auto changedAt = draft.find("changedAt");
+    const std::string changedAtName(draftChangedAtMember);
+    const auto changedAt = draft.find(draftChangedAtMember);
     if (changedAt == draft.end()) {
-        return "changedAt is missing";
+        return changedAtName + " is missing";
     }
     // A page's NaN or Infinity arrives as null.
     if (!changedAt->is_number() || !std::isfinite(changedAt->get<double>())) {
-        return "changedAt must be a finite number";
+        return changedAtName + " must be a finite number";
     }
-    const auto exported = draft.find("exported");
+    const std::string exportedName(draftExportedMember);
+    const auto exported = draft.find(draftExportedMember);
     if (exported == draft.end()) {
-        return "exported is missing";
+        return exportedName + " is missing";
     }
     if (!exported->is_boolean()) {
-        return "exported must be true or false";
+        return exportedName + " must be true or false";
     }
     return std::nullopt;
 }
@@ -80,9 +88,10 @@ std::optional<std::string> draftProblem(const json& draft) {
 std::string draftText(const json& draft) {
     // The number is copied as it was read, so 1765700000000 stays an integer.
     nlohmann::ordered_json text;
-    text["records"] = draft.at("records");
-    text["changedAt"] = draft.at("changedAt");
-    text["exported"] = draft.at("exported");
+    for (const std::string_view member :
+         {draftRecordsMember, draftChangedAtMember, draftExportedMember}) {
+        text[std::string(member)] = draft.at(member);
+    }
     return text.dump() + "\n";
 }
 

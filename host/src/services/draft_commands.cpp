@@ -9,6 +9,7 @@
 #include "services/arguments.hpp"
 #include "services/commands.hpp"
 #include "services/draft.hpp"
+#include "services/page_contracts.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -47,7 +48,8 @@ void keepDraftCommand(Services& services, const json& args, Responder& responder
     if (const auto problem = draftProblem(draft)) {
         throw BadRequest("the draft is not valid: " + *problem);
     }
-    services.draftStatus.kept(draft.at("exported").get<bool>(), !draft.at("records").empty());
+    services.draftStatus.kept(draft.at(contracts::draftExportedMember).get<bool>(),
+                              !draft.at(contracts::draftRecordsMember).empty());
     answerAfter(
         services.background,
         [&store = services.draftStore, change = services.draftStore.nextChange(),

@@ -5,73 +5,35 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "services/draft.hpp"
+#include "services/file_system.hpp"
 #include "services/system_text.hpp"
 
 namespace markhaven::services {
 namespace {
 
-// Makes the folder and any missing folder above it, for the user alone.
-int makeFolder(const std::string& folder) {
-    for (auto slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return errno;
-        }
-        if (slash == std::string::npos) {
-            return 0;
-        }
-    }
-}
+// The file, 0600, is read by the user alone.
+constexpr mode_t kDraftMode = 0600;
 
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
+// Larger than any class's draft: a bigger file is not one the page kept.
+constexpr std::size_t kLargestDraft = 16 * 1024 * 1024;
 
-int readAll(const std::string& path, std::string& bytes) {
+int readAll(const std::string& path, std::string& text) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return errno;
     }
-    char buffer[16384];
-    int error = 0;
-    for (;;) {
-        const ssize_t read = ::read(fd, buffer, sizeof buffer);
-        if (read < 0 && errno == EINTR) {
-            continue;
-        }
-        if (read <= 0) {
-            error = read < 0 ? errno : 0;
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(read));
-    }
+    std::vector<std::uint8_t> bytes;
+    const int error = services::readAll(fd, bytes, kLargestDraft);
     close(fd);
-    return error;
-}
-
-// A rename or a new name in the folder is on disk only once the folder is.
-int syncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    const int error = fsync(fd) != 0 ? errno : 0;
-    close(fd);
+    text.assign(bytes.begin(), bytes.end());
     return error;
 }
 
@@ -104,32 +66,12 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
     const auto failure = [this](int error) {
         return "the draft could not be kept: " + path_ + ": " + systemText(error);
     };
-    // The web view may have made the folder first, open to all; it holds scores.
-    if (const int error = makeFolder(folder_); error != 0 || chmod(folder_.c_str(), 0700) != 0) {
-        return failure(error != 0 ? error : errno);
-    }
-    // Made 0600 by mkostemp, and whole on disk before it takes the draft's name.
-    std::string temporary = folder_ + "/.draft.json-XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return failure(errno);
-    }
-    int error = writeAll(fd, text);
-    if (error == 0 && fsync(fd) != 0) {
-        error = errno;
-    }
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && rename(temporary.c_str(), path_.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        unlink(temporary.c_str());
+    if (const int error = makePrivateFolder(folder_)) {
         return failure(error);
     }
-    if (const int syncError = syncFolder(folder_)) {
-        return failure(syncError);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (const auto replaceFailure = replaceFile(path_, bytes, kDraftMode, nullptr)) {
+        return failure(replaceFailure->error);
     }
     return std::nullopt;
 }
@@ -143,6 +85,21 @@ std::optional<std::string> DraftStore::discard(std::uint64_t change) {
         return "the draft could not be removed: " + path_ + ": " + systemText(errno);
     }
     return std::nullopt;
+}
+
+int DraftStore::removeStrayFiles() {
+    std::lock_guard lock(mutex_);
+    int removed = removeStrayTemporaries(folder_, 0);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename();
+        constexpr std::string_view kEarlierTemporary = ".draft.json-";
+        if (name.starts_with(kEarlierTemporary) && name.size() == kEarlierTemporary.size() + 6 &&
+            entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 DraftStore::Loaded DraftStore::load() {

@@ -44,6 +44,11 @@ class DraftStore {
     // Removes the file if there is one. Answers the failure text, or nothing.
     std::optional<std::string> discard(std::uint64_t change);
 
+    // Removes what a keep killed in the middle left beside the draft, as the
+    // program starts: its temporaries, and those of earlier versions
+    // (".draft.json-XXXXXX"). Answers how many were removed.
+    int removeStrayFiles();
+
     // Reads the file; one that cannot be read or is not a draft is renamed to
     // draft.json.corrupt-<YYYYMMDDTHHMMSS>[-N] beside it, never deleted.
     Loaded load();

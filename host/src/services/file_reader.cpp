@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
+#include "services/file_system.hpp"
 #include "services/system_text.hpp"
 
 namespace markhaven::services {
@@ -40,32 +40,16 @@ std::optional<std::string> readFile(const std::string& source, std::vector<std::
         return failing(tooLarge);
     }
     // Read to the end rather than to the size seen: the file may be growing.
-    bytes.resize(static_cast<std::size_t>(opened.st_size) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (filled > kLargestFileRead) {
-                return failing(tooLarge);
-            }
-            bytes.resize(std::min(bytes.size() * 2, kLargestFileRead + 1));
-        }
-        const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return failing(systemFailure(errno));
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(opened.st_size));
+    const int error = readAll(fd, bytes, kLargestFileRead);
     close(fd);
-    if (filled > kLargestFileRead) {
+    if (error == EFBIG) {
         return tooLarge;
     }
-    bytes.resize(filled);
+    if (error != 0) {
+        return systemFailure(error);
+    }
     return std::nullopt;
 }
 

@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <climits>
-#include <random>
+#include <cstdint>
 #include <vector>
 
+#include "services/file_system.hpp"
 #include "services/system_text.hpp"
 
 namespace markhaven::services {
@@ -19,13 +20,9 @@ constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 // How many links in a row are followed before giving up, as the kernel does.
 constexpr int kMostLinksFollowed = 40;
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
+// Exports into one folder may overlap; a temporary older than this is no
+// other export's, but one a killed program left.
+constexpr int kStrayAgeSeconds = 60;
 
 // The name to write when `path` is a symbolic link: the file at the end of the
 // chain. A link to nothing leads to the name it gives, which is then created.
@@ -48,152 +45,6 @@ int followLinks(std::string& path) {
         path = next.starts_with('/') ? next : folderOf(path) + "/" + next;
     }
     return ELOOP;
-}
-
-int writeAll(int fd, std::span<const std::uint8_t> contents, off_t at) {
-    while (!contents.empty()) {
-        const ssize_t written = pwrite(fd, contents.data(), contents.size(), at);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        contents = contents.subspan(static_cast<std::size_t>(written));
-        at += written;
-    }
-    return 0;
-}
-
-// Answers 0 or the error number.
-int readAll(int fd, std::vector<std::uint8_t>& bytes) {
-    std::uint8_t block[64 * 1024];
-    for (;;) {
-        const ssize_t got = pread(fd, block, sizeof block, static_cast<off_t>(bytes.size()));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (got == 0) {
-            return 0;
-        }
-        bytes.insert(bytes.end(), block, block + got);
-    }
-}
-
-// A short name, so that a target name near the length limit still leaves room.
-std::string temporaryName(const std::string& folder) {
-    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-    std::string name = (folder == "/" ? "" : folder) + "/.markhaven-";
-    for (int i = 0; i < 8; ++i) {
-        name += letters[pick(random)];
-    }
-    return name;
-}
-
-// The file that takes the target's place. Unnamed until it is complete, so an
-// interrupted write leaves nothing behind; named from the start only where the
-// file system cannot make unnamed files.
-struct NewFile {
-    int fd = -1;
-    std::string name;
-
-    ~NewFile() {
-        if (fd >= 0) {
-            close(fd);
-        }
-        if (!name.empty()) {
-            unlink(name.c_str());
-        }
-    }
-};
-
-// The mode 0666 lets the user's umask decide, as for any file a program creates.
-// Answers 0 or the error number.
-int create(NewFile& file, const std::string& folder) {
-    file.fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (file.fd >= 0) {
-        return 0;
-    }
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        return errno;
-    }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = temporaryName(folder);
-        file.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file.fd >= 0) {
-            file.name = std::move(name);
-            return 0;
-        }
-        if (errno != EEXIST) {
-            return errno;
-        }
-    }
-    return EEXIST;
-}
-
-// Gives the new file the owner, group and permissions of the one it replaces.
-// Answers EPERM when the owner or group cannot be given, 0 or the error number.
-int takeIdentity(const NewFile& file, const struct stat& existing) {
-    struct stat made {};
-    if (fstat(file.fd, &made) != 0) {
-        return errno;
-    }
-    if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
-        fchown(file.fd, existing.st_uid, existing.st_gid) != 0) {
-        return errno;
-    }
-    if (fchmod(file.fd, existing.st_mode & 07777 & ~kSetIdBits) != 0) {
-        return errno;
-    }
-    return 0;
-}
-
-// Writes the bytes and has them on disk before the file gets its name, so a
-// crash cannot leave a short file behind; fsync also reports the write errors
-// that some file systems keep until then. Answers 0 or the error number.
-int fill(const NewFile& file, std::span<const std::uint8_t> contents) {
-    if (const int error = writeAll(file.fd, contents, 0)) {
-        return error;
-    }
-    return fsync(file.fd) != 0 ? errno : 0;
-}
-
-// Names the finished file as the target: linked in beside it under a temporary
-// name, then renamed over it in one step.
-int putInPlace(NewFile& file, const std::string& target) {
-    if (file.name.empty()) {
-        const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
-        for (int attempt = 0; file.name.empty(); ++attempt) {
-            std::string name = temporaryName(folderOf(target));
-            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                file.name = std::move(name);
-            } else if (errno != EEXIST || attempt == 100) {
-                return errno;
-            }
-        }
-    }
-    if (rename(file.name.c_str(), target.c_str()) != 0) {
-        return errno;
-    }
-    file.name.clear();
-    return 0;
-}
-
-// The rename is on disk only once the folder is. A folder that cannot be
-// opened for reading cannot be synced; the file is in place all the same.
-int syncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return 0;
-    }
-    const int error = fsync(fd) != 0 ? errno : 0;
-    close(fd);
-    return error;
 }
 
 // Writes into the existing file, for when a new file in its place would break
@@ -226,7 +77,7 @@ std::optional<std::string> writeInPlace(const std::string& path,
         return "path: " + std::string(requestedPath) + ": not a regular file";
     }
     std::vector<std::uint8_t> old;
-    if (const int error = readAll(fd, old)) {
+    if (const int error = readAll(fd, old, SIZE_MAX)) {
         return fail(error);
     }
     if (!contents.empty()) {
@@ -246,9 +97,17 @@ std::optional<std::string> writeInPlace(const std::string& path,
         error = errno;
     }
     if (error != 0) {
-        writeAll(fd, old, 0);
-        if (ftruncate(fd, static_cast<off_t>(old.size())) == 0) {
-            fsync(fd);
+        int restoreError = writeAll(fd, old, 0);
+        if (restoreError == 0 && ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
+            restoreError = errno;
+        }
+        if (restoreError == 0 && fsync(fd) != 0) {
+            restoreError = errno;
+        }
+        if (restoreError != 0) {
+            close(fd);
+            return systemText(error) +
+                   "; the earlier contents could not be put back: " + systemText(restoreError);
         }
         return fail(error);
     }
@@ -287,27 +146,29 @@ std::optional<std::string> writeFile(const std::string& target,
         return writeInPlace(path, contents, requestedPath);
     }
 
-    NewFile file;
-    if (const int error = create(file, folderOf(path))) {
-        const bool folderTakesNoEntries = error == EACCES || error == EPERM;
-        return exists && folderTakesNoEntries ? writeInPlace(path, contents, requestedPath)
-                                              : cannotOpen(error);
+    removeStrayTemporaries(folderOf(path), kStrayAgeSeconds);
+    // The mode 0666 lets the user's umask decide, as for any file a program creates.
+    const auto failure = replaceFile(path, contents, 0666, exists ? &existing : nullptr);
+    if (!failure) {
+        return std::nullopt;
     }
-    if (exists) {
-        if (const int error = takeIdentity(file, existing)) {
-            return error == EPERM ? writeInPlace(path, contents, requestedPath) : systemText(error);
+    using Step = ReplaceFailure::Step;
+    switch (failure->step) {
+        case Step::Create: {
+            const bool folderTakesNoEntries = failure->error == EACCES || failure->error == EPERM;
+            return exists && folderTakesNoEntries ? writeInPlace(path, contents, requestedPath)
+                                                  : cannotOpen(failure->error);
         }
+        case Step::TakeIdentity:
+            return failure->error == EPERM ? writeInPlace(path, contents, requestedPath)
+                                           : systemText(failure->error);
+        case Step::PutInPlace:
+            return cannotOpen(failure->error);
+        case Step::Write:
+        case Step::SyncFolder:
+            return systemText(failure->error);
     }
-    if (const int error = fill(file, contents)) {
-        return systemText(error);
-    }
-    if (const int error = putInPlace(file, path)) {
-        return cannotOpen(error);
-    }
-    if (const int error = syncFolder(folderOf(path))) {
-        return systemText(error);
-    }
-    return std::nullopt;
+    return systemText(failure->error);
 }
 
 }  // namespace markhaven::services

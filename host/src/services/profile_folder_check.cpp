@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
+#include "services/file_system.hpp"
 #include "services/system_text.hpp"
 
 namespace markhaven::services {
@@ -20,19 +20,11 @@ std::string problemLine(const std::string& folder, const std::string& reason) {
 
 std::optional<std::string> profileFolderProblem(const std::string& folder) {
     struct stat found {};
-    if (stat(folder.c_str(), &found) != 0) {
-        if (errno != ENOENT) {
-            return problemLine(folder, systemText(errno));
-        }
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (!error) {
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-        }
-        return error ? std::optional(problemLine(folder, systemText(error.value()))) : std::nullopt;
-    }
-    if (!S_ISDIR(found.st_mode)) {
+    if (stat(folder.c_str(), &found) == 0 && !S_ISDIR(found.st_mode)) {
         return problemLine(folder, "it is not a folder");
+    }
+    if (const int error = makePrivateFolder(folder)) {
+        return problemLine(folder, systemText(error));
     }
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
         return problemLine(folder, systemText(errno));

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "services/page_contracts.hpp"
+
 namespace markhaven::shell {
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 struct Directive {
     std::string_view name;
     std::string_view sources;
+    // An inline element allowed by its digest, written as "sha256-<Base64>".
+    std::string_view digest = {};
 };
 
 // Everything not named falls back to 'none': no objects, media, manifests or
@@ -23,7 +27,7 @@ constexpr std::array<Directive, 10> kDirectives{{
     // The one style element the theme adds, for the moment of an appearance
     // switch: ":not(.VPSwitchAppearance):not(.VPSwitchAppearance *) {
     // transition: none !important; }", allowed by its digest.
-    {"style-src", "'self' 'sha256-oFqSVUrbbc8apM3FOTbh7QbWzKKFDWiTv1Blf2cfrVM='"},
+    {"style-src", "'self'", contracts::appearanceStyleDigest},
     {"style-src-attr", "'unsafe-inline'"},
     {"font-src", "'self'"},
     {"img-src", "'self' data:"},
@@ -101,13 +105,16 @@ std::vector<std::string_view> inlineScripts(std::string_view document) {
 
 std::string contentSecurityPolicy(std::span<const std::string> scriptDigests) {
     std::string policy;
-    for (const auto& [name, sources] : kDirectives) {
+    for (const auto& [name, sources, digest] : kDirectives) {
         if (!policy.empty()) {
             policy += "; ";
         }
         policy += name;
         policy += ' ';
         policy += sources;
+        if (!digest.empty()) {
+            policy += " '" + std::string(digest) + "'";
+        }
         if (name == kScriptDirective) {
             for (const std::string& digest : scriptDigests) {
                 policy += " 'sha256-" + digest + "'";

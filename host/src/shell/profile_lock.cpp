@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <thread>
 #include <utility>
+
+#include "services/file_system.hpp"
+#include "services/system_text.hpp"
 
 namespace markhaven::shell {
 
@@ -19,20 +21,15 @@ constexpr auto kRetryInterval = std::chrono::milliseconds(50);
 
 ProfileLock ProfileLock::take(const std::filesystem::path& folder,
                               std::chrono::milliseconds patience) {
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace, error);
-    }
-    if (error) {
-        return {State::Unavailable, -1, folder.string() + ": " + error.message()};
+    if (const int error = services::makePrivateFolder(folder.string())) {
+        return {State::Unavailable, -1, folder.string() + ": " + services::systemText(error)};
     }
 
     const std::filesystem::path file = folder / "instance.lock";
     // Close-on-exec: the web view's helper processes must not keep the lock.
     int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) {
-        return {State::Unavailable, -1, file.string() + ": " + std::strerror(errno)};
+        return {State::Unavailable, -1, file.string() + ": " + services::systemText(errno)};
     }
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
@@ -53,7 +50,7 @@ ProfileLock ProfileLock::take(const std::filesystem::path& folder,
                     "another Markhaven is running on the profile " + folder.string() + " (" +
                         file.string() + " is locked)"};
         }
-        return {State::Unavailable, -1, file.string() + ": " + std::strerror(failure)};
+        return {State::Unavailable, -1, file.string() + ": " + services::systemText(failure)};
     }
 }
 

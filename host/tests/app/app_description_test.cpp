@@ -31,9 +31,8 @@ TEST(AppDescription, BundleIdentifierIsReverseDomainName) {
 // Each icon is a PNG whose header gives the size it is listed under, so
 // desktops get the picture drawn for the size they ask for.
 TEST(AppDescription, WindowIconsArePngsOfEverySizeTheyClaim) {
-    ASSERT_EQ(appDescription().windows.size(), 1u);
     std::vector<int> sides;
-    for (const WindowIcon& icon : appDescription().windows.front().icons) {
+    for (const WindowIcon& icon : appDescription().window.icons) {
         SCOPED_TRACE(icon.side);
         sides.push_back(icon.side);
         ASSERT_GT(icon.png.size(), 24u);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bound_dispatcher.hpp"
 #include "inline_background.hpp"
 #include "services/arguments.hpp"
 #include "services/request.hpp"
@@ -78,7 +79,8 @@ class DispatcherTest : public testing::Test {
     InlineBackground background_;
     DraftStore draftStore_{"/nonexistent/profile"};
     DraftStatus draftStatus_;
-    Dispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, draftStore_, draftStatus_}};
+    BoundDispatcher dispatcher_{
+        {scope_, dialog_, background_, openDialog_, draftStore_, draftStatus_}};
 };
 
 void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
@@ -345,7 +347,8 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     DeferredBackground background;
     DraftStore draftStore{"/nonexistent/profile"};
     DraftStatus draftStatus;
-    Dispatcher dispatcher({scope, saveDialog, background, openDialog, draftStore, draftStatus});
+    BoundDispatcher dispatcher(
+        {scope, saveDialog, background, openDialog, draftStore, draftStatus});
     const auto sendNamed = [&](const std::string& name, std::string request) {
         dispatcher.dispatch(std::move(request),
                             Responder([&answered, name](Reply) { answered.push_back(name); }));

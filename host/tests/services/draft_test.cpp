@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bound_dispatcher.hpp"
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "services/dispatcher.hpp"
@@ -117,7 +118,7 @@ class DraftTest : public testing::Test {
     NoSaveDialog dialog_;
     NoOpenDialog openDialog_;
     InlineBackground background_;
-    Dispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, store_, status_}};
+    BoundDispatcher dispatcher_{{scope_, dialog_, background_, openDialog_, store_, status_}};
 };
 
 TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
@@ -255,6 +256,21 @@ TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     EXPECT_EQ(modeOf(profile_), 0700u);
 }
 
+TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
+    fs::create_directories(profile_);
+    for (const char* name : {".markhaven-abcd1234", ".draft.json-Ab12Cd", "draft.json",
+                             "draft.json.corrupt-20251214T101010", "instance.lock"}) {
+        put(profile_ / name, "x");
+    }
+    EXPECT_EQ(store_.removeStrayFiles(), 2);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(profile_)) {
+        left.insert(entry.path().filename());
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"draft.json", "draft.json.corrupt-20251214T101010",
+                                           "instance.lock"}));
+}
+
 TEST_F(DraftTest, AKeepThatCannotBeWrittenSaysWhy) {
     put(root_ / "data", "a file where the data folder belongs");
     expectFailure(keepRequest(kDraft), "the draft could not be kept: " + draftFile_.string() +
@@ -304,7 +320,7 @@ class HeldBackground : public Background {
 
 TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     HeldBackground held;
-    Dispatcher dispatcher({scope_, dialog_, held, openDialog_, store_, status_});
+    BoundDispatcher dispatcher({scope_, dialog_, held, openDialog_, store_, status_});
     std::vector<Reply> replies;
     const auto sendHeld = [&](const std::string& text) {
         dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
@@ -343,7 +359,7 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
         {
             ThreadedBackground threads(
                 [&](Background::Task task) { posted.post(std::move(task)); });
-            Dispatcher dispatcher({scope_, dialog_, threads, openDialog_, store_, status_});
+            BoundDispatcher dispatcher({scope_, dialog_, threads, openDialog_, store_, status_});
             for (const auto& text : requests) {
                 dispatcher.dispatch(text,
                                     Responder([&](Reply reply) { replies.push_back(reply); }));

@@ -38,16 +38,6 @@ void setIcons(GtkWindow* window, std::span<const app::WindowIcon> icons) {
     g_list_free_full(pictures, g_object_unref);
 }
 
-// A see-through window needs a visual with an alpha channel, where the
-// screen offers one.
-void makeTransparent(GtkWindow* window) {
-    GdkScreen* screen = gtk_window_get_screen(window);
-    if (GdkVisual* visual = gdk_screen_get_rgba_visual(screen)) {
-        gtk_widget_set_visual(GTK_WIDGET(window), visual);
-        gtk_widget_set_app_paintable(GTK_WIDGET(window), TRUE);
-    }
-}
-
 }  // namespace
 
 GtkWidget* makeAppWindow(const app::WindowDescription& description) {
@@ -59,19 +49,9 @@ GtkWidget* makeAppWindow(const app::WindowDescription& description) {
     gtk_widget_set_size_request(widget, description.minWidth, description.minHeight);
     gtk_window_set_resizable(window, description.resizable);
     gtk_window_set_decorated(window, description.decorated);
-    gtk_window_set_keep_above(window, description.alwaysOnTop);
     gtk_window_set_skip_taskbar_hint(window, description.hiddenFromTaskbar);
     gtk_window_set_focus_on_map(window, description.focused);
     setIcons(window, description.icons);
-    if (description.transparent) {
-        makeTransparent(window);
-    }
-    if (description.maximized) {
-        gtk_window_maximize(window);
-    }
-    if (description.fullScreen) {
-        gtk_window_fullscreen(window);
-    }
     return widget;
 }
 

@@ -1,6 +1,10 @@
 #include "shell/gtk/close_guard.hpp"
 
 #include <iostream>
+#include <optional>
+#include <string>
+
+#include "services/page_contracts.hpp"
 
 namespace markhaven::shell::gtk {
 namespace {
@@ -9,9 +13,14 @@ constexpr const char* kQuestion = "还有成绩没有导出";
 constexpr const char* kExplanation =
     "关闭前要先导出吗？未导出的成绩仍保存在草稿中，下次打开登分页时可以恢复。";
 
-// The page's own export, in its main world; it answers true only once the
-// file is written and the draft marked exported.
-constexpr const char* kExportBeforeClose = "return await window.markhavenExportBeforeClose()";
+// A page busy for longer than this is taken as one that will not answer.
+constexpr guint kPageAnswerMilliseconds = 1000;
+
+// The page's own count and export, in its main world. The export answers true
+// only once the file is written and the draft marked exported.
+std::string callOnWindow(std::string_view function, std::string_view await) {
+    return "return " + std::string(await) + "window." + std::string(function) + "()";
+}
 
 enum Response { kExport = 1, kCloseAnyway = 2, kGoBack = GTK_RESPONSE_CANCEL };
 
@@ -29,16 +38,31 @@ constexpr Answer kAnswers[] = {
 struct CloseGuard {
     GtkWidget* window;
     WebKitWebView* view;
-    const services::DraftStatus& status;
-    // While the question or the export is under way, another close request
-    // waits for it rather than asking again.
+    const CloseQuestion& question;
+    // While the page is asked, the question shown or the export under way,
+    // another close request waits for it rather than asking again.
     bool asking = false;
+    // The count the page is asked for, and the time it is given to answer.
+    GCancellable* countAsked = nullptr;
+    guint countTimer = 0;
     // Cancelled as the window goes, so a late answer of the page finds no guard.
     GCancellable* windowGone = g_cancellable_new();
 
     ~CloseGuard() {
         g_cancellable_cancel(windowGone);
         g_object_unref(windowGone);
+        stopCounting();
+    }
+
+    void stopCounting() {
+        if (countTimer != 0) {
+            g_source_remove(countTimer);
+            countTimer = 0;
+        }
+        if (countAsked != nullptr) {
+            g_cancellable_cancel(countAsked);
+            g_clear_object(&countAsked);
+        }
     }
 };
 
@@ -65,9 +89,9 @@ void answered(GtkDialog* dialog, gint response, gpointer data) {
     gtk_widget_destroy(GTK_WIDGET(dialog));
     switch (response) {
         case kExport:
-            webkit_web_view_call_async_javascript_function(guard.view, kExportBeforeClose, -1,
-                                                           nullptr, nullptr, nullptr,
-                                                           guard.windowGone, exported, &guard);
+            webkit_web_view_call_async_javascript_function(
+                guard.view, callOnWindow(contracts::exportBeforeCloseFunction, "await ").c_str(),
+                -1, nullptr, nullptr, nullptr, guard.windowGone, exported, &guard);
             return;
         case kCloseAnyway:
             gtk_widget_destroy(guard.window);
@@ -94,23 +118,62 @@ void ask(CloseGuard& guard) {
     gtk_widget_show(question);
 }
 
+void decide(CloseGuard& guard, std::optional<double> pageUnexported) {
+    if (guard.question(pageUnexported)) {
+        ask(guard);
+    } else {
+        gtk_widget_destroy(guard.window);
+    }
+}
+
+void counted(GObject* view, GAsyncResult* result, gpointer data) {
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(JSCValue) answer = webkit_web_view_call_async_javascript_function_finish(
+        WEBKIT_WEB_VIEW(view), result, &error);
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+        return;  // the window went, or the page took too long and was not waited for
+    }
+    auto& guard = *static_cast<CloseGuard*>(data);
+    guard.stopCounting();
+    std::optional<double> count;
+    if (answer != nullptr && jsc_value_is_number(answer)) {
+        count = jsc_value_to_double(answer);
+    }
+    decide(guard, count);
+}
+
+gboolean pageTookTooLong(gpointer data) {
+    auto& guard = *static_cast<CloseGuard*>(data);
+    guard.countTimer = 0;
+    guard.stopCounting();
+    decide(guard, std::nullopt);
+    return G_SOURCE_REMOVE;
+}
+
+// The page holds the scores, so it is asked how many are unexported; the
+// answer comes back later, and the window stays until then.
 gboolean closeRequested(GtkWidget*, GdkEvent*, gpointer data) {
     auto& guard = *static_cast<CloseGuard*>(data);
-    if (!guard.status.unexported()) {
+    if (!guard.question) {
         return FALSE;  // closes as usual
     }
-    if (!guard.asking) {
-        guard.asking = true;
-        ask(guard);
+    if (guard.asking) {
+        return TRUE;
     }
+    guard.asking = true;
+    guard.countAsked = g_cancellable_new();
+    webkit_web_view_call_async_javascript_function(
+        guard.view, callOnWindow(contracts::unexportedCountFunction, "").c_str(), -1, nullptr,
+        nullptr, nullptr, guard.countAsked, counted, &guard);
+    guard.countTimer = g_timeout_add(kPageAnswerMilliseconds, pageTookTooLong, &guard);
     return TRUE;
 }
 
 }  // namespace
 
-void guardClosing(GtkWidget* window, WebKitWebView* view, const services::DraftStatus& status) {
+void guardClosing(GtkWidget* window, WebKitWebView* view, const CloseQuestion& question) {
     g_signal_connect_data(
-        window, "delete-event", G_CALLBACK(closeRequested), new CloseGuard{window, view, status},
+        window, "delete-event", G_CALLBACK(closeRequested), new CloseGuard{window, view, question},
         [](gpointer guard, GClosure*) { delete static_cast<CloseGuard*>(guard); },
         static_cast<GConnectFlags>(0));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "services/page_contracts.hpp"
 #include "shell/local_origin.hpp"
 
 namespace markhaven::shell::gtk {
@@ -38,21 +39,6 @@ gboolean dropped(GtkWidget* view, GdkDragContext* context, gint, gint, guint tim
     return TRUE;
 }
 
-// Answers the path of a dropped file that became readable and writable, or
-// nothing for a folder or what is not a local file.
-std::optional<std::string> grant(services::WriteScope& scope, const char* uri) {
-    g_autofree char* path = g_filename_from_uri(uri, nullptr, nullptr);
-    if (path == nullptr) {
-        return std::nullopt;  // not a local file: nothing there could be written
-    }
-    const bool isFolder = g_file_test(path, G_FILE_TEST_IS_DIR);
-    if (!(isFolder ? scope.allowFolder(path) : scope.allowFile(path))) {
-        g_warning("a dropped file has no absolute path: %s", path);
-        return std::nullopt;
-    }
-    return isFolder ? std::nullopt : std::optional<std::string>(path);
-}
-
 // Tells the page which files were dropped, so it can open one. A name that is
 // not UTF-8 reaches the page with its odd bytes replaced, so a read of it fails
 // with a text the teacher sees rather than the drop passing unnoticed.
@@ -63,38 +49,45 @@ void tellPage(WebKitWebView* view, const std::vector<std::string>& files) {
     }
     const std::string paths =
         nlohmann::json(files).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::string script =
-        "window.dispatchEvent(new CustomEvent('markhaven-files-dropped', { detail: { paths: " +
-        paths + " } }))";
+    const std::string script = "window.dispatchEvent(new CustomEvent('" +
+                               std::string(contracts::filesDroppedEvent) +
+                               "', { detail: { paths: " + paths + " } }))";
     webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()),
                                         nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void received(GtkWidget* view, GdkDragContext* context, gint, gint, GtkSelectionData* data, guint,
-              guint time, gpointer scope) {
+              guint time, gpointer callback) {
     if (!carriesFiles(context)) {
         return;
     }
     g_signal_stop_emission_by_name(view, "drag-data-received");
     g_auto(GStrv) uris = gtk_selection_data_get_uris(data);
-    std::vector<std::string> files;
+    Drop drop;
     for (char** uri = uris; uri != nullptr && *uri != nullptr; ++uri) {
-        if (auto file = grant(*static_cast<services::WriteScope*>(scope), *uri)) {
-            files.push_back(std::move(*file));
+        g_autofree char* path = g_filename_from_uri(*uri, nullptr, nullptr);
+        if (path == nullptr) {
+            continue;  // not a local file: nothing there could be read or written
         }
+        (g_file_test(path, G_FILE_TEST_IS_DIR) ? drop.folders : drop.files).emplace_back(path);
     }
     gtk_drag_finish(context, uris != nullptr, FALSE, time);
-    if (uris != nullptr) {
-        tellPage(WEBKIT_WEB_VIEW(view), files);
+    if (uris == nullptr) {
+        return;
     }
+    if (const auto& filesDropped = *static_cast<const FilesDropped*>(callback)) {
+        filesDropped(drop);
+    }
+    tellPage(WEBKIT_WEB_VIEW(view), drop.files);
 }
 
 }  // namespace
 
-void acceptFileDrops(WebKitWebView* view, services::WriteScope& scope) {
+void acceptFileDrops(WebKitWebView* view, const FilesDropped& callback) {
     g_signal_connect(view, "drag-motion", G_CALLBACK(hovering), nullptr);
     g_signal_connect(view, "drag-drop", G_CALLBACK(dropped), nullptr);
-    g_signal_connect(view, "drag-data-received", G_CALLBACK(received), &scope);
+    g_signal_connect(view, "drag-data-received", G_CALLBACK(received),
+                     const_cast<FilesDropped*>(&callback));
 }
 
 }  // namespace markhaven::shell::gtk

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <random>
 
+#include "services/page_contracts.hpp"
 #include "shell/local_origin.hpp"
 
 namespace markhaven::shell::gtk {
 namespace {
 
-constexpr const char* kHandlerName = "markhaven";
 constexpr const char* kNotOwnPage = "requests are answered only for the program's own pages";
 
 // WebKitGTK tells the host nothing of the frame a message came from. So the
@@ -18,7 +18,7 @@ constexpr const char* kNotOwnPage = "requests are answered only for the program'
 // read the main frame's scripts. It is set on the handlers' prototype, which
 // lives as long as the document; the handler object itself may be made anew.
 constexpr const char* kSignRequests = R"((() => {
-  const handlers = Object.getPrototypeOf(window.webkit.messageHandlers.markhaven)
+  const handlers = Object.getPrototypeOf(window.webkit.messageHandlers['%s'])
   const post = handlers.postMessage
   const sender = '%s'
   Object.defineProperty(handlers, 'postMessage', {
@@ -43,7 +43,8 @@ std::string textOf(JSCValue* value) {
 }
 
 void signRequests(WebKitUserContentManager* manager, const std::string& key) {
-    g_autofree char* source = g_strdup_printf(kSignRequests, key.c_str());
+    const std::string channel(contracts::channelName);
+    g_autofree char* source = g_strdup_printf(kSignRequests, channel.c_str(), key.c_str());
     const std::string localDocuments = std::string(kLocalOrigin) + "/*";
     const char* allowList[] = {localDocuments.c_str(), nullptr};
     WebKitUserScript* script =
@@ -72,27 +73,25 @@ services::Responder responderFor(WebKitScriptMessageReply* reply, JSCContext* co
 
 }  // namespace
 
-RequestChannel::RequestChannel(WebKitWebView* view, GtkWindow* window, services::WriteScope& scope,
-                               services::Background& background, services::DraftStore& draftStore,
-                               services::DraftStatus& draftStatus)
+RequestChannel::RequestChannel(WebKitWebView* view, services::Dispatcher& dispatcher)
     : view_(view),
       manager_(WEBKIT_USER_CONTENT_MANAGER(
           g_object_ref(webkit_web_view_get_user_content_manager(view)))),
       handler_(0),
       senderKey_(randomKey()),
-      saveDialog_(window),
-      openDialog_(window),
-      dispatcher_({scope, saveDialog_, background, openDialog_, draftStore, draftStatus}) {
-    webkit_user_content_manager_register_script_message_handler_with_reply(manager_, kHandlerName,
-                                                                           nullptr);
-    handler_ = g_signal_connect(manager_, "script-message-with-reply-received::markhaven",
-                                G_CALLBACK(received), this);
+      dispatcher_(dispatcher) {
+    const std::string channel(contracts::channelName);
+    webkit_user_content_manager_register_script_message_handler_with_reply(
+        manager_, channel.c_str(), nullptr);
+    const std::string signal = "script-message-with-reply-received::" + channel;
+    handler_ = g_signal_connect(manager_, signal.c_str(), G_CALLBACK(received), this);
     signRequests(manager_, senderKey_);
 }
 
 RequestChannel::~RequestChannel() {
     g_signal_handler_disconnect(manager_, handler_);
-    webkit_user_content_manager_unregister_script_message_handler(manager_, kHandlerName);
+    webkit_user_content_manager_unregister_script_message_handler(
+        manager_, std::string(contracts::channelName).c_str());
     g_object_unref(manager_);
 }
 

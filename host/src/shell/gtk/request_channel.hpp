@@ -5,21 +5,17 @@
 #include <string>
 
 #include "services/dispatcher.hpp"
-#include "services/write_scope.hpp"
-#include "shell/gtk/open_dialog.hpp"
-#include "shell/gtk/save_dialog.hpp"
 
 namespace markhaven::shell::gtk {
 
-// The pages' way to the host: the script message handler "markhaven", whose
+// The pages' way to the host: the script message handler named by
+// contracts::channelName, whose
 // postMessage takes the JSON text of a request and gives a promise of the
-// answer. Requests are carried out only for the local origin's document in the
+// answer from `dispatcher`. Requests are carried out only for the local origin's document in the
 // window's main frame; any other sender gets a failure and nothing is done.
 class RequestChannel {
   public:
-    RequestChannel(WebKitWebView* view, GtkWindow* window, services::WriteScope& scope,
-                   services::Background& background, services::DraftStore& draftStore,
-                   services::DraftStatus& draftStatus);
+    RequestChannel(WebKitWebView* view, services::Dispatcher& dispatcher);
     ~RequestChannel();
     RequestChannel(const RequestChannel&) = delete;
     RequestChannel& operator=(const RequestChannel&) = delete;
@@ -34,9 +30,7 @@ class RequestChannel {
     gulong handler_;
     // Known only to the script given to the main frame of local documents.
     std::string senderKey_;
-    NativeSaveDialog saveDialog_;
-    NativeOpenDialog openDialog_;
-    services::Dispatcher dispatcher_;
+    services::Dispatcher& dispatcher_;
 };
 
 }  // namespace markhaven::shell::gtk

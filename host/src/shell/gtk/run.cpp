@@ -2,10 +2,9 @@
 #include <webkit2/webkit2.h>
 
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/start_failure.hpp"
 #include "shell/gtk/app_window.hpp"
@@ -14,7 +13,9 @@
 #include "shell/gtk/file_drop.hpp"
 #include "shell/gtk/first_paint.hpp"
 #include "shell/gtk/main_thread.hpp"
+#include "shell/gtk/open_dialog.hpp"
 #include "shell/gtk/request_channel.hpp"
+#include "shell/gtk/save_dialog.hpp"
 #include "shell/gtk/single_instance.hpp"
 #include "shell/gtk/web_context.hpp"
 #include "shell/gtk/web_view.hpp"
@@ -25,20 +26,44 @@ namespace markhaven::shell {
 
 namespace {
 
-struct Session {
-    explicit Session(std::string profileFolder) : draftStore(std::move(profileFolder)) {}
+// The one window and what the shell offers the application while it lives.
+class Session final : public Shell {
+  public:
+    explicit Session(std::string profileFolder)
+        : profileFolder_(std::move(profileFolder)),
+          background_(gtk::runOnMainThread),
+          dispatcher_(background_) {}
 
-    std::vector<GtkWidget*> openWindows;
+    void bind(std::string_view module, std::string_view command,
+              services::Handler handler) override {
+        dispatcher_.bind(module, command, std::move(handler));
+    }
+    void onCloseRequest(CloseQuestion question) override { closeQuestion = std::move(question); }
+    void onFilesDropped(FilesDropped callback) override { filesDropped = std::move(callback); }
+    services::SaveDialog& saveDialog() override { return *saveDialog_; }
+    services::OpenDialog& openDialog() override { return *openDialog_; }
+    services::Background& background() override { return background_; }
+    const std::string& profileFolder() const override { return profileFolder_; }
+
+    // Opens the window with its web view; the application is wired to it by
+    // `setup` before the first page loads.
+    void openWindow(const app::WindowDescription& description, WebKitWebContext* context,
+                    Automation automation, const Setup& setup);
+
+    GtkWidget* window = nullptr;
     bool firstPageShown = false;
     std::optional<app::StartFailure> failure;
-    // What the pages may write, granted by the save dialog and by drops.
-    services::WriteScope writeScope;
-    // The page's scores kept on disk, and whether they were exported since.
-    services::DraftStore draftStore;
-    services::DraftStatus draftStatus;
+    CloseQuestion closeQuestion;
+    FilesDropped filesDropped;
+
+  private:
+    std::string profileFolder_;
     // File work of the requests; closing waits for a write still under way.
-    services::ThreadedBackground background{gtk::runOnMainThread};
-    std::vector<std::unique_ptr<gtk::RequestChannel>> channels;
+    services::ThreadedBackground background_;
+    services::Dispatcher dispatcher_;
+    std::optional<gtk::NativeSaveDialog> saveDialog_;
+    std::optional<gtk::NativeOpenDialog> openDialog_;
+    std::optional<gtk::RequestChannel> channel_;
 };
 
 std::string displayProblem() {
@@ -53,10 +78,9 @@ void endWebProcess(GtkWidget*, gpointer view) {
     webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view));
 }
 
-void forgetWindow(GtkWidget* window, gpointer sessionData) {
-    auto& session = *static_cast<Session*>(sessionData);
-    std::erase(session.openWindows, window);
-    if (session.openWindows.empty() && gtk_main_level() > 0) {
+void windowGone(GtkWidget*, gpointer sessionData) {
+    static_cast<Session*>(sessionData)->window = nullptr;
+    if (gtk_main_level() > 0) {
         gtk_main_quit();
     }
 }
@@ -95,8 +119,8 @@ void noteWebProcessEnd(WebKitWebView* view, WebKitWebProcessTerminationReason re
 // window still waiting for its first page shows itself once it is painted.
 void presentWindow(gpointer sessionData) {
     auto& session = *static_cast<Session*>(sessionData);
-    if (!session.openWindows.empty() && gtk_widget_get_visible(session.openWindows.front())) {
-        gtk_window_present(GTK_WINDOW(session.openWindows.front()));
+    if (session.window != nullptr && gtk_widget_get_visible(session.window)) {
+        gtk_window_present(GTK_WINDOW(session.window));
     }
 }
 
@@ -104,32 +128,32 @@ void closeWindow(WebKitWebView*, gpointer window) {
     gtk_widget_destroy(GTK_WIDGET(window));
 }
 
-// A window with its web view, opened on its page; the session follows it.
-void openWindow(const app::WindowDescription& description, WebKitWebContext* context,
-                Automation automation, Session& session) {
-    GtkWidget* window = gtk::makeAppWindow(description);
+void Session::openWindow(const app::WindowDescription& description, WebKitWebContext* context,
+                         Automation automation, const Setup& setup) {
+    window = gtk::makeAppWindow(description);
     WebKitWebView* view = gtk::makeWebView(context, automation);
-    g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), &session);
-    g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), &session);
+    g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), this);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), this);
     g_signal_connect(view, "close", G_CALLBACK(closeWindow), window);
-    session.channels.push_back(std::make_unique<gtk::RequestChannel>(
-        view, GTK_WINDOW(window), session.writeScope, session.background, session.draftStore,
-        session.draftStatus));
-    gtk::guardClosing(window, view, session.draftStatus);
-    gtk::acceptFileDrops(view, session.writeScope);
-    if (automation == Automation::Allowed && session.openWindows.empty()) {
+    saveDialog_.emplace(GTK_WINDOW(window));
+    openDialog_.emplace(GTK_WINDOW(window));
+    channel_.emplace(view, dispatcher_);
+    setup(*this);
+    gtk::guardClosing(window, view, closeQuestion);
+    gtk::acceptFileDrops(view, filesDropped);
+    if (automation == Automation::Allowed) {
         gtk::handOverToAutomation(context, view);
     }
     g_signal_connect(window, "destroy", G_CALLBACK(endWebProcess), view);
-    g_signal_connect(window, "destroy", G_CALLBACK(forgetWindow), &session);
-    session.openWindows.push_back(window);
+    g_signal_connect(window, "destroy", G_CALLBACK(windowGone), this);
     webkit_web_view_load_uri(view, startAddress(description.content).c_str());
     gtk::showOnFirstPaint(window, view, description);
 }
 
 }  // namespace
 
-int run(const app::AppDescription& description, pages::PageStore store, Automation automation) {
+int run(const app::AppDescription& description, pages::PageStore store, Automation automation,
+        const Setup& setup) {
     std::string bundleIdentifier(description.bundleIdentifier);
     g_set_prgname(bundleIdentifier.c_str());
     g_set_application_name(std::string(description.packageName).c_str());
@@ -149,15 +173,13 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     Session session(gtk::profileFolder(bundleIdentifier));
     instance.onShowRequest(presentWindow, &session);
     WebKitWebContext* context = gtk::makeWebContext(bundleIdentifier, store, automation);
-    for (const app::WindowDescription& windowDescription : description.windows) {
-        openWindow(windowDescription, context, automation, session);
-    }
+    session.openWindow(description.window, context, automation, setup);
 
     gtk_main();
     instance.stopAnswering();
 
-    for (GtkWidget* window : std::vector(session.openWindows)) {
-        gtk_widget_destroy(window);
+    if (session.window != nullptr) {
+        gtk_widget_destroy(session.window);
     }
     g_object_unref(context);
     if (session.failure) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+// Every name the pages and the host must spell alike. The pages hold the same
+// names with the same values in .vitepress/theme/bridge/contracts.js, and a
+// test reads this header to check that the two agree: keep each line of the
+// form `inline constexpr std::string_view name = "value";`.
+namespace markhaven::contracts {
+
+// The script message handler the pages post their requests to.
+inline constexpr std::string_view channelName = "markhaven";
+
+// Each request names a module and one of its commands.
+inline constexpr std::string_view dialogModule = "Dialog";
+inline constexpr std::string_view saveDialogCommand = "saveDialog";
+inline constexpr std::string_view openDialogCommand = "openDialog";
+inline constexpr std::string_view fileModule = "Fs";
+inline constexpr std::string_view writeFileCommand = "writeFile";
+inline constexpr std::string_view readFileCommand = "readFile";
+inline constexpr std::string_view draftModule = "Draft";
+inline constexpr std::string_view keepDraftCommand = "keep";
+inline constexpr std::string_view loadDraftCommand = "load";
+inline constexpr std::string_view discardDraftCommand = "discard";
+
+// The members of a draft: { records: [[number, score], …], changedAt, exported }.
+inline constexpr std::string_view draftRecordsMember = "records";
+inline constexpr std::string_view draftChangedAtMember = "changedAt";
+inline constexpr std::string_view draftExportedMember = "exported";
+
+// The window event that tells the page which files were dropped on it, with
+// their paths in `detail.paths`.
+inline constexpr std::string_view filesDroppedEvent = "markhaven-files-dropped";
+
+// Functions the score page sets on `window` for the host to call as the
+// window closes: how many scores are unexported, and the export itself, which
+// answers true once the file is written.
+inline constexpr std::string_view unexportedCountFunction = "markhavenUnexportedCount";
+inline constexpr std::string_view exportBeforeCloseFunction = "markhavenExportBeforeClose";
+
+// The content policy's digest of the one style element the theme adds while
+// the appearance changes. One line, as the test reads it.
+// clang-format off
+inline constexpr std::string_view appearanceStyleDigest = "sha256-oFqSVUrbbc8apM3FOTbh7QbWzKKFDWiTv1Blf2cfrVM=";
+// clang-format on
+
+}  // namespace markhaven::contracts

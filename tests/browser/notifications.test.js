@@ -1,0 +1,156 @@
+// The score page's corner notifications under bursts of typing, at the
+// window's first size and at its minimum: every line shows its card at once
+// and inside the window, Escape clears them for good, and the cards keep no
+// click or keystroke from the page.
+import { describe, test } from 'node:test'
+import assert from 'node:assert/strict'
+import { siteInBrowser } from '../support/site-in-browser.js'
+import { openScores } from '../support/score-page.js'
+
+const formatError = '错误的信息，请按照标准格式输入'
+const sizes = [
+  { width: 800, height: 450 },
+  { width: 400, height: 300 }
+]
+
+const titleOf = ({ title, kind }) => ({ title, kind })
+
+// Cards still shown (not fading out), top first, as the page draws them.
+function shownCards() {
+  return [...document.querySelectorAll('.el-notification:not(.el-notification-fade-leave-active)')]
+    .map((card) => ({
+      title: card.querySelector('.el-notification__title').textContent,
+      count: Number(card.querySelector('.el-notification__title').dataset.count?.slice(1) ?? 1),
+      top: card.getBoundingClientRect().top
+    }))
+    .sort((a, b) => a.top - b.top)
+}
+
+// Notes, frame by frame, every card that reaches past the window's edges.
+function watchFrames() {
+  window.cardsOutside = []
+  const look = () => {
+    for (const card of document.querySelectorAll('.el-notification')) {
+      const box = card.getBoundingClientRect()
+      if (box.top < 0 || box.left < 0 || box.bottom > innerHeight || box.right > innerWidth) {
+        window.cardsOutside.push(`${card.textContent} at ${JSON.stringify(box)}`)
+      }
+    }
+    requestAnimationFrame(look)
+  }
+  requestAnimationFrame(look)
+}
+
+describe('notifications under bursts', () => {
+  const site = siteInBrowser()
+
+  async function open(viewport) {
+    const scores = await openScores(site, { viewport })
+    await scores.input.waitFor()
+    await scores.page.evaluate(watchFrames)
+    return scores
+  }
+
+  async function noCardOutside(page, size) {
+    assert.deepEqual(await page.evaluate(() => window.cardsOutside), [], `${size.width}×${size.height}`)
+  }
+
+  test('after a held Enter (25 repeats) the next line still shows its card', async () => {
+    for (const size of sizes) {
+      const scores = await open(size)
+      const { page, input } = scores
+      assert.deepEqual(titleOf(await scores.enter('8 88')), { title: '添加成功', kind: 'success' })
+      await input.fill('7 77')
+      await input.press('Enter')
+      for (let repeat = 0; repeat < 25; repeat++) await page.keyboard.down('Enter')
+      await page.keyboard.up('Enter')
+      const cards = await page.evaluate(shownCards)
+      assert.equal(cards.at(-1).title, formatError)
+      assert.equal(cards.filter((card) => card.title === formatError).reduce((sum, card) => sum + card.count, 0), 25)
+      assert.ok(cards.some((card) => card.title === '添加成功'), 'the recorded line is still confirmed')
+      // Once every card has closed by itself, the next lines still show theirs.
+      await page.locator('.el-notification').first().waitFor({ state: 'detached', timeout: 8000 })
+      assert.deepEqual(titleOf(await scores.enter('8 1')), { title: '该学号已经存在，请更换学号', kind: 'error' })
+      assert.deepEqual(titleOf(await scores.enter('9 1')), { title: '添加成功', kind: 'success' })
+      await noCardOutside(page, size)
+      await scores.finish()
+    }
+  })
+
+  test('ten bad lines each show at once inside the window, and Escape leaves none', async () => {
+    for (const size of sizes) {
+      const scores = await open(size)
+      const { page, input } = scores
+      for (let line = 1; line <= 10; line++) {
+        await input.fill(`${line} x${line}`)
+        await input.press('Enter')
+        // Read at once: the card comes in the same task as the key's handling.
+        const cards = await page.evaluate(shownCards)
+        assert.equal(cards.at(-1).title, formatError, `line ${line}`)
+        assert.equal(cards.reduce((sum, card) => sum + card.count, 0), line, `line ${line}: ${JSON.stringify(cards)}`)
+      }
+      await noCardOutside(page, size)
+      await page.keyboard.press('Escape')
+      await page.waitForTimeout(1000)
+      assert.equal(await page.locator('.el-notification').count(), 0, 'nothing is left or comes back')
+      await scores.finish()
+    }
+  })
+
+  test('after a burst, a click on 记录, 保存 or 打开 reaches the button', async () => {
+    for (const size of sizes) {
+      const scores = await openScores(site, { viewport: size, answers: { saveDialog: { result: null }, openDialog: { result: null } } })
+      const { page, input, read } = scores
+      const button = (name) => page.getByRole('button', { name, exact: true })
+      await button('记录').scrollIntoViewIfNeeded()
+      // A click where the button is, as a hand makes it, at once: cards over
+      // the button must not take it.
+      const clickAt = async (name) => {
+        const box = await button(name).boundingBox()
+        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2)
+      }
+      for (let number = 1; number <= 6; number++) {
+        await input.fill(`${number} ${50 + number}`)
+        await input.press('Enter')
+      }
+      await input.fill('7 57')
+      await clickAt('记录')
+      assert.equal(await read.count(), '共 7 人')
+      for (const [name, command] of [
+        ['保存', 'saveDialog'],
+        ['打开', 'openDialog']
+      ]) {
+        await clickAt(name)
+        await page.waitForFunction((command) => window.hostCalls.some((call) => call.command === command), command, { timeout: 3000 })
+      }
+      await scores.finish()
+    }
+  })
+
+  test('a click on a card keeps the typing in the entry box', async () => {
+    for (const size of sizes) {
+      const scores = await open(size)
+      const { page, input } = scores
+      for (let number = 1; number <= 4; number++) {
+        await input.fill(`${number} ${60 + number}`)
+        await input.press('Enter')
+      }
+      // Each card's title, where no control lies under it.
+      const points = await page.evaluate(() =>
+        [...document.querySelectorAll('.el-notification__title')]
+          .map((title) => {
+            const box = title.getBoundingClientRect()
+            return { x: box.left + 10, y: box.top + box.height / 2 }
+          })
+          .filter(({ x, y }) => !document.elementFromPoint(x, y).closest('a, button, input, [tabindex]'))
+      )
+      assert.ok(points.length > 0)
+      for (const { x, y } of points) await page.mouse.click(x, y)
+      await scores.focusIs('entry')
+      await page.keyboard.type('5 65')
+      assert.deepEqual(await scores.notificationOf(() => page.keyboard.press('Enter')), { title: '添加成功', kind: 'success' })
+      assert.equal(await scores.read.count(), '共 5 人')
+      await scores.finish()
+    }
+  })
+})

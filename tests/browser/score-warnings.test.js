@@ -1,0 +1,90 @@
+import { describe, test } from 'node:test'
+import assert from 'node:assert/strict'
+import { siteInBrowser } from '../support/site-in-browser.js'
+import { openScores, exportTime } from '../support/score-page.js'
+
+const markedRows = (page) =>
+  page.locator('.ranking-table .el-table-v2__row.is-marked').evaluateAll((rows) => rows.map((row) => row.firstElementChild.textContent))
+
+describe('warnings on the score page', () => {
+  const site = siteInBrowser()
+
+  test('a score above the full mark is recorded with a warning, and its row stays marked until it fits', async () => {
+    const scores = await openScores(site)
+    const { page, input, fresh, markNotificationsSeen, readNotification, tableShows } = scores
+    await markNotificationsSeen()
+    await input.fill('41 850')
+    await input.press('Enter')
+    await page.waitForFunction(() => document.querySelectorAll('.el-notification').length === 2)
+    assert.deepEqual(await readNotification(fresh.nth(0)), { title: '添加成功', kind: 'success' })
+    assert.deepEqual(await readNotification(fresh.nth(1)), {
+      title: '分数 850 超出范围（满分 100）',
+      kind: 'warning',
+      message: '成绩已记录，所在行已标出。如需修改，请选中这一行后按 Enter。'
+    })
+    assert.deepEqual(await scores.enter('42 100'), { title: '添加成功', kind: 'success' })
+    await tableShows([
+      ['41', '850'],
+      ['42', '100']
+    ])
+    assert.deepEqual(await markedRows(page), ['41'])
+    for (const scheme of ['light', 'dark']) {
+      await page.emulateMedia({ colorScheme: scheme })
+      await page.evaluate((scheme) => document.documentElement.classList.toggle('dark', scheme === 'dark'), scheme)
+      await page.locator('.ranking-table').screenshot({ path: `/tmp/site-marked-row-${scheme}.png` })
+    }
+
+    const fullMark = page.getByLabel('满分')
+    await fullMark.fill('900')
+    await fullMark.press('Enter')
+    await page.waitForFunction(() => document.querySelectorAll('.ranking-table .is-marked').length === 0)
+    await scores.finish()
+  })
+
+  test('丢弃 is taken back by Ctrl+Z right after it', async () => {
+    const draft = { records: [['2', '90'], ['1', '80']], changedAt: exportTime.getTime(), exported: false }
+    const scores = await openScores(site, { draft })
+    const { page, answerQuestion, tableShows, focusIs } = scores
+    await answerQuestion('丢弃')
+    await tableShows([])
+    await focusIs('entry')
+    assert.deepEqual(await scores.notificationOf(() => page.keyboard.press('Control+z')), {
+      title: '已找回丢弃的 2 条成绩',
+      kind: 'success'
+    })
+    await tableShows([
+      ['2', '90'],
+      ['1', '80']
+    ])
+    await scores.draftWhere(() => window.hostDraft?.records.length === 2)
+    await scores.finish()
+  })
+
+  test('where drafts cannot be kept the page says so above the entry box', async () => {
+    const reason = 'the profile folder is read-only'
+    const scores = await openScores(site, { draft: { records: [], changedAt: 0, exported: true, notKept: reason } })
+    const warning = scores.page.locator('.score-not-kept')
+    await warning.waitFor()
+    assert.equal(await warning.innerText(), `成绩不会被保存：草稿无法写入（${reason}）。请及时导出。`)
+    for (const scheme of ['light', 'dark']) {
+      await scores.page.evaluate((scheme) => document.documentElement.classList.toggle('dark', scheme === 'dark'), scheme)
+      await scores.page.screenshot({ path: `/tmp/site-not-kept-${scheme}.png` })
+    }
+    assert.deepEqual(await scores.enter('1 80'), { title: '添加成功', kind: 'success' })
+    await scores.page.waitForTimeout(200)
+    assert.deepEqual(await scores.read.hostCalls('Draft'), [{ module: 'Draft', command: 'load', args: {} }])
+    await scores.finish()
+  })
+
+  test('a file of 200,000 lines opens with its progress shown, the page answering meanwhile', async () => {
+    const lines = Array.from({ length: 200000 }, (_, index) => `${index + 1},${index % 101}`)
+    const bytes = [...new TextEncoder().encode(lines.join('\n'))]
+    const scores = await openScores(site, { files: { '/t/big.csv': bytes }, answers: { openDialog: { result: '/t/big.csv' } } })
+    const { page } = scores
+    await page.getByRole('button', { name: '打开' }).click()
+    await page.locator('.score-reading').waitFor()
+    await page.getByText('共 200000 人').waitFor({ timeout: 30000 })
+    assert.equal(await page.locator('.score-reading').count(), 0)
+    await scores.finish()
+  })
+})
