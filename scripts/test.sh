@@ -19,20 +19,23 @@ case "${1:-}" in
   *) echo "usage: bash scripts/test.sh [--full]" >&2; exit 2 ;;
 esac
 
-# Test files wait for windows, browsers and web processes more than they
-# compute, so a few run side by side even on two cores.
-jobs=$(( $(nproc) + 2 ))
+# Test files wait for browsers more than they compute, so a few run side by
+# side even on two cores. The end-to-end files drive real dialogs with the
+# keyboard and a window manager's timing, so fewer of them run at once.
+site_jobs=$(( $(nproc) + 2 ))
+host_jobs=$(nproc)
 
 bash scripts/setup.sh
 bash scripts/build.sh -DMARKHAVEN_WERROR=ON
 
 # The package test installs the .deb with apt: CI's run only.
-ctest --test-dir build --output-on-failure --parallel "$jobs" --label-exclude full
+ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full
 if $full; then
   ctest --test-dir build --output-on-failure --label-regex full
 fi
 
-node --test --test-concurrency="$jobs" tests/ host/tests/
+node --test --test-concurrency="$site_jobs" tests/
+node --test --test-concurrency="$host_jobs" host/tests/
 
 if $full; then
   bash host/tests/fuzz/run.sh 60
