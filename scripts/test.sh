@@ -34,11 +34,18 @@ if $full; then
   ctest --test-dir build --output-on-failure --label-regex full
 fi
 
-node --test --test-concurrency="$site_jobs" tests/
-node --test --test-concurrency="$host_jobs" host/tests/
+# Every part runs even after one fails, so one run shows every failure.
+failed=()
+node --test --test-concurrency="$site_jobs" tests/ || failed+=("site tests")
+node --test --test-concurrency="$host_jobs" host/tests/ || failed+=("host tests")
 
 if $full; then
-  bash host/tests/fuzz/run.sh 60
-  bash scripts/test-sanitizers.sh
-  bash scripts/tidy.sh
+  bash host/tests/fuzz/run.sh 60 || failed+=(fuzzing)
+  bash scripts/test-sanitizers.sh || failed+=("sanitizer builds")
+  bash scripts/tidy.sh || failed+=(clang-tidy)
+fi
+
+if ((${#failed[@]})); then
+  echo "FAILED: ${failed[*]}" >&2
+  exit 1
 fi
