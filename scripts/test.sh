@@ -28,14 +28,13 @@ host_jobs=$(nproc)
 bash scripts/setup.sh
 bash scripts/build.sh -DMARKHAVEN_WERROR=ON
 
-# The package test installs the .deb with apt: CI's run only.
-ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full
-if $full; then
-  ctest --test-dir build --output-on-failure --label-regex full
-fi
-
 # Every part runs even after one fails, so one run shows every failure.
 failed=()
+# The package test installs the .deb with apt: CI's run only.
+ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full || failed+=("unit tests")
+if $full; then
+  ctest --test-dir build --output-on-failure --label-regex full || failed+=("package test")
+fi
 node --test --test-concurrency="$site_jobs" tests/ || failed+=("site tests")
 node --test --test-concurrency="$host_jobs" host/tests/ || failed+=("host tests")
 
