@@ -11,7 +11,7 @@ namespace markhaven::services {
 
 // The largest file a page may read: far beyond any class's scores, and still
 // quick to hand to the page.
-constexpr std::size_t kLargestFileRead = 16 * 1024 * 1024;
+constexpr std::size_t kLargestFileRead = std::size_t{16} * 1024 * 1024;
 
 // Reads the regular file at `source` into `bytes`. Never waits on a FIFO or a
 // device: they are refused, as is anything larger than kLargestFileRead.
