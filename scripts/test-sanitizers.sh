@@ -19,11 +19,14 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 for entry in "${builds[@]}"; do
   read -r build compiler sanitizers <<<"$entry"
+  # Warnings are errors in the clang build too; GCC 12 with ThreadSanitizer
+  # warns of array bounds inside the standard library's trees, wrongly.
+  werror=$([ "$compiler" = clang++ ] && echo ON || echo OFF)
   echo "== $build: $compiler, -fsanitize=$sanitizers"
   # Fortified functions hide overflows from AddressSanitizer; the hardening
   # is checked in the shipped build.
   cmake -S host -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$compiler" \
-      -DMARKHAVEN_SANITIZERS="$sanitizers" -DMARKHAVEN_HARDENING=OFF -DMARKHAVEN_WERROR=ON \
+      -DMARKHAVEN_SANITIZERS="$sanitizers" -DMARKHAVEN_HARDENING=OFF -DMARKHAVEN_WERROR="$werror" \
       -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
   # The package tests check the shipped build, not these.
