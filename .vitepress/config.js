@@ -13,6 +13,9 @@ export default defineConfig({
   // Only the four pages at the top are the site; the README and anything in
   // the host's and the tests' folders are not.
   srcExclude: ['README.md', '*/**'],
+  // The spreadsheet library is imported only when a spreadsheet is opened or
+  // written; a page whose module can import it must not fetch it up front.
+  transformHtml: (html) => html.replace(/<link rel="modulepreload" href="[^"]*\/chunks\/xlsx\.[^"]*"[^>]*>\s*/g, ''),
   vite: {
     resolve: {
       // The theme's switch treats an empty entry as "light" and, with nothing

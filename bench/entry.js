@@ -186,7 +186,8 @@ async function pasteFill(engine, from, to) {
 
 async function fill(engine, from, to, batch) {
   for (let first = from; first < to; first += batch) {
-    await engine.run(enterLines, { first, last: Math.min(first + batch, to) })
+    // The lines are entered even when the driver cannot read the (empty) result.
+    await engine.run(enterLines, { first, last: Math.min(first + batch, to) }).catch(() => {})
     await closeAll(engine)
   }
 }

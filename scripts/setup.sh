@@ -9,8 +9,12 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   libgtest-dev
   xvfb xauth xdotool x11-utils libxdamage-dev webkit2gtk-driver chromium fonts-noto-cjk
+  libreoffice-calc-nogui poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin dbus-daemon
+  locales fcitx5 fcitx5-chinese-addons fcitx5-frontend-gtk3
 )
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
 
 missing=()
 for package in "${packages[@]}"; do
@@ -20,10 +24,14 @@ done
 command -v node >/dev/null || missing+=(nodejs)
 command -v npm >/dev/null || missing+=(npm)
 if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The end-to-end tests type into the program in a Chinese locale.
+if ! locale -a | grep -qix 'zh_CN\.utf-\?8'; then
+  $sudo sed -i 's/^# *\(zh_CN\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  $sudo locale-gen
 fi
 
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then

@@ -103,11 +103,18 @@ function draw({ instantly = false } = {}) {
     leave(element)
     closedAny = true
   }
-  const placedAtOnce = []
-  for (const card of cards) {
+  // Where each card stands now, part way through a move or not (read before
+  // any is moved, so that the page is laid out once).
+  const standing = cards.map((card) => {
     const element = drawn.get(card.id)
-    // A move that would pass below the window's edge is made at once.
-    const from = parseFloat(element.style.top)
+    return element.style.top ? element.getBoundingClientRect().top : NaN
+  })
+  const placedAtOnce = []
+  for (const [index, card] of cards.entries()) {
+    const element = drawn.get(card.id)
+    // A move that would pass below the window's edge (a card grown taller
+    // while on its way) is made at once.
+    const from = standing[index]
     if (instantly || Number.isNaN(from) || Math.max(from, card.top) + card.height > window.innerHeight) {
       element.classList.add('is-placing')
       placedAtOnce.push(element)
@@ -159,8 +166,7 @@ function closeCard(element) {
 // A closed card fades where it stands, unless it was never placed or would
 // no longer fit there (its count made it taller).
 function leave(element) {
-  const top = parseFloat(element.style.top)
-  if (Number.isNaN(top) || top + element.offsetHeight > window.innerHeight) return element.remove()
+  if (!element.style.top || element.getBoundingClientRect().bottom > window.innerHeight) return element.remove()
   element.classList.add('el-notification-fade-leave-active', 'el-notification-fade-leave-to')
   setTimeout(() => element.remove(), leaveMs)
 }

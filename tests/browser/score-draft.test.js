@@ -104,7 +104,7 @@ describe('the draft and the questions before leaving', () => {
     await goHome(scores)
     await page.waitForURL(/\/$/)
     await backToScores(page)
-    await page.waitForFunction(() => window.hostCalls.filter((call) => call.command === 'load').length === 2)
+    await page.waitForFunction(() => window.hostCalls.filter((call) => call.module === 'Draft' && call.command === 'load').length === 2)
     await page.waitForTimeout(300)
     assert.equal(await fresh.count(), 0)
     assert.equal(await scores.question.count(), 0)
@@ -126,13 +126,16 @@ describe('the draft and the questions before leaving', () => {
     await scores.finish()
   })
 
-  test('the close guard exports from the score page, and from any other page out of the draft', async () => {
+  test('the close guard counts and exports from the score page, and from any other page out of the draft', async () => {
     const answers = { saveDialog: { result: '/home/teacher/class.csv' }, writeFile: { result: null } }
     const expected = `Export Time: ${shownTime}\n"Number","Score"\n1,80\n3,80\n12,90`
 
     const scores = await openScores(site, { answers })
     for (const line of ['3 80', '1 80', '12 90']) await scores.enter(line)
+    assert.equal(await scores.page.evaluate(() => window.markhavenUnexportedCount()), 3)
+    assert.equal((await scores.read.draft()).records.length, 3, 'the draft holds them once they are counted')
     assert.equal(await scores.page.evaluate(() => window.markhavenExportBeforeClose()), true)
+    assert.equal(await scores.page.evaluate(() => window.markhavenUnexportedCount()), 0)
     await scores.tableShows([['1', '80'], ['3', '80'], ['12', '90']])
     const write = (await scores.read.hostCalls('Fs'))[0]
     assert.equal(Buffer.from(write.args.contents).toString('utf8'), expected)
@@ -142,7 +145,9 @@ describe('the draft and the questions before leaving', () => {
     const draft = { records: [['12', '90'], ['3', '80'], ['1', '80']], changedAt: 1, exported: false }
     const home = await openScores(site, { answers, draft, path: '/' })
     await home.page.getByRole('link', { name: '开始登分' }).waitFor()
+    assert.equal(await home.page.evaluate(() => window.markhavenUnexportedCount()), 3)
     assert.equal(await home.page.evaluate(() => window.markhavenExportBeforeClose()), true)
+    assert.equal(await home.page.evaluate(() => window.markhavenUnexportedCount()), 0)
     const fromDraft = (await home.read.hostCalls('Fs'))[0]
     assert.equal(Buffer.from(fromDraft.args.contents).toString('utf8'), expected)
     assert.deepEqual(await home.read.draft(), { ...draft, exported: true })
@@ -152,6 +157,7 @@ describe('the draft and the questions before leaving', () => {
     await cancelled.page.locator('.vp-doc').waitFor()
     assert.equal(await cancelled.page.evaluate(() => window.markhavenExportBeforeClose()), false)
     assert.equal((await cancelled.read.draft()).exported, false)
+    assert.equal(await cancelled.page.evaluate(() => window.markhavenUnexportedCount()), 3)
     await cancelled.finish()
   })
 })

@@ -22,7 +22,7 @@ describe('opening a score file', () => {
   }
 
   // One case for each way the page takes a file: read and listed, a bad line
-  // named, nothing in it, refused by the host, not UTF-8. The forms of file
+  // named, nothing in it, refused by the host, in GBK. The forms of file
   // and the reasons for a bad line are the unit tests' (score-file, score-page).
   test('reads a file, or says why not and changes nothing', async () => {
     // [what, the file's bytes or the host's refusal, notification, table]
@@ -31,12 +31,8 @@ describe('opening a score file', () => {
       ['bad line 7', bytes(withBadLine7), openFailed('第 7 行「5,8O」：分数不是数字。文件没有打开，名单没有改变。'), []],
       ['empty', [], emptyFile, []],
       ['a folder', { failure: `path: ${path}: Is a directory (os error 21)` }, openFailed(`path: ${path}: Is a directory (os error 21)`), []],
-      [
-        'not UTF-8',
-        [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30],
-        openFailed('文件不是 UTF-8 编码的文本，无法读取。请在表格软件中另存为“CSV UTF-8”后再打开。'),
-        []
-      ]
+      // "学号,分数\n1,80" as a Chinese spreadsheet program saves it.
+      ['GBK', [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30], { title: '已打开，共 1 条成绩', kind: 'success' }, [['1', '80']]]
     ]
     for (const [what, file, notification, table] of cases) {
       const scores = await openScores(site, { answers: { openDialog: { result: path } }, files: { [path]: file } })
@@ -45,12 +41,20 @@ describe('opening a score file', () => {
       await scores.tableShows(table)
       assert.equal(await scores.read.count(), `共 ${table.length} 人`, what)
       assert.deepEqual(
-        (await scores.read.hostCalls()).filter((call) => call.module !== 'Draft'),
+        (await scores.read.hostCalls()).filter((call) => !['Draft', 'ClassList'].includes(call.module)),
         [
           {
             module: 'Dialog',
             command: 'openDialog',
-            args: { options: { title: '打开文件', filters: [{ name: 'CSV表格文件', extensions: ['csv', 'txt'] }] } }
+            args: {
+              options: {
+                title: '打开文件',
+                filters: [
+                  { name: '成绩文件', extensions: ['xlsx', 'xls', 'ods', 'csv', 'txt'] },
+                  { name: '所有文件', extensions: ['*'] }
+                ]
+              }
+            }
           },
           { module: 'Fs', command: 'readFile', args: { path } }
         ],
@@ -64,6 +68,7 @@ describe('opening a score file', () => {
     const scores = await openScores(site, { answers: { openDialog: { result: path } }, files: { [path]: bytes(ownExport) } })
     assert.deepEqual(await openFile(scores), opened)
     await scores.focusIs('entry')
+    assert.equal(await scores.page.locator('.score-source').innerText(), '来自 class.csv')
     const draft = await scores.draftWhere(() => window.hostDraft?.records.length === 3)
     assert.deepEqual(draft.records, [['12', '90'], ['3', '85.5'], ['1', '80']])
     assert.equal(draft.exported, true)
@@ -135,9 +140,9 @@ describe('opening a score file', () => {
       scores.notificationOf(() =>
         scores.page.evaluate((paths) => window.dispatchEvent(new CustomEvent('markhaven-files-dropped', { detail: { paths } })), paths)
       )
-    assert.deepEqual(await drop([path, '/home/teacher/b.csv']), { title: '请只拖入一个 CSV 文件', kind: 'error' })
-    assert.deepEqual(await drop([]), { title: '请只拖入一个 CSV 文件', kind: 'error' })
-    assert.deepEqual(await drop(['/home/teacher/photo.png']), { title: '只能打开 .csv 或 .txt 文件', kind: 'error' })
+    assert.deepEqual(await drop([path, '/home/teacher/b.csv']), { title: '请只拖入一个文件', kind: 'error' })
+    assert.deepEqual(await drop([]), { title: '请只拖入一个文件', kind: 'error' })
+    assert.deepEqual(await drop(['/home/teacher/photo.png']), { title: '只能打开表格文件（.xlsx、.xls、.ods、.csv、.txt）', kind: 'error' })
     assert.deepEqual(await drop([path]), opened)
     await scores.tableShows(ranked)
     await scores.finish()

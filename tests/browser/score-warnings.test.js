@@ -83,6 +83,7 @@ describe('warnings on the score page', () => {
     const { page } = scores
     await page.getByRole('button', { name: '打开' }).click()
     await page.locator('.score-reading').waitFor()
+    await page.screenshot({ path: '/tmp/site-reading.png' })
     await page.getByText('共 200000 人').waitFor({ timeout: 30000 })
     assert.equal(await page.locator('.score-reading').count(), 0)
     await scores.finish()

@@ -21,13 +21,13 @@ describe('score entry page', () => {
     async function save(expectedCalls) {
       await scores.markNotificationsSeen()
       await page.getByRole('button', { name: '保存' }).click()
-      await page.waitForFunction((count) => window.hostCalls.filter((call) => call.module !== 'Draft').length === count, expectedCalls)
+      await page.waitForFunction((count) => window.hostCalls.filter((call) => !['Draft', 'ClassList'].includes(call.module)).length === count, expectedCalls)
       await page.waitForFunction(() => window.answersTaken === window.hostCalls.length)
       const shown = []
       for (const notification of await scores.fresh.all()) shown.push(await scores.readNotification(notification))
-      return { calls: await read.hostCalls().then((calls) => calls.filter((call) => call.module !== 'Draft')), shown }
+      return { calls: await read.hostCalls().then((calls) => calls.filter((call) => !['Draft', 'ClassList'].includes(call.module))), shown }
     }
-    return { page, enter, read, save }
+    return { page, enter, read, save, scores }
   }
 
   async function finish(page) {
@@ -38,7 +38,8 @@ describe('score entry page', () => {
   const dialogRequest = {
     module: 'Dialog',
     command: 'saveDialog',
-    args: { options: { title: '保存文件', filters: [{ name: 'CSV表格文件', extensions: ['csv'] }] } }
+    // The suggested name is the date until a report heading names the class.
+    args: { options: { title: '保存文件', filters: [{ name: 'CSV表格文件', extensions: ['csv'] }], defaultPath: '2026-12-14.csv' } }
   }
   // The page's own locale text of the fixed clock's time.
   async function timeLine(page) {
@@ -122,10 +123,13 @@ describe('score entry page', () => {
     await enter('50 150')
     const recorded = { table: await read.table(), statistics: await read.statistics() }
 
-    // [line, notification, what stays in the box]
+    const halfWidthHint =
+      '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+    const kept = '学号 50 已有 150 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'
+    // [line, notification, what stays in the box, its message line]
     const cases = [
       ['50,150', formatError, '50,150'],
-      ['50\u3000150', formatError, '50\u3000150'],
+      ['50\u3000150', formatError, '50\u3000150', halfWidthHint],
       ['', formatError, ''],
       ['abc 150', formatError, ''],
       ['50 1,5', formatError, ''],
@@ -133,12 +137,12 @@ describe('score entry page', () => {
       ['50 ', formatError, ''],
       [' 50', formatError, ''],
       ['50 xyz', formatError, ''],
-      ['50 150', duplicateError, ''],
-      ['50.0 90', duplicateError, ''],
-      ['0x32 1', duplicateError, '']
+      ['50 150', duplicateError, '', kept],
+      ['50.0 90', duplicateError, '', kept],
+      ['0x32 1', duplicateError, '', kept]
     ]
-    for (const [line, title, left] of cases) {
-      assert.deepEqual(await enter(line), { title, kind: 'error' }, JSON.stringify(line))
+    for (const [line, title, left, message] of cases) {
+      assert.deepEqual(await enter(line), { title, kind: 'error', ...(message && { message }) }, JSON.stringify(line))
       assert.equal(await read.input(), left, JSON.stringify(line))
     }
     assert.deepEqual({ table: await read.table(), statistics: await read.statistics() }, recorded)
@@ -166,7 +170,7 @@ describe('score entry page', () => {
   })
 
   test('exports in student order with the exact bytes, and the next entry ranks from that order', async () => {
-    const { page, enter, read, save } = await openScores({
+    const { page, enter, read, save, scores } = await openScores({
       saveDialog: { result: '/home/teacher/scores.csv' },
       writeFile: { result: null }
     })
@@ -176,7 +180,7 @@ describe('score entry page', () => {
     assert.deepEqual(await read.table(), [['12', '1e+21'], ['3', '80'], ['1', '80']])
     const statistics = await read.statistics()
 
-    const { calls, shown } = await save(2)
+    const { calls } = await save(2)
     assert.deepEqual(calls[0], dialogRequest)
     assert.deepEqual(calls[1].module, 'Fs')
     assert.deepEqual(calls[1].command, 'writeFile')
@@ -186,7 +190,9 @@ describe('score entry page', () => {
 
     assert.deepEqual(await read.table(), [['1', '80'], ['3', '80'], ['12', '1e+21']])
     assert.deepEqual(await read.statistics(), statistics)
-    assert.deepEqual(shown, [], 'a successful export is silent')
+    // The confirmation follows the write, after the next frame.
+    await scores.fresh.first().waitFor()
+    assert.deepEqual(await scores.readNotification(scores.fresh.first()), { title: '已保存到 /home/teacher/scores.csv', kind: 'success' })
 
     await enter('5 70')
     assert.deepEqual(await read.table(), [['12', '1e+21'], ['1', '80'], ['3', '80'], ['5', '70']])

@@ -20,3 +20,19 @@ test('each non-blank line is read as typed, tabs separating, in order', () => {
     { line: '6\u3000 50', reason: 'duplicate' }
   ])
 })
+
+test('pasted lines typed with a Chinese input method read as their plain forms', () => {
+  const lines = pastedLines('３３　８９\n25，87\n26：87\n２７\t８０\n33 1\n28，８Ｏ\n')
+  const { records, refused } = readPaste(lines, () => false)
+  assert.deepEqual(records, [
+    { number: 33, score: 89 },
+    { number: 25, score: 87 },
+    { number: 26, score: 87 },
+    { number: 27, score: 80 }
+  ])
+  // Refused lines are given back as they were pasted, to be corrected.
+  assert.deepEqual(refused, [
+    { line: '33 1', reason: 'duplicate' },
+    { line: '28，８Ｏ', reason: 'format' }
+  ])
+})

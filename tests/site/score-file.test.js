@@ -23,7 +23,9 @@ test('reads the files a teacher may open', () => {
     ['a decimal comma under semicolons is refused later, but 1.5 is fine', '1;1.5', [[1, 1.5]]],
     ['empty', '', []],
     ['only blank lines', '\n\r\n  \n', []],
-    ['only a header', '"Number","Score"\n', []]
+    ['only a header', '"Number","Score"\n', []],
+    ['typed with a Chinese input method', '学号，分数\n１，８０\n３　８５．５\n12：90', class3],
+    ['full-width digits in a CSV', '"Number","Score"\n１,８０\n3,85.5\n"１２","９０"', class3]
   ]
   for (const [what, text, expected] of cases) assert.deepEqual(pairs(readScoreFile(text)), expected, what)
 })
@@ -41,7 +43,8 @@ test('names the first bad line by its number and says why', () => {
     ['"5,80', 'quotes'],
     ['5,', 'score'],
     ['5,NaN', 'score'],
-    ['5,８０', 'score']
+    ['5,八十', 'score'],
+    ['５,８Ｏ', 'score']
   ]
   for (const [line, reason] of cases) {
     assert.deepEqual(readScoreFile(withLine7(line)), { error: { line: 7, text: line, reason } }, line)

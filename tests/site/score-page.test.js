@@ -10,7 +10,7 @@ const utf8 = (text) => new TextEncoder().encode(text)
 // The score page's controller over a real session, with a host that keeps its
 // draft and files in plain objects, questions answered from a list, and
 // scheduled work run when the test says so.
-function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {}, fullMark = 100 } = {}) {
+function scorePage({ draft = null, classList = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {}, fullMark = 100 } = {}) {
   let now = 1000
   const session = createScoreSession({ now: () => now++ })
   const cards = []
@@ -46,6 +46,18 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
     async setAsideDraft() {
       host.failIf('setAsideDraft')
       host.aside.push(host.draft)
+      return null
+    },
+    classList,
+    async loadClassList() {
+      return host.classList
+    },
+    async keepClassList(kept) {
+      host.classList = kept
+      return null
+    },
+    async discardClassList() {
+      host.classList = null
       return null
     },
     async openDialog() {
@@ -99,14 +111,29 @@ function scorePage({ draft = null, files = {}, answers = [], savePath = '/home/t
 
 const draftOf = (records, { exported = false } = {}) => ({ records, changedAt: 1765699509000, exported })
 
+const halfWidthHint =
+  '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+
 describe('entry', () => {
   test('typed lines are recorded, refused or left in the box, each with its card', () => {
     const cases = [
       { line: '50 90', box: '', card: { title: '添加成功', kind: 'success' } },
       { line: '50', box: '50', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
       { line: '5x 90', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
-      { line: '50.0 70', box: '', card: { title: '该学号已经存在，请更换学号', kind: 'error' } },
-      { line: '-3 7.5', box: '', card: { title: '添加成功', kind: 'success' } }
+      {
+        line: '50.0 70',
+        box: '',
+        card: {
+          title: '该学号已经存在，请更换学号',
+          kind: 'error',
+          message: '学号 50 已有 90 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'
+        }
+      },
+      { line: '-3 7.5', box: '', card: { title: '添加成功', kind: 'success' } },
+      // What an input method types in full width stays refused when typed, with a way out.
+      { line: '６　８', box: '６　８', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: halfWidthHint } },
+      { line: '6 ８', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: halfWidthHint } },
+      { line: '6，8', box: '6，8', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: halfWidthHint } }
     ]
     const { entry, cards, type, listed } = scorePage()
     for (const { line, box, card } of cases) {
@@ -196,9 +223,11 @@ describe('paste', () => {
     assert.equal(entry.text, 'half typed')
   })
 
-  test('one line with tabs goes into the box with spaces; plain text is left to the box', () => {
+  test('one line with tabs or full-width forms goes into the box as a plain line; plain text is left to the box', () => {
     const { page, cards } = scorePage()
     assert.deepEqual(page.paste('4\t88'), { insert: '4 88' })
+    assert.deepEqual(page.paste('４　８８'), { insert: '4 88' })
+    assert.deepEqual(page.paste('９'), { insert: '9' })
     assert.equal(page.paste('4 88'), null)
     assert.deepEqual(cards, [])
   })
@@ -331,7 +360,8 @@ describe('open and drop', () => {
 
   test('a file that cannot be read is refused whole, with the reason', async () => {
     const cases = [
-      { bytes: new Uint8Array([0x31, 0x2c, 0xff]), message: /UTF-8/ },
+      // Neither UTF-8 nor GBK: the byte reads as a replacement character.
+      { bytes: new Uint8Array([0x31, 0x2c, 0xff]), message: /第 1 行「1,\uFFFD」：分数不是数字/ },
       { bytes: utf8('1,90\n1,80\n'), message: /^第 2 行「1,80」：学号与第 1 行重复。文件没有打开，名单没有改变。$/ },
       { bytes: utf8('"Number","Score"\n'), title: '文件中没有成绩' }
     ]
@@ -394,13 +424,13 @@ describe('open and drop', () => {
     assert.ok(shares.every((share) => share > 0 && share < 1))
   })
 
-  test('a drop opens one CSV or text file, and refuses anything else with a card', async () => {
+  test('a drop opens one table file, and refuses anything else with a card', async () => {
     const { page, listed, titles } = scorePage({ files: { '/t/a.TXT': file } })
     await page.filesDropped(['/t/a.csv', '/t/b.csv'])
-    await page.filesDropped(['/t/a.xlsx'])
-    await page.filesDropped(['/t/missing.csv'])
+    await page.filesDropped(['/t/a.pdf'])
+    await page.filesDropped(['/t/missing.xlsx'])
     await page.filesDropped(['/t/a.TXT'])
-    assert.deepEqual(titles(), ['请只拖入一个 CSV 文件', '只能打开 .csv 或 .txt 文件', '打开失败', '已打开，共 2 条成绩'])
+    assert.deepEqual(titles(), ['请只拖入一个文件', '只能打开表格文件（.xlsx、.xls、.ods、.csv、.txt）', '打开失败', '已打开，共 2 条成绩'])
     assert.equal(listed().length, 2)
   })
 })
@@ -583,5 +613,59 @@ describe('leave and close', () => {
     await tick()
     assert.equal(await page.unexportedCount(), 2)
     assert.notEqual(host.draft, null)
+  })
+})
+
+describe('with a class list', () => {
+  const kept = { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' }
+
+  async function withList(options = {}) {
+    const scores = scorePage({ classList: structuredClone(kept), ...options })
+    await scores.page.start()
+    return scores
+  }
+
+  test('lines give the number, the name or both; a number not on the list is refused, then taken on a second Enter', async () => {
+    const { page, entry, cards, type, listed } = await withList()
+    type('张三 85', '14 李四 90')
+    type('99 69')
+    assert.equal(entry.text, '99 69', 'the refused line stays in the box')
+    assert.deepEqual(cards.at(-1), {
+      title: '学号 99 不在名单中',
+      kind: 'error',
+      message: '请检查学号。若是名单之后加入的学生，再按一次 Enter 即可录入。'
+    })
+    page.recordEntry()
+    assert.deepEqual(cards.at(-1), { title: '添加成功', kind: 'success' })
+    type('21 张三 70')
+    assert.equal(cards.at(-1).title, '学号 21 与姓名「张三」不符')
+    assert.deepEqual(listed(), [[14, 90], [12, 85], [99, 69]])
+    assert.equal(page.classList.missingText((number) => listed().some(([recorded]) => recorded === number)), '未录入：21 王五')
+  })
+
+  test('a paste skips its header row and reads names against the list', async () => {
+    const { page, listed, cards } = await withList()
+    page.paste('学号\t姓名\t性别\t成绩\n12\t张三\t男\t85\n14\t张三\t女\t90\n21\t王五\t男\t77\n')
+    assert.deepEqual(listed(), [[12, 85], [21, 77]])
+    assert.equal(cards.at(-1).title, '添加了 2 条成绩，1 行未添加')
+    assert.match(cards.at(-1).message, /「14 张三 90」：学号 14 与姓名「张三」不符/)
+  })
+
+  test('an opened file with names is checked against the list; a dropped list replaces the list', async () => {
+    const files = {
+      '/t/成绩.csv': utf8('学号,姓名,分数\n12,张三,85\n14,王五,90\n'),
+      '/t/三班.csv': utf8('学号,姓名\n1,赵一\n2,钱二\n')
+    }
+    const { page, listed, cards, host } = await withList({ files })
+    await page.filesDropped(['/t/成绩.csv'])
+    assert.deepEqual(cards.at(-1), {
+      title: '打开失败',
+      kind: 'error',
+      message: '第 3 行「14 王五 90」：姓名「王五」与名单中这个学号的姓名不符。文件没有打开，名单没有改变。'
+    })
+    await page.filesDropped(['/t/三班.csv'])
+    assert.equal(cards.at(-1).title, '已读取名单，共 2 名学生')
+    assert.deepEqual(host.classList.students, [['1', '赵一'], ['2', '钱二']])
+    assert.deepEqual(listed(), [])
   })
 })

@@ -7,12 +7,14 @@ import assert from 'node:assert/strict'
 // finished with. `answers` maps a command to { result } or { failure };
 // `files` maps a path to the byte values readFile answers, or to { failure };
 // the draft lives in window.hostDraft for as long as the document does (the
-// drafts set aside in window.hostAside), and
-// `draftFailure` makes the first load fail as a set-aside draft does.
-function standInHost({ answers, files, draft, draftFailure }) {
+// drafts set aside in window.hostAside), and `draftFailure` makes the first
+// load fail as a set-aside draft does; the class list likewise in
+// window.hostClassList.
+function standInHost({ answers, files, draft, draftFailure, classList }) {
   window.hostCalls = []
   window.hostDraft = draft
   window.hostAside = []
+  window.hostClassList = classList
   let failingLoad = draftFailure
   const commands = {
     'Draft/load': () => {
@@ -32,6 +34,15 @@ function standInHost({ answers, files, draft, draftFailure }) {
     },
     'Draft/setAside': () => {
       window.hostAside.push(window.hostDraft)
+      return null
+    },
+    'ClassList/load': () => window.hostClassList,
+    'ClassList/keep': ({ list }) => {
+      window.hostClassList = list
+      return null
+    },
+    'ClassList/discard': () => {
+      window.hostClassList = null
       return null
     },
     'Fs/readFile': ({ path }) => {
@@ -61,11 +72,14 @@ export const exportTime = new Date('2026-12-14T08:05:09Z')
 
 // Opens the score page (or `path`) with a stand-in host. Answers the page and
 // the helpers below.
-export async function openScores(site, { answers = {}, files = {}, draft = null, draftFailure = null, path = '/start.html', ...options } = {}) {
+export async function openScores(
+  site,
+  { answers = {}, files = {}, draft = null, draftFailure = null, classList = null, path = '/start.html', ...options } = {}
+) {
   // A locale whose date text is not ASCII, so the bytes show the UTF-8 encoding.
   const page = await site.openPage({ locale: 'zh-TW', timezoneId: 'UTC', ...options })
   await page.clock.setFixedTime(exportTime)
-  await page.addInitScript(standInHost, { answers, files, draft, draftFailure })
+  await page.addInitScript(standInHost, { answers, files, draft, draftFailure, classList })
   await site.visit(page, path)
   return scorePage(page)
 }
@@ -129,7 +143,9 @@ export function scorePage(page) {
         return focused?.tagName ?? null
       }),
     hostCalls: (module) => page.evaluate((module) => window.hostCalls.filter((call) => !module || call.module === module), module),
-    draft: () => page.evaluate(() => window.hostDraft)
+    draft: () => page.evaluate(() => window.hostDraft),
+    classList: () => page.evaluate(() => window.hostClassList),
+    missing: () => page.locator('.class-list-missing').innerText()
   }
 
   // Waits until the table shows exactly these rows.

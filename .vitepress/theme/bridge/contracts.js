@@ -18,6 +18,12 @@ export const keepDraftCommand = 'keep'
 export const discardDraftCommand = 'discard'
 // Keeps the current draft aside, as an unreadable one is, for the next start to offer.
 export const setAsideDraftCommand = 'setAside'
+export const classListModule = 'ClassList'
+export const loadClassListCommand = 'load'
+export const keepClassListCommand = 'keep'
+export const discardClassListCommand = 'discard'
+export const printModule = 'Print'
+export const printCommand = 'showDialog'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.
@@ -33,6 +39,11 @@ export const unexportedCountFunction = 'markhavenUnexportedCount'
 export const draftRecordsMember = 'records'
 export const draftChangedAtMember = 'changedAt'
 export const draftExportedMember = 'exported'
+
+// The class list's members: { students: [[numberText, name], …], source, sheet }.
+export const classListStudentsMember = 'students'
+export const classListSourceMember = 'source'
+export const classListSheetMember = 'sheet'
 // In the answer of a load: why drafts cannot be kept (a read-only profile),
 // when they cannot.
 export const draftNotKeptMember = 'notKept'

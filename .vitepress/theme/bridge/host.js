@@ -84,3 +84,23 @@ export function discardDraft() {
 export function setAsideDraft() {
   return callHost(contracts.draftModule, contracts.setAsideDraftCommand, {})
 }
+
+// The class list the host keeps in the profile folder: null when there is
+// none, else { students: [[numberText, name], …], source, sheet }.
+export function loadClassList() {
+  return callHost(contracts.classListModule, contracts.loadClassListCommand, {})
+}
+
+export function keepClassList(list) {
+  return callHost(contracts.classListModule, contracts.keepClassListCommand, { list })
+}
+
+export function discardClassList() {
+  return callHost(contracts.classListModule, contracts.discardClassListCommand, {})
+}
+
+// Shows the desktop's print dialog for the page; answers true once the page
+// was sent to print, false when cancelled.
+export function printPage() {
+  return callHost(contracts.printModule, contracts.printCommand, {})
+}

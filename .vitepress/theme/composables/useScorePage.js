@@ -16,19 +16,47 @@
 //   fullMark  () answers the bands' full mark in effect
 //   status    what the page shows besides cards: reading(share of a file
 //             read, or null when done) and notKept(why drafts cannot be kept)
-import { readEntry, readNumber } from '../logic/entry.js'
+//   classList the class list's control (class-list-control.js), optional:
+//             lines and opened files are read against its list
+//   opened    (name) tells the view which file the list came from, optional
+import { readNumber, pastedLine } from '../logic/entry.js'
+import { hasInputForms } from '../logic/input-forms.js'
 import { readDraftRecords } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
+import { linesUnderHeader } from '../logic/pasted-table.js'
+import { readTableFile, headOfTables } from '../logic/table-file.js'
+import { readScoreSheets } from '../logic/score-table.js'
+import { fileNameOf } from '../logic/save-place.js'
+import { findHeader } from '../logic/table-rows.js'
+import { createClassListControl } from './class-list-control.js'
 import * as texts from '../logic/score-texts.js'
 import { draftNotKeptMember } from '../bridge/contracts.js'
 
-const droppedFileTypes = /\.(csv|txt)$/i
+const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
 const readingSliceMs = 10
 
-export function createScorePage({ session, history, entry, host, notify, ask, schedule, pause, fullMark, status }) {
+// A dropped table that names its students but holds no scores is a class list.
+function isClassList(tables) {
+  return headOfTables(tables).some(({ rows }) => findHeader(rows, ['number', 'name']) && !findHeader(rows, ['score']))
+}
+
+export function createScorePage({
+  session,
+  history,
+  entry,
+  host,
+  notify,
+  ask,
+  schedule,
+  pause,
+  fullMark,
+  status,
+  classList = createClassListControl({ host, notify }),
+  opened = () => {}
+}) {
   // Only in the program, once a kept draft has been restored or discarded,
   // and only while the host can keep drafts.
   let keeper = null
@@ -60,13 +88,21 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
 
   function recordEntry() {
     const line = entry.text
-    const { record, error } = readEntry(line)
-    // A line without a space is left in the box to be corrected.
-    if (error === 'no-separator') return notify(texts.formatError, 'error')
+    const { record, error, keep, title, message } = classList.readTyped(line)
+    // What an input method in full-width mode typed is refused as typed, and
+    // the card says how to type it.
+    const formatHint = hasInputForms(line) ? texts.halfWidthHint : undefined
+    // A line without a space, or one the class list refuses, is left in the
+    // box to be corrected (or, for a number not on the list, entered again).
+    if (error === 'no-separator') return notify(texts.formatError, 'error', formatHint)
+    if (keep) return notify(title, 'error', message)
     history.push(line)
     entry.text = ''
-    if (error) return notify(texts.formatError, 'error')
-    if (!session.add(record)) return notify(texts.duplicateError, 'error')
+    if (error) return notify(texts.formatError, 'error', formatHint)
+    if (!session.add(record)) {
+      const recorded = session.records.find((kept) => kept.number === record.number)
+      return notify(texts.duplicateError, 'error', texts.duplicateNote(recorded))
+    }
     notify(texts.added, 'success')
     warnIfOutOfRange([record])
   }
@@ -91,7 +127,11 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
   // Several lines pasted at once are entered one by one with one summary; the
   // refused ones wait to be corrected, the first in the box, the rest under Up.
   function pasteLines(lines) {
-    const { records, refused } = readPaste(lines, (number) => session.hasStudent(number))
+    const { records, refused } = readPaste(
+      linesUnderHeader(lines, { withNames: classList.list !== null }),
+      (number) => session.hasStudent(number),
+      classList.readPasted
+    )
     if (records.length > 0) session.addSeveral(records)
     if (refused.length > 0) {
       history.push(entry.text)
@@ -104,18 +144,21 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
   }
 
   // Answers what becomes of pasted text: several lines are entered
-  // ({ entered: true }); a single line with tabs (a spreadsheet's cells) goes
-  // into the box with spaces ({ insert }); anything else is pasted as it is (null).
+  // ({ entered: true }); a single line with tabs (a spreadsheet's cells) or
+  // full-width forms goes into the box as a plain line ({ insert }); anything
+  // else is pasted as it is (null).
   function paste(text) {
     if (/[\r\n]/.test(text)) {
       pasteLines(pastedLines(text))
       return { entered: true }
     }
-    if (text.includes('\t')) return { insert: text.replaceAll('\t', ' ') }
-    return null
+    const plain = pastedLine(text)
+    return plain === text ? null : { insert: plain }
   }
 
   // Answers false to keep the editor open on a score that is not a number.
+  // The table moves the focus: a correction kept as the focus left the editor
+  // leaves it where it went.
   function correctScore(number, scoreText) {
     const score = readNumber(scoreText)
     if (Number.isNaN(score)) {
@@ -126,7 +169,6 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
       notify(texts.corrected, 'success')
       warnIfOutOfRange([{ number, score }])
     }
-    entry.focus()
     return true
   }
 
@@ -157,6 +199,7 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
       if (path === null) return false
       await host.writeScores(path, session.records)
       session.markExported()
+      notify(texts.savedTo(path), 'success')
     } catch (failure) {
       notify(texts.exportFailed, 'error', failure)
       return false
@@ -171,7 +214,7 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
       entry.focus()
       if (path !== null) await openPath(path)
     } catch (failure) {
-      notify(texts.openFailed, 'error', failure)
+      notify(texts.openFailed, 'error', String(failure?.message ?? failure))
     }
   }
 
@@ -194,16 +237,14 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     }
   }
 
-  async function openPath(path) {
-    const bytes = await host.readFile(path)
-    let text
-    try {
-      text = new TextDecoder('utf-8', { fatal: true }).decode(bytes)
-    } catch {
-      return notify(texts.openFailed, 'error', texts.notUtf8)
-    }
-    const { records, error } = await readInSlices(text)
-    if (error) return notify(texts.openFailed, 'error', texts.badLine(error))
+  // A text file the plain reader takes is read a slice at a time; other
+  // files and spreadsheets are read by their header.
+  async function openPath(path, tables) {
+    tables ??= await readTableFile(path, await host.readFile(path))
+    const plain = tables.text === undefined ? null : await readInSlices(tables.text)
+    const { records, error, sheet } = readScoreSheets(tables, classList.list, plain)
+    if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
+    opened(fileNameOf(path))
     if (records.length === 0) return notify(texts.emptyFile, 'error', texts.emptyFileNote)
     if (session.count === 0) return replaceWith(records)
     const question = texts.openQuestion(session.count, records.length, session.unexported)
@@ -247,8 +288,13 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
 
   function filesDropped(paths) {
     if (paths.length !== 1) return notify(texts.dropOneFile, 'error')
-    if (!droppedFileTypes.test(paths[0])) return notify(texts.dropCsvOnly, 'error')
-    return openPath(paths[0]).catch((failure) => notify(texts.openFailed, 'error', failure))
+    if (!droppedFileTypes.test(paths[0])) return notify(texts.dropTablesOnly, 'error')
+    return openDropped(paths[0]).catch((failure) => notify(texts.openFailed, 'error', String(failure?.message ?? failure)))
+  }
+
+  async function openDropped(path) {
+    const tables = await readTableFile(path, await host.readFile(path))
+    return isClassList(tables) ? classList.loadTables(path, tables) : openPath(path, tables)
   }
 
   // Answers true to let the teacher leave the page.
@@ -345,9 +391,11 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
       const offer = texts.restoreOffer(draft)
       const answer = await asking({ ...offer, confirm: offer.restore, cancel: offer.discard, closable: false })
       offered = null
-      if (answer !== 'confirm') await discardDraft(draft)
-      else if (!(await restoreDraft(draft))) return
+      let keepable = true
+      if (answer === 'confirm') keepable = await restoreDraft(draft)
+      else await discardDraft(draft)
       entry.focus()
+      if (!keepable) return
     }
     if (notKept === null) startKeeping()
   }
@@ -367,11 +415,12 @@ export function createScorePage({ session, history, entry, host, notify, ask, sc
     redoChange,
     exportScores,
     openScoreFile,
+    classList,
     filesDropped,
     askBeforeLeaving,
     unexportedCount,
     // Once the page is shown: in the program, the kept draft is offered and
     // then kept up to date. Resolves when the offer is settled.
-    start: () => (host.available() ? offerDraft() : Promise.resolve())
+    start: () => (host.available() ? Promise.all([classList.start(), offerDraft()]) : Promise.resolve())
   }
 }

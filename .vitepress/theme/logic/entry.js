@@ -1,3 +1,5 @@
+import { plainInputForms } from './input-forms.js'
+
 // Reads one typed line, "<student number> <score>", into a score record.
 // Both pieces go through the engine's own Number(), which accepts decimal,
 // exponent, Infinity and 0x/0o/0b forms and ignores surrounding white space.
@@ -23,8 +25,13 @@ export function readEntry(line) {
   return { record: { number, score } }
 }
 
-// A line pasted from a spreadsheet has tabs between its cells; in a paste
-// they separate like a space. A typed tab stays a format error.
+// A line pasted from a spreadsheet has tabs between its cells, and one from a
+// chat or a document may hold what a Chinese input method typed; in a paste
+// both read as their plain forms. Typed, they stay format errors.
+export function pastedLine(line) {
+  return plainInputForms(line).replaceAll('\t', separator)
+}
+
 export function readPastedEntry(line) {
-  return readEntry(line.replaceAll('\t', separator))
+  return readEntry(pastedLine(line))
 }

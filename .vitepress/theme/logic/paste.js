@@ -8,14 +8,16 @@ export function pastedLines(text) {
 }
 
 // Answers the records to add, in pasted order, and the refused lines with why
-// ('format' or 'duplicate').
-export function readPaste(lines, hasStudent) {
+// ('format', 'duplicate', or 'listed' with the title of a refusal against the
+// class list). `readLine` reads one line; a class list brings its own.
+export function readPaste(lines, hasStudent, readLine = readPastedEntry) {
   const records = []
   const refused = []
   const pasted = new Set()
   for (const line of lines) {
-    const { record, error } = readPastedEntry(line)
-    if (error) refused.push({ line, reason: 'format' })
+    const { record, error, title } = readLine(line)
+    if (error === 'listed') refused.push({ line, reason: 'listed', title })
+    else if (error) refused.push({ line, reason: 'format' })
     else if (hasStudent(record.number) || pasted.has(record.number)) refused.push({ line, reason: 'duplicate' })
     else {
       pasted.add(record.number)

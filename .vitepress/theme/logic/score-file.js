@@ -3,8 +3,10 @@
 // header), a plain two-column file with or without a header, with commas,
 // semicolons or tabs between the columns (or spaces, as typed lines), and what
 // a spreadsheet writes when it saves our export again. Every record is checked
-// as a typed line is: the same number forms, no student twice.
+// as a typed line is: the same number forms, no student twice. What a Chinese
+// input method typed (full-width forms, "，" between the columns) reads plain.
 import { readNumber, readEntry } from './entry.js'
+import { plainInputForms } from './input-forms.js'
 
 const exportTimeLine = /^\s*"?Export Time:/
 // Tried in this order, so "1,5;90" reads as two columns split at the semicolon.
@@ -85,8 +87,9 @@ export function* readScoreFileInSlices(text, sliceLines = 20000) {
   const firstLineOf = new Map()
   let separator = null
   let seenContent = false
-  for (const [index, line] of lines.entries()) {
+  for (const [index, written] of lines.entries()) {
     if (index > 0 && index % sliceLines === 0) yield index / lines.length
+    const line = plainInputForms(written)
     if (isBlank(line)) continue
     const lineNumber = index + 1
     const first = !seenContent
@@ -97,9 +100,9 @@ export function* readScoreFileInSlices(text, sliceLines = 20000) {
       if (isHeader(line, separator)) continue
     }
     const { record, reason } = readLine(line, separator)
-    if (reason) return { error: { line: lineNumber, text: line, reason } }
+    if (reason) return { error: { line: lineNumber, text: written, reason } }
     if (firstLineOf.has(record.number)) {
-      return { error: { line: lineNumber, text: line, reason: 'duplicate', first: firstLineOf.get(record.number) } }
+      return { error: { line: lineNumber, text: written, reason: 'duplicate', first: firstLineOf.get(record.number) } }
     }
     firstLineOf.set(record.number, lineNumber)
     records.push(record)

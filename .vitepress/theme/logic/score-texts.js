@@ -5,11 +5,23 @@ const shown = (value) => String(value)
 
 export const formatError = '错误的信息，请按照标准格式输入'
 export const duplicateError = '该学号已经存在，请更换学号'
+// A line refused for what a Chinese input method types in full width.
+export const halfWidthHint =
+  '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+export const duplicateNote = (record) =>
+  `学号 ${shown(record.number)} 已有 ${shown(record.score)} 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。`
 export const added = '添加成功'
 export const exportFailed = '保存失败'
+export const savedTo = (path) => `已保存到 ${path}`
 
 export const exportDialog = { title: '保存文件', filters: [{ name: 'CSV表格文件', extensions: ['csv'] }] }
-export const openDialogOptions = { title: '打开文件', filters: [{ name: 'CSV表格文件', extensions: ['csv', 'txt'] }] }
+export const openDialogOptions = {
+  title: '打开文件',
+  filters: [
+    { name: '成绩文件', extensions: ['xlsx', 'xls', 'ods', 'csv', 'txt'] },
+    { name: '所有文件', extensions: ['*'] }
+  ]
+}
 
 export const countText = (count) => `共 ${count} 人`
 
@@ -52,7 +64,7 @@ const listedRefusals = 5
 
 export function pasteSummary(addedCount, refused) {
   if (refused.length === 0) return { title: `粘贴成功，添加了 ${addedCount} 条成绩`, kind: 'success' }
-  const lines = refused.slice(0, listedRefusals).map(({ line, reason }) => `「${line}」：${refusalNames[reason]}`)
+  const lines = refused.slice(0, listedRefusals).map(({ line, reason, title }) => `「${line}」：${title ?? refusalNames[reason]}`)
   if (refused.length > listedRefusals) lines.push(`等 ${refused.length} 行`)
   return {
     title: `添加了 ${addedCount} 条成绩，${refused.length} 行未添加`,
@@ -101,17 +113,18 @@ export function leaveQuestion(keptAsDraft) {
 // Opening a file.
 export const openFailed = '打开失败'
 export const readingFile = (share) => `正在读取文件…… ${Math.floor(share * 100)}%`
-export const notUtf8 = '文件不是 UTF-8 编码的文本，无法读取。请在表格软件中另存为“CSV UTF-8”后再打开。'
 const lineFaults = {
   quotes: () => '引号没有成对',
   columns: () => '应为学号和分数两列',
   number: () => '学号不是数字',
   score: () => '分数不是数字',
-  duplicate: ({ first }) => `学号与第 ${first} 行重复`
+  duplicate: ({ first }) => `学号与第 ${first} 行重复`,
+  'not-on-list': () => '学号不在名单中',
+  mismatch: ({ name }) => `姓名「${name}」与名单中这个学号的姓名不符`
 }
-export function badLine(error) {
+export function badLine(error, sheet = null) {
   const shown = error.text.length > 40 ? `${error.text.slice(0, 40)}…` : error.text
-  return `第 ${error.line} 行「${shown}」：${lineFaults[error.reason](error)}。文件没有打开，名单没有改变。`
+  return `${sheet ? `工作表「${sheet}」` : ''}第 ${error.line} 行「${shown}」：${lineFaults[error.reason](error)}。文件没有打开，名单没有改变。`
 }
 export const emptyFile = '文件中没有成绩'
 export const emptyFileNote = '这个文件只有表头或是空的，名单没有改变。'
@@ -134,5 +147,6 @@ export function openRefused(addedCount, refused) {
     message: `未添加的学号：${refused.slice(0, listedNumbers).map(shown).join('、')}${refused.length > listedNumbers ? ` 等 ${refused.length} 个` : ''}`
   }
 }
-export const dropOneFile = '请只拖入一个 CSV 文件'
-export const dropCsvOnly = '只能打开 .csv 或 .txt 文件'
+export const dropOneFile = '请只拖入一个文件'
+export const dropTablesOnly = '只能打开表格文件（.xlsx、.xls、.ods、.csv、.txt）'
+export const openedFrom = (name) => `来自 ${name}`

@@ -2,6 +2,9 @@
 
 #include <iostream>
 
+#include "services/class_list_commands.hpp"
+#include "services/print_command.hpp"
+
 namespace markhaven::application {
 
 bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported) {
@@ -9,14 +12,14 @@ bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported
 }
 
 Application::Application(shell::Shell& shell)
-    : draftStore_(shell.profileFolder()), services_{scope_,
-                                                    shell.saveDialog(),
-                                                    shell.background(),
-                                                    shell.openDialog(),
-                                                    draftStore_,
-                                                    draftStatus_} {
+    : draftStore_(shell.profileFolder()),
+      classListStore_(shell.profileFolder()),
+      services_{scope_,      shell.saveDialog(), shell.background(), shell.openDialog(),
+                draftStore_, draftStatus_} {
     shell.background().run([this] { draftStore_.removeStrayFiles(); }, [] {});
     services::bindCommands(shell, services_);
+    services::bindClassListCommands(shell, classListStore_, shell.background());
+    services::bindPrintCommand(shell, shell.printDialog());
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {
         return askBeforeClosing(pageUnexported, draftStatus_.unexported());
     });

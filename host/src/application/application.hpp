@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "services/class_list_store.hpp"
 #include "services/commands.hpp"
 #include "services/draft_status.hpp"
 #include "services/draft_store.hpp"
@@ -32,6 +33,8 @@ class Application {
     // The page's scores kept on disk, and whether they were exported since.
     services::DraftStore draftStore_;
     services::DraftStatus draftStatus_;
+    // The class list the score page loaded, kept on disk between runs.
+    services::ClassListStore classListStore_;
     services::Services services_;
 };
 

@@ -22,10 +22,14 @@ FileFilter readFilter(const json& filter) {
     }
     FileFilter fileFilter{readText(filter, "name"), readTexts(filter, "extensions")};
     for (const auto& extension : fileFilter.extensions) {
-        // The default extension is added to the chosen path; a separator in it
+        // The default extension is added to the chosen path; a separator of
+        // either system in it, or Windows' ":" of a file's hidden streams,
         // would lead the write somewhere the user never chose.
-        if (extension.find('/') != std::string::npos) {
-            throw BadRequest("argument extensions must not contain \"/\": " + extension);
+        for (const char refused : {'/', '\\', ':'}) {
+            if (extension.find(refused) != std::string::npos) {
+                throw BadRequest("argument extensions must not contain \"" +
+                                 std::string(1, refused) + "\": " + extension);
+            }
         }
     }
     return fileFilter;

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,38 +6,12 @@
 #include "services/arguments.hpp"
 #include "services/commands.hpp"
 #include "services/draft.hpp"
+#include "services/kept_file_commands.hpp"
 #include "services/page_contracts.hpp"
 
 namespace markhaven::services {
-namespace {
 
 using nlohmann::json;
-
-// A path or any other steer is refused, never silently ignored.
-void refuseArgumentsBeyond(const json& args, std::initializer_list<std::string_view> taken) {
-    for (const auto& member : args.items()) {
-        if (std::ranges::find(taken, member.key()) == taken.end()) {
-            throw BadRequest("unknown argument: " + member.key());
-        }
-    }
-}
-
-// Runs `change` on a worker thread and answers null, or its failure text.
-void answerAfter(Background& background, std::function<std::optional<std::string>()> change,
-                 Responder& responder) {
-    auto waiting = std::make_shared<Responder>(std::move(responder));
-    auto failure = std::make_shared<std::optional<std::string>>();
-    background.run([change = std::move(change), failure] { *failure = change(); },
-                   [waiting, failure] {
-                       if (*failure) {
-                           waiting->fail(std::move(**failure));
-                       } else {
-                           waiting->succeed(nullptr);
-                       }
-                   });
-}
-
-}  // namespace
 
 void keepDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {"draft"});

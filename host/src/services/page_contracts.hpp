@@ -22,11 +22,22 @@ inline constexpr std::string_view draftModule = "Draft";
 inline constexpr std::string_view keepDraftCommand = "keep";
 inline constexpr std::string_view loadDraftCommand = "load";
 inline constexpr std::string_view discardDraftCommand = "discard";
+inline constexpr std::string_view classListModule = "ClassList";
+inline constexpr std::string_view loadClassListCommand = "load";
+inline constexpr std::string_view keepClassListCommand = "keep";
+inline constexpr std::string_view discardClassListCommand = "discard";
+inline constexpr std::string_view printModule = "Print";
+inline constexpr std::string_view printCommand = "showDialog";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
 inline constexpr std::string_view draftRecordsMember = "records";
 inline constexpr std::string_view draftChangedAtMember = "changedAt";
 inline constexpr std::string_view draftExportedMember = "exported";
+
+// The members of a class list: { students: [[number, name], …], source, sheet }.
+inline constexpr std::string_view classListStudentsMember = "students";
+inline constexpr std::string_view classListSourceMember = "source";
+inline constexpr std::string_view classListSheetMember = "sheet";
 
 // The window event that tells the page which files were dropped on it, with
 // their paths in `detail.paths`.

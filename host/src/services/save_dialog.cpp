@@ -2,11 +2,18 @@
 
 #include <cctype>
 
+#include "services/utf8_path.hpp"
+
 namespace markhaven::services {
 
 std::vector<std::string> filterPatterns(const FileFilter& filter) {
     std::vector<std::string> patterns;
     for (const auto& extension : filter.extensions) {
+        // "*" stands for every file, those without an extension too.
+        if (extension == "*") {
+            patterns.emplace_back("*");
+            continue;
+        }
         std::string pattern = "*.";
         for (const unsigned char c : extension) {
             const auto lower = static_cast<char>(std::tolower(c));
@@ -22,14 +29,23 @@ std::vector<std::string> filterPatterns(const FileFilter& filter) {
     return patterns;
 }
 
+std::string joinedPatterns(const FileFilter& filter) {
+    std::string joined;
+    for (const auto& extension : filter.extensions) {
+        joined.append(joined.empty() ? "" : ";").append("*.").append(extension);
+    }
+    return joined;
+}
+
 std::string withDefaultExtension(const std::string& chosen, const SaveDialogOptions& options) {
     if (options.filters.empty() || options.filters.front().extensions.empty()) {
         return chosen;
     }
-    const auto nameStart = chosen.rfind('/') + 1;
+    // The file name as the system reads the path: after the last "/", and on
+    // Windows after the last "\" or the drive's ":" too.
+    const std::string name = utf8FromPath(pathFromUtf8(chosen).filename());
     // A leading dot marks a hidden file, not an extension.
-    const auto dot = chosen.find('.', nameStart + 1);
-    if (dot != std::string::npos) {
+    if (name.find('.', 1) != std::string::npos) {
         return chosen;
     }
     return chosen + "." + options.filters.front().extensions.front();

@@ -34,6 +34,10 @@ class SaveDialog {
 // letter case, so "Scores.CSV" shows among "*.csv" files.
 std::vector<std::string> filterPatterns(const FileFilter& filter);
 
+// The patterns of a filter's extensions as one Windows file-type entry takes
+// them, "*.csv;*.txt"; Windows matches them without regard to letter case.
+std::string joinedPatterns(const FileFilter& filter);
+
 // The chosen path with the first extension of the first filter added when the
 // file name the user typed has none.
 std::string withDefaultExtension(const std::string& chosen, const SaveDialogOptions& options);

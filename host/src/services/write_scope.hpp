@@ -7,15 +7,17 @@
 
 namespace markhaven::services {
 
-// The absolute path with "." and empty components dropped and ".." applied,
-// or nothing when the path is not absolute or holds a NUL character.
+// The absolute path in the system's own spelling, "." and empty components
+// dropped and ".." applied, or nothing when the path is not absolute or holds
+// a NUL character (see path_style.hpp).
 std::optional<std::string> normalisedPath(std::string_view path);
 
 // The paths the pages may write: the files chosen in the save dialog or dropped
 // on the window, and the direct entries of dropped folders. Nothing is
 // writable at start, and nothing is removed until the process ends. Every
 // comparison is between normalised paths, so ".", ".." and doubled separators
-// cannot reach outside what was granted.
+// cannot reach outside what was granted; on Windows letter case does not
+// tell paths apart.
 class WriteScope {
   public:
     // Both answer false, granting nothing, when the path is not absolute.

@@ -5,9 +5,16 @@
 
 namespace markhaven::shell {
 
-// The pages are served from a URI scheme of our own, answered in-process.
+// The pages are served from an origin of our own, answered in-process: under
+// WebKitGTK a URI scheme of ours; under WebView2, which serves requests it
+// filters from https only, a private host name (".localhost" never reaches
+// the network).
+#ifdef _WIN32
+inline constexpr std::string_view kLocalOrigin = "https://markhaven.localhost";
+#else
 inline constexpr std::string_view kLocalScheme = "markhaven";
 inline constexpr std::string_view kLocalOrigin = "markhaven://localhost";
+#endif
 
 // Whether the address belongs to the local origin, not merely starts like it
 // ("markhaven://localhost.example" does not).

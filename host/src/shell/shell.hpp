@@ -10,6 +10,7 @@
 #include "services/background.hpp"
 #include "services/binder.hpp"
 #include "services/open_dialog.hpp"
+#include "services/print_dialog.hpp"
 #include "services/save_dialog.hpp"
 
 namespace markhaven::shell {
@@ -46,6 +47,8 @@ class Shell : public services::Binder {
     // The system's dialogs, modal to the window.
     virtual services::SaveDialog& saveDialog() = 0;
     virtual services::OpenDialog& openDialog() = 0;
+    // The web view's print operation with its dialog.
+    virtual services::PrintDialog& printDialog() = 0;
     // Runs work away from the window's thread, and what follows on it.
     virtual services::Background& background() = 0;
     // The folder the program keeps its files in, the user's alone.

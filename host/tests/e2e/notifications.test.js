@@ -56,8 +56,18 @@ describe('notifications in the program', () => {
   test('a click on 保存 right after a burst of lines reaches it', async () => {
     const { session } = program
     const input = await openScorePage()
-    for (let number = 1; number <= 6; number++) await session.type(input, `${number} ${70 + number}${enter}`)
-    await waitFor(async () => (await shownTitles()).length >= 5, { what: 'the burst\'s cards' })
+    const lines = Array.from({ length: 6 }, (_, index) => `${index + 1} ${71 + index}${enter}`)
+    await session.type(input, lines.join(''))
+    await waitFor(
+      () =>
+        session.execute(`const save = [...document.querySelectorAll('.vp-doc .el-row button')].find((button) => button.textContent === '保存')
+          const box = save.getBoundingClientRect()
+          return [...document.querySelectorAll('.el-notification')].some((card) => {
+            const over = card.getBoundingClientRect()
+            return over.top < box.bottom && over.bottom > box.top && over.left < box.right && over.right > box.left
+          })`),
+      { what: 'a card over 保存' }
+    )
     await session.click(await session.findByText('保存'))
     await answerSaveDialog(program.display, '保存文件', [['key', 'Escape']])
   })

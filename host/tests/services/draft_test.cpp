@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bound_dispatcher.hpp"
+#include "held_background.hpp"
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "services/dispatcher.hpp"
@@ -303,20 +304,6 @@ TEST_F(DraftTest, TheCloseGuardKnowsWhetherScoresAreUnexported) {
         EXPECT_EQ(status_.unexported(), unexported) << "after " << text;
     }
 }
-
-// Holds the file work of each request until the test runs it, in any order.
-class HeldBackground : public Background {
-  public:
-    void run(Task work, Task done) override { held.push_back({std::move(work), std::move(done)}); }
-    void runNewestFirst() {
-        for (auto piece = held.rbegin(); piece != held.rend(); ++piece) {
-            piece->first();
-            piece->second();
-        }
-        held.clear();
-    }
-    std::vector<std::pair<Task, Task>> held;
-};
 
 TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     HeldBackground held;

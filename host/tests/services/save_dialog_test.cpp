@@ -36,6 +36,7 @@ TEST(SaveDialog, FilterPatternsIgnoreLetterCase) {
     EXPECT_EQ(filterPatterns({"Archives", {"tar.gz", "7z"}}),
               (std::vector<std::string>{"*.[tT][aA][rR].[gG][zZ]", "*.7[zZ]"}));
     EXPECT_TRUE(filterPatterns({"None", {}}).empty());
+    EXPECT_EQ(filterPatterns({"所有文件", {"*"}}), std::vector<std::string>{"*"});
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "shell/gtk/close_guard.hpp"
 #include "shell/gtk/file_drop.hpp"
 #include "shell/gtk/first_paint.hpp"
+#include "shell/gtk/input_method.hpp"
 #include "shell/gtk/main_thread.hpp"
 #include "shell/gtk/open_dialog.hpp"
+#include "shell/gtk/print_dialog.hpp"
 #include "shell/gtk/request_channel.hpp"
 #include "shell/gtk/save_dialog.hpp"
 #include "shell/gtk/single_instance.hpp"
@@ -42,6 +44,7 @@ class Session final : public Shell {
     void onFilesDropped(FilesDropped callback) override { filesDropped = std::move(callback); }
     services::SaveDialog& saveDialog() override { return *saveDialog_; }
     services::OpenDialog& openDialog() override { return *openDialog_; }
+    services::PrintDialog& printDialog() override { return *printDialog_; }
     services::Background& background() override { return background_; }
     const std::string& profileFolder() const override { return profileFolder_; }
 
@@ -63,6 +66,7 @@ class Session final : public Shell {
     services::Dispatcher dispatcher_;
     std::optional<gtk::NativeSaveDialog> saveDialog_;
     std::optional<gtk::NativeOpenDialog> openDialog_;
+    std::optional<gtk::NativePrintDialog> printDialog_;
     std::optional<gtk::RequestChannel> channel_;
 };
 
@@ -137,6 +141,7 @@ void Session::openWindow(const app::WindowDescription& description, WebKitWebCon
     g_signal_connect(view, "close", G_CALLBACK(closeWindow), window);
     saveDialog_.emplace(GTK_WINDOW(window));
     openDialog_.emplace(GTK_WINDOW(window));
+    printDialog_.emplace(GTK_WINDOW(window), view);
     channel_.emplace(view, dispatcher_);
     setup(*this);
     gtk::guardClosing(window, view, closeQuestion);
@@ -157,10 +162,12 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     std::string bundleIdentifier(description.bundleIdentifier);
     g_set_prgname(bundleIdentifier.c_str());
     g_set_application_name(std::string(description.packageName).c_str());
+    gtk::forgetServerlessXim();
     if (!gtk_init_check(nullptr, nullptr)) {
         return app::reportStartFailure({.error = "DisplayUnavailable", .detail = displayProblem()},
                                        std::cerr);
     }
+    gtk::avoidServerlessXim();
 
     gtk::SingleInstance instance(bundleIdentifier, gtk::profileFolder(bundleIdentifier));
     if (instance.shownElsewhere()) {

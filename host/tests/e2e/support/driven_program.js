@@ -1,18 +1,22 @@
 import { after, before } from 'node:test'
 
 import { startDisplay } from './display.js'
-import { automationProgramPath, makeHome, waitFor } from './programs.js'
+import { automationProgramPath, changedEnv, makeHome, waitFor } from './programs.js'
 import { startWebDriver, WebDriverSession } from './webdriver.js'
 
 // For one suite: the test build of the program on a display of its own, with
 // a fresh home, driven through WebKit's WebDriver from before the suite's
 // tests until after them. Its parts are there once the suite's tests run.
-export function drivenProgram() {
+// `surroundings(display, home)`, when given, starts what else the program
+// should find there (an input method, say) and answers { env, stop }; an
+// undefined variable in `env` is taken away.
+export function drivenProgram({ surroundings } = {}) {
   const program = {}
   before(async () => {
     program.display = await startDisplay()
     program.home = await makeHome()
-    program.driver = await startWebDriver(program.home.env(program.display))
+    program.surroundings = surroundings ? await surroundings(program.display, program.home) : { env: {} }
+    program.driver = await startWebDriver(changedEnv(program.home.env(program.display), program.surroundings.env))
     program.session = await WebDriverSession.start(program.driver.url, automationProgramPath())
     program.console = pageConsole(program)
     await waitFor(async () => (await program.session.title()).includes('Markhaven'), { what: 'the home page' })
@@ -20,6 +24,7 @@ export function drivenProgram() {
   after(async () => {
     await program.session?.end().catch(() => {})
     await program.driver?.stop()
+    await program.surroundings?.stop?.()
     await program.display?.stop()
     await program.home?.remove()
   })

@@ -20,6 +20,7 @@ export const programPath = () => built(join(buildFolder, 'markhaven'))
 export const automationProgramPath = () => built(join(buildFolder, 'markhaven_automation'))
 export const closeWindowPath = () => built(join(buildFolder, 'tests/e2e/close_window'))
 export const dragFilesPath = () => built(join(buildFolder, 'tests/e2e/drag_files'))
+export const grabScreenPath = () => built(join(buildFolder, 'tests/e2e/grab_screen'))
 export const watchColourPath = () => built(join(buildFolder, 'bench/watch_colour'))
 
 // A fresh home: XDG data, cache and config folders, with a stand-in for the
@@ -78,6 +79,13 @@ export async function makeHome() {
     // The web view's helpers may still be writing caches as they end.
     remove: () => rm(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
   }
+}
+
+// `base` with `changes` made; an undefined value takes the variable away.
+export function changedEnv(base, changes) {
+  const env = { ...base, ...changes }
+  for (const [name, value] of Object.entries(env)) if (value === undefined) delete env[name]
+  return env
 }
 
 // Starts a program and collects what it writes to standard error; `exited`

@@ -13,9 +13,10 @@ async function freePort() {
 }
 
 // The driver starts the program for each session, with the driver's environment.
-export async function startWebDriver(env) {
+// `cwd` is the folder the driver, and so the program, starts in.
+export async function startWebDriver(env, { cwd } = {}) {
   const port = await freePort()
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] })
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, cwd, stdio: ['ignore', 'ignore', 'pipe'] })
   let errors = ''
   driver.stderr.on('data', (chunk) => (errors += chunk))
   const url = `http://127.0.0.1:${port}`

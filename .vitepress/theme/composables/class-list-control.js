@@ -1,0 +1,170 @@
+// The class list on the score page: loading it from a file (the dialog or a
+// drop), keeping it with the host so it outlasts a restart, removing it with
+// an undo, and reading entered lines against it. Everything it works with is
+// handed in, so its flows run without a browser:
+//   host    available(), loadClassList(), keepClassList(kept),
+//           discardClassList(), openDialog(options), readFile(path)
+//   notify  (title, kind, message, options) shows a card
+// Listeners hear of every change of the list.
+import { createClassList, readClassListSheets } from '../logic/class-list.js'
+import { readListedEntry } from '../logic/listed-entry.js'
+import { readEntry, readPastedEntry, readNumber, pastedLine } from '../logic/entry.js'
+import { readTableFile } from '../logic/table-file.js'
+import { numberText } from '../logic/score-session.js'
+import { fileNameOf } from '../logic/save-place.js'
+import * as texts from '../logic/class-list-texts.js'
+
+// What the host keeps: { students: [[numberText, name], …], source, sheet }.
+function keptForm(students, source, sheet) {
+  return { students: students.map(({ number, name }) => [numberText(number), name]), source, sheet }
+}
+
+// The students of a kept list, or null when a number is not one or appears twice.
+function studentsOfKept(kept) {
+  const students = kept.students.map(([number, name]) => ({ number: readNumber(number), name }))
+  const numbers = new Set(students.map((student) => student.number))
+  return students.every((student) => !Number.isNaN(student.number)) && numbers.size === students.length ? students : null
+}
+
+export function createClassListControl({ host, notify }) {
+  let list = null
+  let kept = null
+  const listeners = new Set()
+  // The line last refused for a number not on the list: entered again as it
+  // is, it is recorded (a pupil who joined after the list was made).
+  let refusedLine = null
+
+  function use(form) {
+    kept = form
+    list = form ? createClassList(studentsOfKept(form)) : null
+    refusedLine = null
+    for (const listener of listeners) listener()
+  }
+
+  async function keepAndUse(form) {
+    await host.keepClassList(form)
+    use(form)
+  }
+
+  async function loadFromPath(path) {
+    return loadTables(path, await readTableFile(path, await host.readFile(path)))
+  }
+
+  async function loadTables(path, tables) {
+    const { students, error, sheet } = readClassListSheets(tables.sheets)
+    if (error) return notify(texts.loadFailed, 'error', texts.badListRow(error, sheet))
+    try {
+      await keepAndUse(keptForm(students, fileNameOf(path), sheet))
+    } catch (failure) {
+      return notify(texts.keepFailed, 'error', failure)
+    }
+    notify(texts.loaded(students.length, sheet), 'success')
+  }
+
+  function failedToLoad(failure) {
+    notify(texts.loadFailed, 'error', String(failure?.message ?? failure))
+  }
+
+  const control = {
+    get list() {
+      return list
+    },
+    get source() {
+      return kept?.source ?? null
+    },
+    listen(listener) {
+      listeners.add(listener)
+      return () => listeners.delete(listener)
+    },
+
+    // At start, the list kept from an earlier run.
+    async start() {
+      if (!host.available()) return
+      try {
+        const form = await host.loadClassList()
+        if (form === null) return
+        if (studentsOfKept(form) === null) return notify(texts.unreadable, 'error')
+        use(form)
+      } catch (failure) {
+        notify(texts.unreadable, 'error', failure)
+      }
+    },
+
+    async choose() {
+      try {
+        const path = await host.openDialog(texts.listDialogOptions)
+        if (path !== null) await loadFromPath(path)
+      } catch (failure) {
+        failedToLoad(failure)
+      }
+    },
+
+    loadDropped(path) {
+      return loadFromPath(path).catch(failedToLoad)
+    },
+
+    // A file already read, which the score page found to be a class list.
+    loadTables(path, tables) {
+      return loadTables(path, tables).catch(failedToLoad)
+    },
+
+    // The removal is undone from its card.
+    async remove() {
+      const removed = kept
+      if (!removed) return
+      try {
+        await host.discardClassList()
+      } catch (failure) {
+        return notify(texts.keepFailed, 'error', failure)
+      }
+      use(null)
+      notify(texts.removed, 'success', undefined, { action: { text: texts.undoButton, run: () => control.restore(removed) } })
+    },
+
+    async restore(form) {
+      try {
+        await keepAndUse(form)
+        notify(texts.restored, 'success')
+      } catch (failure) {
+        notify(texts.keepFailed, 'error', failure)
+      }
+    },
+
+    // A typed line, read as without a list when none is loaded. Answers what
+    // readEntry does; a refusal against the list answers { error: 'listed',
+    // title, message, keep } and keeps the line in the box to be corrected.
+    readTyped(line) {
+      if (!list) return readEntry(line)
+      const result = readListedEntry(line, list)
+      if (result.error === 'not-on-list' && line === refusedLine) {
+        refusedLine = null
+        return { record: result.record }
+      }
+      refusedLine = result.error === 'not-on-list' ? line : null
+      if (!texts.refusals[result.error]) return result
+      return { error: 'listed', keep: true, ...texts.refusals[result.error](result) }
+    },
+
+    // A pasted line, whose tabs separate like spaces and whose full-width
+    // forms read plain; refusals name their reason.
+    readPasted(line) {
+      if (!list) return readPastedEntry(line)
+      const result = readListedEntry(pastedLine(line), list)
+      if (!texts.refusals[result.error]) return result
+      return { error: 'listed', title: texts.refusalLine(result) }
+    },
+
+    countText(count) {
+      return list ? texts.countWithList(count, list.size) : null
+    },
+
+    missingText(isRecorded) {
+      return list ? texts.missingLine(list.missing(isRecorded)) : null
+    },
+
+    nameOf(number) {
+      return list?.nameOf(number) ?? ''
+    }
+  }
+  return control
+}

@@ -1,0 +1,48 @@
+// The class report from the score page: the heading the teacher fills in
+// (remembered for the next report), printing, and the .xlsx export. Its
+// dependencies are handed in, so its flows run without a browser:
+//   host     saveDialog(options), writeFile(path, bytes)
+//   notify   (title, kind, message) shows a card
+//   storage  local storage (getItem, setItem)
+//   print    () opens the print dialog for the page; may answer a promise
+//   today    () the date a fresh heading carries
+import { storedHeading, rememberHeading } from '../logic/report-heading.js'
+import { reportWorkbook } from '../logic/report-workbook.js'
+import { suggestedFileName } from '../logic/file-name.js'
+import { defaultSavePath, rememberSavePath } from '../logic/save-place.js'
+import * as texts from '../logic/report-texts.js'
+import { savedTo } from '../logic/score-texts.js'
+
+export function createReportControl({ host, notify, storage, print, today = () => new Date() }) {
+  return {
+    // The heading as last filled in; the date is today's until one is typed.
+    heading: () => storedHeading(storage, today()),
+    rememberHeading: (heading) => rememberHeading(storage, heading),
+
+    async print() {
+      try {
+        await print()
+      } catch (failure) {
+        notify(texts.printFailed, 'error', String(failure?.message ?? failure))
+      }
+    },
+
+    // Answers true once the file is written.
+    async exportWorkbook(report) {
+      try {
+        const path = await host.saveDialog({
+          ...texts.workbookDialog,
+          defaultPath: defaultSavePath(storage, suggestedFileName(report.heading, 'xlsx'))
+        })
+        if (path === null) return false
+        await host.writeFile(path, await reportWorkbook(report))
+        rememberSavePath(storage, path)
+        notify(savedTo(path), 'success')
+        return true
+      } catch (failure) {
+        notify(texts.exportFailed, 'error', String(failure?.message ?? failure))
+        return false
+      }
+    }
+  }
+}

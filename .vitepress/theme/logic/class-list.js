@@ -1,0 +1,67 @@
+// The class list: who is in the class, by student number and by name. It is
+// read from a table whose header names the columns, or, without a header,
+// whose first two columns are the number and the name. A bad row refuses the
+// whole list, as a bad line refuses an opened score file.
+import { cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
+
+const unnamedColumns = { number: 0, name: 1 }
+
+// Answers { students } in file order, each { number, name }, or { error:
+// { row, text, reason, first? } } for the first bad row, counted from 1.
+// Reasons: 'quotes', 'number', 'duplicate' (with the row where the number
+// first appears), 'empty'.
+export function readClassList(rows) {
+  const header = findHeader(rows, ['number'])
+  const columns = header?.columns ?? unnamedColumns
+  const students = []
+  const firstRowOf = new Map()
+  for (let index = header ? header.index + 1 : 0; index < rows.length; index++) {
+    const row = rows[index]
+    const at = index + 1
+    if (row === null) return { error: { row: at, text: '', reason: 'quotes' } }
+    if (isBlankRow(row)) continue
+    const text = row.map(cellText).join(' ').trim()
+    const number = cellNumber(row[columns.number])
+    if (Number.isNaN(number)) return { error: { row: at, text, reason: 'number' } }
+    if (firstRowOf.has(number)) return { error: { row: at, text, reason: 'duplicate', first: firstRowOf.get(number) } }
+    firstRowOf.set(number, at)
+    students.push({ number, name: columns.name === undefined ? '' : cellText(row[columns.name]) })
+  }
+  if (students.length === 0) return { error: { row: rows.length, text: '', reason: 'empty' } }
+  return { students }
+}
+
+// The list in a file's sheets: the first sheet whose header names a student
+// number column, else the first sheet with anything in it. Answers what
+// readClassList does, with the sheet's name (null for a text file).
+export function readClassListSheets(sheets) {
+  const sheet =
+    sheets.find(({ rows }) => findHeader(rows, ['number']) !== null) ??
+    sheets.find(({ rows }) => rows.some((row) => row === null || !isBlankRow(row))) ??
+    sheets[0]
+  return { ...readClassList(sheet?.rows ?? []), sheet: sheet?.name ?? null }
+}
+
+// Lookups over a read list. Numbers compare as numbers (7, 7.0 and 07 are one
+// student); a name may belong to more than one student.
+export function createClassList(students) {
+  const byNumber = new Map(students.map((student) => [student.number, student]))
+  const byName = new Map()
+  for (const student of students) {
+    if (student.name === '') continue
+    byName.set(student.name, [...(byName.get(student.name) ?? []), student])
+  }
+  const inNumberOrder = [...students].sort((a, b) => a.number - b.number)
+  return {
+    students,
+    get size() {
+      return students.length
+    },
+    has: (number) => byNumber.has(number),
+    nameOf: (number) => byNumber.get(number)?.name ?? '',
+    // Every student of that name: none, one, or several who share it.
+    withName: (name) => byName.get(name) ?? [],
+    // The students not yet recorded, in number order.
+    missing: (isRecorded) => inNumberOrder.filter((student) => !isRecorded(student.number))
+  }
+}

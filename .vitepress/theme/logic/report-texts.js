@@ -1,0 +1,10 @@
+// The report's own texts on the score page.
+export const reportButton = '报告'
+export const printButton = '打印'
+export const exportButton = '导出 Excel'
+export const ranksBox = '打印名次'
+export const dialogTitle = '成绩报告'
+export const workbookDialog = { title: '导出 Excel', filters: [{ name: 'Excel 工作簿', extensions: ['xlsx'] }] }
+export const exportFailed = '导出失败'
+export const printFailed = '打印失败'
+export const nothingToReport = '还没有成绩，无法生成报告'

@@ -1,0 +1,33 @@
+#include "services/print_command.hpp"
+
+#include <memory>
+
+#include "services/arguments.hpp"
+#include "services/kept_file_commands.hpp"
+#include "services/page_contracts.hpp"
+
+namespace markhaven::services {
+
+void bindPrintCommand(Binder& binder, PrintDialog& dialog) {
+    // Shared with the dialog's callback, which runs after the handler returned.
+    auto shown = std::make_shared<bool>(false);
+    binder.bind(contracts::printModule, contracts::printCommand,
+                [&dialog, shown](const nlohmann::json& args, Responder& responder) {
+                    refuseArgumentsBeyond(args, {});
+                    if (*shown) {
+                        throw BadRequest("the print dialog is already open");
+                    }
+                    *shown = true;
+                    auto waiting = std::make_shared<Responder>(std::move(responder));
+                    dialog.show([waiting, shown](PrintDialog::Outcome outcome) {
+                        *shown = false;
+                        if (outcome.failure) {
+                            waiting->fail("printing failed: " + *outcome.failure);
+                        } else {
+                            waiting->succeed(outcome.printed);
+                        }
+                    });
+                });
+}
+
+}  // namespace markhaven::services

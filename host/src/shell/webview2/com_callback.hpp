@@ -1,0 +1,114 @@
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <utility>
+
+namespace markhaven::shell::webview2 {
+
+// One WebView2 handler interface (an event or a completion) carried out by a
+// function: the few COM classes the shell needs, written by hand since
+// mingw-w64 has no WRL. `Iid` is the interface's IID from WebView2.h.
+template <typename Interface, const IID* Iid, typename... Args>
+class Callback final : public Interface {
+  public:
+    using Function = std::function<HRESULT(Args...)>;
+
+    // A new handler holding one reference, which the caller hands on or releases.
+    static Interface* make(Function function) { return new Callback(std::move(function)); }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (object == nullptr) {
+            return E_POINTER;
+        }
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, *Iid)) {
+            *object = static_cast<Interface*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) {
+            delete this;
+        }
+        return left;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(Args... args) override { return function_(args...); }
+
+  private:
+    explicit Callback(Function function) : function_(std::move(function)) {}
+    ~Callback() = default;
+
+    std::atomic<ULONG> references_ = 1;
+    Function function_;
+};
+
+// Holds one reference to a COM object and gives it up when it goes.
+template <typename Interface>
+class ComPtr {
+  public:
+    ComPtr() = default;
+    ComPtr(const ComPtr& other) : object_(other.object_) {
+        if (object_ != nullptr) {
+            object_->AddRef();
+        }
+    }
+    ComPtr(ComPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    ComPtr& operator=(ComPtr other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+    ~ComPtr() {
+        if (object_ != nullptr) {
+            object_->Release();
+        }
+    }
+    // Takes over a reference the caller already holds.
+    static ComPtr adopt(Interface* object) {
+        ComPtr pointer;
+        pointer.object_ = object;
+        return pointer;
+    }
+    // Adds a reference of its own.
+    static ComPtr share(Interface* object) {
+        if (object != nullptr) {
+            object->AddRef();
+        }
+        return adopt(object);
+    }
+
+    Interface* get() const { return object_; }
+    Interface* operator->() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    // For the calls that answer a new reference through an out parameter.
+    Interface** put() {
+        *this = ComPtr();
+        return &object_;
+    }
+
+  private:
+    Interface* object_ = nullptr;
+};
+
+// Owns a string that WebView2 allocated with CoTaskMemAlloc.
+class TaskText {
+  public:
+    TaskText() = default;
+    TaskText(const TaskText&) = delete;
+    TaskText& operator=(const TaskText&) = delete;
+    ~TaskText() { CoTaskMemFree(text_); }
+
+    LPWSTR* put() { return &text_; }
+    const wchar_t* get() const { return text_ != nullptr ? text_ : L""; }
+
+  private:
+    LPWSTR text_ = nullptr;
+};
+
+}  // namespace markhaven::shell::webview2

@@ -1,0 +1,63 @@
+#include "shell/webview2/navigation.hpp"
+
+#include "services/wide_text_windows.hpp"
+#include "shell/navigation_policy.hpp"
+#include "shell/webview2/com_callback.hpp"
+
+namespace markhaven::shell::webview2 {
+namespace {
+
+// WebView2 tells whether the user's own input started the navigation; a
+// script's location change, window.open from a timer and redirects are not.
+NavigationCause causeOf(BOOL userInitiated, BOOL redirected) {
+    return userInitiated && !redirected ? NavigationCause::UserClickedLink : NavigationCause::Other;
+}
+
+}  // namespace
+
+HRESULT judgeNavigationStarting(ICoreWebView2NavigationStartingEventArgs* args,
+                                const OpenExternally& openExternally) {
+    TaskText uri;
+    BOOL userInitiated = FALSE;
+    BOOL redirected = FALSE;
+    if (FAILED(args->get_Uri(uri.put())) || FAILED(args->get_IsUserInitiated(&userInitiated)) ||
+        FAILED(args->get_IsRedirected(&redirected))) {
+        return args->put_Cancel(TRUE);
+    }
+    const std::string address = services::utf8FromWide(uri.get());
+    switch (judgeNavigation(address, causeOf(userInitiated, redirected))) {
+        case NavigationVerdict::Allow:
+            return S_OK;
+        case NavigationVerdict::OpenExternally:
+            openExternally(address);
+            return args->put_Cancel(TRUE);
+        case NavigationVerdict::Refuse:
+            break;
+    }
+    return args->put_Cancel(TRUE);
+}
+
+HRESULT judgeNewWindow(ICoreWebView2NewWindowRequestedEventArgs* args,
+                       const NavigateHere& navigateHere, const OpenExternally& openExternally) {
+    // Handled with no new window given: the web view opens none.
+    const HRESULT handled = args->put_Handled(TRUE);
+    TaskText uri;
+    BOOL userInitiated = FALSE;
+    if (FAILED(args->get_Uri(uri.put())) || FAILED(args->get_IsUserInitiated(&userInitiated))) {
+        return handled;
+    }
+    const std::string address = services::utf8FromWide(uri.get());
+    switch (judgeNavigation(address, causeOf(userInitiated, FALSE))) {
+        case NavigationVerdict::Allow:
+            navigateHere(address);
+            break;
+        case NavigationVerdict::OpenExternally:
+            openExternally(address);
+            break;
+        case NavigationVerdict::Refuse:
+            break;
+    }
+    return handled;
+}
+
+}  // namespace markhaven::shell::webview2

@@ -1,0 +1,467 @@
+// windows.h first, whose types the others use.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+// clang-format on
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/start_failure.hpp"
+#include "services/dispatcher.hpp"
+#include "services/page_contracts.hpp"
+#include "services/profile_folder_check.hpp"
+#include "services/system_text_windows.hpp"
+#include "services/utf8_path.hpp"
+#include "services/wide_text_windows.hpp"
+#include "shell/local_origin.hpp"
+#include "shell/profile_lock.hpp"
+#include "shell/shell.hpp"
+#include "shell/webview2/app_window.hpp"
+#include "shell/webview2/close_question.hpp"
+#include "shell/webview2/com_callback.hpp"
+#include "shell/webview2/dialogs.hpp"
+#include "shell/webview2/loader.hpp"
+#include "shell/webview2/navigation.hpp"
+#include "shell/webview2/print_dialog.hpp"
+#include "shell/webview2/single_instance.hpp"
+#include "shell/webview2/start_failure_box.hpp"
+#include "shell/webview2/web_messages.hpp"
+#include "shell/webview2/web_resources.hpp"
+
+namespace markhaven::shell {
+namespace {
+
+using namespace webview2;
+
+using EnvironmentCreated = Callback<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
+                                    &IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
+                                    HRESULT, ICoreWebView2Environment*>;
+using ControllerCreated = Callback<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                                   &IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                                   HRESULT, ICoreWebView2Controller*>;
+using ResourceRequested = Callback<ICoreWebView2WebResourceRequestedEventHandler,
+                                   &IID_ICoreWebView2WebResourceRequestedEventHandler,
+                                   ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs*>;
+using MessageReceived = Callback<ICoreWebView2WebMessageReceivedEventHandler,
+                                 &IID_ICoreWebView2WebMessageReceivedEventHandler, ICoreWebView2*,
+                                 ICoreWebView2WebMessageReceivedEventArgs*>;
+using NavigationStarting = Callback<ICoreWebView2NavigationStartingEventHandler,
+                                    &IID_ICoreWebView2NavigationStartingEventHandler,
+                                    ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs*>;
+using NavigationCompleted = Callback<ICoreWebView2NavigationCompletedEventHandler,
+                                     &IID_ICoreWebView2NavigationCompletedEventHandler,
+                                     ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs*>;
+using NewWindowRequested = Callback<ICoreWebView2NewWindowRequestedEventHandler,
+                                    &IID_ICoreWebView2NewWindowRequestedEventHandler,
+                                    ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs*>;
+using ProcessFailed =
+    Callback<ICoreWebView2ProcessFailedEventHandler, &IID_ICoreWebView2ProcessFailedEventHandler,
+             ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>;
+using ScriptExecuted = Callback<ICoreWebView2ExecuteScriptCompletedHandler,
+                                &IID_ICoreWebView2ExecuteScriptCompletedHandler, HRESULT, LPCWSTR>;
+
+// A page busy for longer than this is taken as one that will not answer.
+constexpr UINT kPageAnswerMilliseconds = 1000;
+
+// The user's own %LOCALAPPDATA%\<bundle id>: the web view's profile, the draft.
+std::string profileFolder(std::string_view bundleIdentifier) {
+    PWSTR localAppData = nullptr;
+    std::filesystem::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData))) {
+        folder = localAppData;
+    }
+    CoTaskMemFree(localAppData);
+    return services::utf8FromPath(folder / services::pathFromUtf8(bundleIdentifier));
+}
+
+// Web and mail addresses go to the system's default handlers.
+void openExternally(const std::string& address) {
+    ShellExecuteW(nullptr, L"open", services::wideFromUtf8(address).c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+}
+
+std::wstring droppedEventScript(const std::vector<std::string>& paths) {
+    return services::wideFromUtf8(
+        "window.dispatchEvent(new CustomEvent('" + std::string(contracts::filesDroppedEvent) +
+        "', { detail: { paths: " + nlohmann::json(paths).dump() + " } }))");
+}
+
+// The one window and what the shell offers the application while it lives.
+class Session final : public Shell {
+  public:
+    Session(std::string profileFolder, pages::PageStore store)
+        : profileFolder_(std::move(profileFolder)),
+          store_(store),
+          background_(
+              [this](services::Background::Task task) { postToWindow(window_, std::move(task)); }),
+          dispatcher_(background_) {}
+
+    void bind(std::string_view module, std::string_view command,
+              services::Handler handler) override {
+        dispatcher_.bind(module, command, std::move(handler));
+    }
+    void onCloseRequest(CloseQuestion question) override { closeQuestion_ = std::move(question); }
+    void onFilesDropped(FilesDropped callback) override { filesDropped_ = std::move(callback); }
+    services::SaveDialog& saveDialog() override { return *saveDialog_; }
+    services::OpenDialog& openDialog() override { return *openDialog_; }
+    services::PrintDialog& printDialog() override { return *printDialog_; }
+    services::Background& background() override { return background_; }
+    const std::string& profileFolder() const override { return profileFolder_; }
+
+    // Makes the window, lets `setup` wire the application to it, then starts
+    // the web view, which opens `startPage` once it exists.
+    bool open(const app::WindowDescription& description, const Loader& loader, const Setup& setup);
+
+    std::optional<app::StartFailure> failure;
+
+  private:
+    void fail(app::StartFailure why);
+    void environmentCreated(ICoreWebView2Environment* environment);
+    void controllerCreated(ICoreWebView2Controller* controller);
+    void closeRequested();
+    void decideClosing(std::optional<double> pageUnexported);
+    void ask();
+    void dropped(std::vector<std::string> paths);
+    void post(const std::string& json);
+
+    // The window's thread, the only one that may touch the web view. Declared
+    // first, so it outlasts the workers that the background waits for.
+    DWORD windowThread_ = GetCurrentThreadId();
+    std::string profileFolder_;
+    pages::PageStore store_;
+    std::string startPage_;
+    HWND window_ = nullptr;
+    WindowEvents events_;
+    services::ThreadedBackground background_;
+    services::Dispatcher dispatcher_;
+    std::optional<NativeSaveDialog> saveDialog_;
+    std::optional<NativeOpenDialog> openDialog_;
+    std::optional<NativePrintDialog> printDialog_;
+    CloseQuestion closeQuestion_;
+    FilesDropped filesDropped_;
+    ComPtr<ICoreWebView2Environment> environment_;
+    ComPtr<ICoreWebView2Controller> controller_;
+    ComPtr<ICoreWebView2> view_;
+    bool firstPageShown_ = false;
+    // While the page is asked, the question shown or the export under way,
+    // another close request waits for it rather than asking again.
+    bool asking_ = false;
+    // Numbers each count asked of the page, so a late answer is not taken.
+    unsigned countAsked_ = 0;
+};
+
+void Session::fail(app::StartFailure why) {
+    failure = std::move(why);
+    if (window_ != nullptr) {
+        DestroyWindow(window_);
+    }
+}
+
+bool Session::open(const app::WindowDescription& description, const Loader& loader,
+                   const Setup& setup) {
+    startPage_ = startAddress(description.content);
+    events_.resized = [this](RECT client) {
+        if (controller_) {
+            controller_->put_Bounds(client);
+        }
+    };
+    events_.closeRequested = [this] { closeRequested(); };
+    events_.destroyed = [this] {
+        if (controller_) {
+            controller_->Close();
+        }
+        window_ = nullptr;
+    };
+    window_ = makeAppWindow(description, events_);
+    if (window_ == nullptr) {
+        failure = app::StartFailure{.error = "WindowUnavailable",
+                                    .detail = services::windowsSystemText(GetLastError())};
+        return false;
+    }
+    saveDialog_.emplace(window_);
+    openDialog_.emplace(window_);
+    printDialog_.emplace(window_, environment_, view_);
+    setup(*this);
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+
+    const HRESULT started = loader.createEnvironment(
+        services::pathFromUtf8(profileFolder_).wstring(),
+        EnvironmentCreated::make([this](HRESULT result, ICoreWebView2Environment* environment) {
+            if (FAILED(result) || environment == nullptr) {
+                fail({.error = "WebViewUnavailable",
+                      .detail = services::windowsSystemText(static_cast<std::uint32_t>(result))});
+                return S_OK;
+            }
+            environmentCreated(environment);
+            return S_OK;
+        }));
+    if (FAILED(started)) {
+        failure = app::StartFailure{
+            .error = "WebViewUnavailable",
+            .detail = services::windowsSystemText(static_cast<std::uint32_t>(started))};
+        return false;
+    }
+    return true;
+}
+
+void Session::environmentCreated(ICoreWebView2Environment* environment) {
+    environment_ = ComPtr<ICoreWebView2Environment>::share(environment);
+    environment->CreateCoreWebView2Controller(
+        window_,
+        ControllerCreated::make([this](HRESULT result, ICoreWebView2Controller* controller) {
+            if (FAILED(result) || controller == nullptr) {
+                fail({.error = "WebViewUnavailable",
+                      .detail = services::windowsSystemText(static_cast<std::uint32_t>(result))});
+                return S_OK;
+            }
+            controllerCreated(controller);
+            return S_OK;
+        }));
+}
+
+void Session::controllerCreated(ICoreWebView2Controller* controller) {
+    controller_ = ComPtr<ICoreWebView2Controller>::share(controller);
+    controller_->get_CoreWebView2(view_.put());
+    RECT client{};
+    GetClientRect(window_, &client);
+    controller_->put_Bounds(client);
+
+    EventRegistrationToken token{};
+    const std::wstring origin = services::wideFromUtf8(kLocalOrigin);
+    view_->AddWebResourceRequestedFilter((origin + L"/*").c_str(),
+                                         COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);
+    view_->add_WebResourceRequested(
+        ResourceRequested::make(
+            [this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
+                return answerWebResource(environment_.get(), args, store_);
+            }),
+        &token);
+    view_->AddScriptToExecuteOnDocumentCreated(pageBridgeScript().c_str(), nullptr);
+    view_->add_WebMessageReceived(
+        MessageReceived::make(
+            [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
+                routeWebMessage(
+                    args,
+                    {.request =
+                         [this](std::string request, services::Responder responder) {
+                             dispatcher_.dispatch(std::move(request), std::move(responder));
+                         },
+                     .exportFinished =
+                         [this](bool exported) {
+                             if (exported) {
+                                 DestroyWindow(window_);
+                             } else {
+                                 asking_ = false;
+                             }
+                         },
+                     .filesDropped =
+                         [this](std::vector<std::string> paths) { dropped(std::move(paths)); }},
+                    [this](const std::string& json) { post(json); });
+                return S_OK;
+            }),
+        &token);
+    view_->add_NavigationStarting(
+        NavigationStarting::make(
+            [](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+                return judgeNavigationStarting(args, openExternally);
+            }),
+        &token);
+    view_->add_NewWindowRequested(
+        NewWindowRequested::make(
+            [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
+                return judgeNewWindow(
+                    args,
+                    [this](const std::string& address) {
+                        view_->Navigate(services::wideFromUtf8(address).c_str());
+                    },
+                    openExternally);
+            }),
+        &token);
+    view_->add_NavigationCompleted(
+        NavigationCompleted::make(
+            [this](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs*) {
+                firstPageShown_ = true;
+                return S_OK;
+            }),
+        &token);
+    // A web process that fails before the first page is shown means the web
+    // view could not start; later, the page is loaded afresh.
+    view_->add_ProcessFailed(
+        ProcessFailed::make([this](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
+            COREWEBVIEW2_PROCESS_FAILED_KIND kind{};
+            args->get_ProcessFailedKind(&kind);
+            if (!firstPageShown_) {
+                fail({.error = "WebViewUnavailable", .detail = "the web view's process failed"});
+            } else if (kind == COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED ||
+                       kind == COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
+                std::cerr << "the web process crashed; loading the page again" << std::endl;
+                view_->Reload();
+            }
+            return S_OK;
+        }),
+        &token);
+    view_->Navigate(services::wideFromUtf8(startPage_).c_str());
+}
+
+// A request still at work when the window closed is answered on its worker
+// thread, for a page that is gone: that answer is dropped.
+void Session::post(const std::string& json) {
+    if (GetCurrentThreadId() == windowThread_ && view_) {
+        view_->PostWebMessageAsJson(services::wideFromUtf8(json).c_str());
+    }
+}
+
+void Session::dropped(std::vector<std::string> paths) {
+    Drop drop;
+    for (auto& path : paths) {
+        const DWORD attributes = GetFileAttributesW(services::pathFromUtf8(path).c_str());
+        const bool folder =
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        (folder ? drop.folders : drop.files).push_back(path);
+    }
+    if (filesDropped_) {
+        filesDropped_(drop);
+    }
+    view_->ExecuteScript(droppedEventScript(paths).c_str(), nullptr);
+}
+
+// The page holds the scores, so it is asked how many are unexported; the
+// answer comes back later, and the window stays until then.
+void Session::closeRequested() {
+    if (!closeQuestion_ || !view_) {
+        DestroyWindow(window_);
+        return;
+    }
+    if (asking_) {
+        return;
+    }
+    asking_ = true;
+    const unsigned asked = ++countAsked_;
+    const std::wstring count =
+        L"window." + services::wideFromUtf8(contracts::unexportedCountFunction) + L"()";
+    view_->ExecuteScript(
+        count.c_str(), ScriptExecuted::make([this, asked](HRESULT result, LPCWSTR json) {
+            if (asked != countAsked_) {
+                return S_OK;  // the page took too long and was not waited for
+            }
+            ++countAsked_;
+            std::optional<double> unexported;
+            if (SUCCEEDED(result) && json != nullptr) {
+                const auto answer =
+                    nlohmann::json::parse(services::utf8FromWide(json), nullptr, false);
+                if (answer.is_number()) {
+                    unexported = answer.get<double>();
+                }
+            }
+            decideClosing(unexported);
+            return S_OK;
+        }));
+    // A page that does not answer in time is decided without its count.
+    std::thread([this, asked, window = window_] {
+        Sleep(kPageAnswerMilliseconds);
+        postToWindow(window, [this, asked] {
+            if (asked == countAsked_) {
+                ++countAsked_;
+                decideClosing(std::nullopt);
+            }
+        });
+    }).detach();
+}
+
+void Session::decideClosing(std::optional<double> pageUnexported) {
+    if (!closeQuestion_(pageUnexported)) {
+        DestroyWindow(window_);
+        return;
+    }
+    // Not inside WebView2's callback: the question runs a message loop of its own.
+    postToWindow(window_, [this] { ask(); });
+}
+
+void Session::ask() {
+    switch (askBeforeClosing(window_)) {
+        case CloseAnswer::Export: {
+            // ExecuteScript does not wait for a promise: the page reports the
+            // export's end by message, which exportFinished receives.
+            const std::wstring exportThenReport =
+                L"Promise.resolve().then(() => window." +
+                services::wideFromUtf8(contracts::exportBeforeCloseFunction) +
+                L"()).then((exported) => chrome.webview.postMessage({ exported: exported === "
+                L"true }), () => chrome.webview.postMessage({ exported: false }))";
+            view_->ExecuteScript(exportThenReport.c_str(), nullptr);
+            return;
+        }
+        case CloseAnswer::CloseAnyway:
+            DestroyWindow(window_);
+            return;
+        case CloseAnswer::GoBack:
+            asking_ = false;
+            return;
+    }
+}
+
+int failToStart(const app::StartFailure& failure) {
+    const int status = app::reportStartFailure(failure, std::cerr);
+    showStartFailure(failure);
+    return status;
+}
+
+}  // namespace
+
+int run(const app::AppDescription& description, pages::PageStore store, Automation automation,
+        const Setup& setup) {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+
+    Loader loader;
+    std::string problem;
+    if (!loader.load(problem)) {
+        return failToStart({.error = "WebViewUnavailable", .detail = problem});
+    }
+    if (loader.runtimeVersion(problem).empty()) {
+        return failToStart({.error = "WebView2RuntimeMissing", .detail = problem});
+    }
+
+    const std::string bundleIdentifier(description.bundleIdentifier);
+    SingleInstance instance(bundleIdentifier);
+    if (instance.shownElsewhere()) {
+        return 0;
+    }
+    const std::string profile = profileFolder(bundleIdentifier);
+    // The program still starts: the pages work, only nothing they keep lasts.
+    if (const auto folderProblem = services::profileFolderProblem(profile)) {
+        std::cerr << *folderProblem << std::endl;
+    }
+    // Another signed-in session of the same user may run on this profile too;
+    // a window still closing there is given time to finish writing.
+    const ProfileLock lock =
+        ProfileLock::take(services::pathFromUtf8(profile), std::chrono::seconds(2));
+    if (lock.state() == ProfileLock::State::HeldElsewhere) {
+        return failToStart({.error = "ProfileInUse", .detail = lock.problem()});
+    }
+    // The test build lets a WebDriver client (msedgedriver) attach.
+    if (automation == Automation::Allowed) {
+        SetEnvironmentVariableW(L"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS",
+                                L"--remote-debugging-port=9222");
+    }
+
+    Session session(profile, store);
+    if (session.open(description.window, loader, setup)) {
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    if (session.failure) {
+        return failToStart(*session.failure);
+    }
+    return 0;
+}
+
+}  // namespace markhaven::shell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "WebView2.h"
+#include "services/responder.hpp"
+
+namespace markhaven::shell::webview2 {
+
+// Where the page's messages go. The page side (pageBridgeScript) posts
+// {"id": n, "request": "<request JSON text>"} for a request,
+// {"exported": true|false} when the export offered at closing has ended, and
+// {"dropped": true} with the files dropped on the page as additional objects.
+struct MessageRoutes {
+    std::function<void(std::string requestText, services::Responder responder)> request;
+    std::function<void(bool exported)> exportFinished;
+    std::function<void(std::vector<std::string> paths)> filesDropped;
+};
+
+// Sends JSON text to the page, which receives it as a message event.
+using PostJson = std::function<void(const std::string& json)>;
+
+// Routes one message from the web view. Only the program's own pages are
+// heard: a request from any other document is answered with a refusal. Each
+// request is answered once through `post` as {"id": n, "ok": bool, "text": …}.
+void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const MessageRoutes& routes,
+                     const PostJson& post);
+
+// The script installed into every document before its own scripts: the same
+// caller of the request channel the pages find in WebKitGTK
+// (window.webkit.messageHandlers.<channel>.postMessage, answering a promise),
+// carried over chrome.webview; and files dropped on the page, handed to the
+// host rather than opened.
+std::wstring pageBridgeScript();
+
+}  // namespace markhaven::shell::webview2

@@ -1,0 +1,111 @@
+// The class list in the real program: loaded through the system's open
+// dialog and by a drop from a file manager, kept by the host in the profile
+// folder for the user alone, and still there after a restart.
+import assert from 'node:assert/strict'
+import { execFile, spawn } from 'node:child_process'
+import { mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import { promisify } from 'node:util'
+import { after, before, describe, test } from 'node:test'
+import * as XLSX from '@e965/xlsx'
+
+import { openPath } from './support/save_dialog.js'
+import { hydrated } from './support/driven_program.js'
+import { startDisplay } from './support/display.js'
+import { automationProgramPath, dragFilesPath, makeHome, waitFor } from './support/programs.js'
+import { startWebDriver, WebDriverSession } from './support/webdriver.js'
+
+const run = promisify(execFile)
+
+function classWorkbook(rows) {
+  const book = XLSX.utils.book_new()
+  XLSX.utils.book_append_sheet(book, XLSX.utils.aoa_to_sheet(rows), '二班')
+  return Buffer.from(XLSX.write(book, { type: 'array', bookType: 'xlsx' }))
+}
+
+// GBK bytes of "学号,姓名\r\n1,赵一\r\n2,钱二\r\n", as a Chinese spreadsheet program saves CSV.
+const gbkList = Buffer.from('d1a7bac52cd0d5c3fb0d0a312cd5d4d2bb0d0a322cc7aeb6fe0d0a', 'hex')
+
+let display, home, driver, folder
+
+before(async () => {
+  display = await startDisplay()
+  home = await makeHome()
+  driver = await startWebDriver(home.env(display))
+  folder = await mkdtemp(join(tmpdir(), 'markhaven-list-'))
+  await writeFile(join(folder, '二班.xlsx'), classWorkbook([['三年二班'], ['学号', '姓名'], [12, '张三'], [14, '李四'], [21, '王五']]))
+  await writeFile(join(folder, '三班.csv'), gbkList)
+})
+
+after(async () => {
+  await driver?.stop()
+  await display?.stop()
+  await home?.remove()
+  if (folder) await rm(folder, { recursive: true, force: true })
+})
+
+// One run of the program, on the score page.
+async function startOnScorePage() {
+  const session = await WebDriverSession.start(driver.url, automationProgramPath())
+  await waitFor(async () => (await session.title()).includes('Markhaven'), { what: 'the home page' })
+  await session.navigate('markhaven://localhost/start.html')
+  await hydrated(session)
+  return session
+}
+
+const countText = (session) => session.execute('return document.querySelector(".score-count")?.textContent ?? null')
+const missingText = (session) => session.execute('return document.querySelector(".class-list-missing")?.textContent ?? null')
+
+describe('the class list', () => {
+  test('loads through the open dialog, stays for the user alone, and is there after a restart', async () => {
+    const listPath = join(home.profileFolder, 'class-list.json')
+    let session = await startOnScorePage()
+    try {
+      await session.click(await session.findByText('名单'))
+      await openPath(display, '打开名单', join(folder, '二班.xlsx'))
+      await waitFor(async () => (await countText(session)) === '共 0 / 3 人', { what: 'the list to load' })
+      assert.equal(await missingText(session), '未录入：12 张三、14 李四、21 王五')
+      const kept = JSON.parse(await readFile(listPath, 'utf8'))
+      assert.deepEqual(kept, { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' })
+      assert.equal((await stat(listPath)).mode & 0o777, 0o600)
+    } finally {
+      await session.end().catch(() => {})
+    }
+
+    session = await startOnScorePage()
+    try {
+      await waitFor(async () => (await countText(session)) === '共 0 / 3 人', { what: 'the kept list after a restart' })
+      const entry = await session.find('.el-input input')
+      await session.type(entry, '张三 85\uE007')
+      await waitFor(async () => (await missingText(session)) === '未录入：14 李四、21 王五', { what: 'the entry by name' })
+    } finally {
+      await session.end().catch(() => {})
+    }
+  })
+
+  test('a list dropped on the score page replaces the kept one, GBK as it comes', async () => {
+    const session = await startOnScorePage()
+    let source
+    try {
+      await waitFor(async () => (await countText(session)) === '共 0 / 3 人', { what: 'the kept list' })
+      const env = { ...process.env, DISPLAY: display.name }
+      source = spawn(dragFilesPath(), [join(folder, '三班.csv')], { env, stdio: 'ignore' })
+      await waitFor(() => run('xdotool', ['search', '--onlyvisible', '--name', 'drag files'], { env }).catch(() => null), {
+        what: 'the stand-in file manager'
+      })
+      const steps = [
+        ['mousemove', '1200', '700'], ['mousedown', '1'], ['mousemove', '1190', '690'],
+        ['mousemove', '1100', '600'], ['mousemove', '600', '300'], ['mousemove', '400', '250'],
+        ['sleep', '0.5'], ['mousemove', '410', '255'], ['sleep', '0.5'], ['mouseup', '1']
+      ]
+      for (const step of steps) await run('xdotool', step, { env })
+      await waitFor(async () => (await missingText(session)) === '未录入：1 赵一、2 钱二', { what: 'the dropped list' })
+      const kept = JSON.parse(await readFile(join(home.profileFolder, 'class-list.json'), 'utf8'))
+      assert.deepEqual(kept, { students: [['1', '赵一'], ['2', '钱二']], source: '三班.csv', sheet: null })
+    } finally {
+      source?.kill()
+      await session.end().catch(() => {})
+    }
+  })
+})

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "held_background.hpp"
+#include "inline_background.hpp"
+#include "services/class_list_commands.hpp"
+#include "services/dispatcher.hpp"
+
+namespace markhaven::services {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string temporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "markhaven-list-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    return pattern;
+}
+
+std::string request(const std::string& command, const std::string& args) {
+    return R"({"module":"ClassList","command":")" + command + R"(","args":)" + args + "}";
+}
+
+std::string keepRequest(const std::string& list) {
+    return request("keep", R"({"list":)" + list + "}");
+}
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+unsigned modeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+const std::string kList =
+    R"({"students":[["12","张三"],["14","李四"],["21",""]],"source":"三年二班.xlsx","sheet":"二班"})";
+
+class ClassListTest : public testing::Test {
+  protected:
+    ClassListTest() { bindClassListCommands(dispatcher_, store_, background_); }
+    ~ClassListTest() override { fs::remove_all(root_); }
+
+    Reply send(const std::string& text) {
+        std::vector<Reply> replies;
+        dispatcher_.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
+        EXPECT_EQ(replies.size(), 1u) << text;
+        return replies.empty() ? Reply{false, "no answer"} : replies[0];
+    }
+
+    void expect(const std::string& text, bool succeeded, const std::string& answer) {
+        const Reply reply = send(text);
+        EXPECT_EQ(reply.succeeded, succeeded) << text << ": " << reply.text;
+        EXPECT_EQ(reply.text, answer) << text;
+    }
+
+    const fs::path root_ = temporaryFolder();
+    // Below folders that do not exist yet, as on a first run.
+    const fs::path profile_ = root_ / "data" / "org.markhaven.Markhaven";
+    const fs::path listFile_ = profile_ / "class-list.json";
+    ClassListStore store_{profile_.string()};
+    InlineBackground background_;
+    Dispatcher dispatcher_{background_};
+};
+
+TEST_F(ClassListTest, AKeptListIsLoadedBackAndRemoved) {
+    expect(request("load", "{}"), true, "null");
+    EXPECT_FALSE(fs::exists(profile_)) << "a load made the profile folder";
+
+    expect(keepRequest(kList), true, "null");
+    EXPECT_EQ(contentsOf(listFile_), kList + "\n");
+    EXPECT_EQ(modeOf(listFile_), 0600u);
+    EXPECT_EQ(modeOf(profile_), 0700u);
+    expect(request("load", "{}"), true, nlohmann::json::parse(kList).dump());
+
+    // Members are written in their order, others dropped; a text file's list has no sheet.
+    expect(keepRequest(R"({"sheet":null,"x":1,"source":"名单.csv","students":[]})"), true, "null");
+    EXPECT_EQ(contentsOf(listFile_), R"({"students":[],"source":"名单.csv","sheet":null})"
+                                     "\n");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(profile_)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::set<std::string>{"class-list.json"}) << "a stray temporary file";
+
+    expect(request("discard", "{}"), true, "null");
+    EXPECT_FALSE(fs::exists(listFile_));
+    expect(request("discard", "{}"), true, "null");
+    expect(request("load", "{}"), true, "null");
+}
+
+TEST_F(ClassListTest, RefusesWhatIsNotAListWithTheReason) {
+    const std::string longName(257, 'x');
+    const struct {
+        std::string text;
+        std::string failure;
+    } cases[] = {
+        {keepRequest("[]"), "argument list must be an object"},
+        {keepRequest(R"({"source":"a","sheet":null})"),
+         "the class list is not valid: students is missing"},
+        {keepRequest(R"({"students":[["1"]],"source":"a","sheet":null})"),
+         "the class list is not valid: students[0] must be a pair of texts [number, name]"},
+        {keepRequest(R"({"students":[["","张三"]],"source":"a","sheet":null})"),
+         "the class list is not valid: students[0][0] is empty"},
+        {keepRequest(R"({"students":[["1",2]],"source":"a","sheet":null})"),
+         "the class list is not valid: students[0][1] must be text"},
+        {keepRequest(R"({"students":[["1",")" + longName + R"("]],"source":"a","sheet":null})"),
+         "the class list is not valid: students[0][1] is longer than 256 bytes"},
+        {keepRequest(R"({"students":[["1","a\u0000b"]],"source":"a","sheet":null})"),
+         "the class list is not valid: students[0][1] contains a NUL character"},
+        {keepRequest(R"({"students":[],"source":"","sheet":null})"),
+         "the class list is not valid: source is empty"},
+        {keepRequest(R"({"students":[],"source":"a"})"),
+         "the class list is not valid: sheet is missing"},
+        {keepRequest(R"({"students":[],"source":"a","sheet":3})"),
+         "the class list is not valid: sheet must be text"},
+        {request("keep", R"({"list":)" + kList + R"(,"path":"/tmp/x"})"), "unknown argument: path"},
+        {request("load", R"({"path":"/tmp/x"})"), "unknown argument: path"},
+    };
+    for (const auto& [text, failure] : cases) {
+        expect(text, false, failure);
+    }
+    EXPECT_FALSE(fs::exists(profile_)) << "a refused keep wrote something";
+}
+
+TEST_F(ClassListTest, AFileThatIsNotAListIsReportedAndLeftForTheNextKeep) {
+    fs::create_directories(profile_);
+    const struct {
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"{not json", "it is not valid JSON"},
+        {R"({"students":[["1"]],"source":"a","sheet":null})",
+         "students[0] must be a pair of texts [number, name]"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        std::ofstream(listFile_, std::ios::binary) << bytes;
+        expect(request("load", "{}"), false,
+               "the class list could not be read: " + listFile_.string() + ": " + reason);
+        EXPECT_EQ(contentsOf(listFile_), bytes);
+    }
+    // A pipe in its place is refused at once rather than waited on.
+    fs::remove(listFile_);
+    ASSERT_EQ(mkfifo(listFile_.c_str(), 0600), 0);
+    const Reply reply = send(request("load", "{}"));
+    EXPECT_FALSE(reply.succeeded);
+    EXPECT_NE(reply.text.find("the class list could not be read: "), std::string::npos);
+    fs::remove(listFile_);
+    expect(keepRequest(kList), true, "null");
+    expect(request("load", "{}"), true, nlohmann::json::parse(kList).dump());
+}
+
+TEST_F(ClassListTest, ARemovalUndoneAtOnceStaysUndone) {
+    HeldBackground held;
+    Dispatcher dispatcher{held};
+    bindClassListCommands(dispatcher, store_, held);
+    std::vector<Reply> replies;
+    const auto sendHeld = [&](const std::string& text) {
+        dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
+    };
+    sendHeld(keepRequest(kList));
+    held.runNewestFirst();
+    // The removal's work finishes after the keep that undoes it.
+    sendHeld(request("discard", "{}"));
+    sendHeld(keepRequest(kList));
+    held.runNewestFirst();
+    EXPECT_EQ(contentsOf(listFile_), kList + "\n") << "the late removal undid the undo";
+    ASSERT_EQ(replies.size(), 3u);
+    for (const Reply& reply : replies) {
+        EXPECT_EQ(reply.text, "null");
+    }
+}
+
+}  // namespace
+}  // namespace markhaven::services

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "scratch_folder.hpp"
+#include "services/file_reader.hpp"
+#include "services/system_text_windows.hpp"
+
+namespace markhaven::services {
+namespace {
+
+using testing_windows::bytes;
+using testing_windows::put;
+using testing_windows::ScratchFolder;
+
+TEST(FileReaderWindows, ReadsAFileUnderAWideNameEvenWhileAnotherProgramWritesIt) {
+    ScratchFolder folder;
+    const std::string source = folder.utf8("名单.csv");
+    put(pathFromUtf8(source), "学号,姓名\r\n1,张三");
+    const HANDLE writer =
+        CreateFileW(pathFromUtf8(source).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    std::vector<std::uint8_t> read;
+    const auto failure = readFile(source, read, source);
+    CloseHandle(writer);
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_EQ(read, bytes("学号,姓名\r\n1,张三"));
+}
+
+TEST(FileReaderWindows, RefusesWhatIsNotAReadableFileNamingThePath) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(pathFromUtf8(folder.utf8("folder")));
+    const std::string large = folder.utf8("large.csv");
+    std::filesystem::resize_file((put(pathFromUtf8(large), ""), pathFromUtf8(large)),
+                                 kLargestFileRead + 1);
+    const struct {
+        std::string path;
+        std::string text;
+    } cases[] = {
+        {folder.utf8("missing.csv"), windowsSystemText(ERROR_FILE_NOT_FOUND)},
+        {folder.utf8("folder"), windowsSystemText(kErrorIsAFolder)},
+        {large, "the file is larger than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> read;
+        EXPECT_EQ(readFile(c.path, read, c.path), "path: " + c.path + ": " + c.text);
+    }
+}
+
+}  // namespace
+}  // namespace markhaven::services

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "scratch_folder.hpp"
+#include "services/file_writer.hpp"
+#include "services/system_text_windows.hpp"
+
+namespace markhaven::services {
+namespace {
+
+using testing_windows::bytes;
+using testing_windows::bytesOf;
+using testing_windows::put;
+using testing_windows::ScratchFolder;
+using Bytes = std::vector<std::uint8_t>;
+
+std::optional<std::string> write(const std::string& path, const Bytes& contents) {
+    return writeFile(path, contents, path);
+}
+
+TEST(FileWriterWindows, WritesExactlyTheBytesUnderAWideNameAndLeavesNothingBeside) {
+    ScratchFolder folder;
+    Bytes everyByte(256);
+    for (int i = 0; i < 256; ++i) {
+        everyByte[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    }
+    const Bytes cases[] = {{}, bytes("Number,Score\r\n3,85.5"), everyByte, Bytes(1 << 20, 'x')};
+    for (const Bytes& contents : cases) {
+        const std::string target = folder.utf8("成绩.csv");
+        ASSERT_EQ(write(target, contents), std::nullopt);
+        EXPECT_EQ(bytesOf(pathFromUtf8(target)), contents);
+        EXPECT_EQ(folder.names(), std::set<std::string>{"成绩.csv"});
+    }
+}
+
+TEST(FileWriterWindows, ReplacesALongerFileWhole) {
+    ScratchFolder folder;
+    const std::string target = folder.utf8("scores.csv");
+    put(pathFromUtf8(target), std::string(5000, 'o'));
+    ASSERT_EQ(write(target, bytes("new")), std::nullopt);
+    EXPECT_EQ(bytesOf(pathFromUtf8(target)), bytes("new"));
+    EXPECT_EQ(folder.names(), std::set<std::string>{"scores.csv"});
+}
+
+// A spreadsheet program keeps the file it shows open, sharing reading only.
+TEST(FileWriterWindows, AFileHeldOpenElsewhereIsLeftAsItWasWithAClearText) {
+    ScratchFolder folder;
+    const std::string target = folder.utf8("held.csv");
+    put(pathFromUtf8(target), "old");
+    const HANDLE held = CreateFileW(pathFromUtf8(target).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    const auto failure = write(target, bytes("new"));
+    CloseHandle(held);
+
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, "path: " + target + ": " + windowsSystemText(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(bytesOf(pathFromUtf8(target)), bytes("old"));
+    EXPECT_EQ(folder.names(), std::set<std::string>{"held.csv"});
+}
+
+TEST(FileWriterWindows, RefusesWhatCannotBeWrittenNamingThePath) {
+    ScratchFolder folder;
+    const std::string readOnly = folder.utf8("protected.csv");
+    put(pathFromUtf8(readOnly), "kept");
+    SetFileAttributesW(pathFromUtf8(readOnly).c_str(), FILE_ATTRIBUTE_READONLY);
+    std::filesystem::create_directory(pathFromUtf8(folder.utf8("a folder")));
+
+    const struct {
+        std::string path;
+        DWORD error;
+    } cases[] = {
+        {readOnly, ERROR_ACCESS_DENIED},
+        {folder.utf8("a folder"), kErrorIsAFolder},
+        {folder.utf8("missing\\scores.csv"), ERROR_PATH_NOT_FOUND},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(write(c.path, bytes("new")),
+                  "path: " + c.path + ": " + windowsSystemText(c.error));
+    }
+    EXPECT_EQ(bytesOf(pathFromUtf8(readOnly)), bytes("kept"));
+    SetFileAttributesW(pathFromUtf8(readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"a folder", "protected.csv"}));
+}
+
+TEST(WindowsSystemText, IsUtf8TextWithTheErrorNumber) {
+    const std::string text = windowsSystemText(ERROR_SHARING_VIOLATION);
+    EXPECT_TRUE(text.ends_with(" (os error 32)")) << text;
+    EXPECT_GT(text.size(), std::string(" (os error 32)").size());
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace markhaven::services

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/save_dialog.hpp"
+#include "services/write_scope.hpp"
+
+// The path rules as Windows applies them: what its dialogs and drops answer.
+namespace markhaven::services {
+namespace {
+
+TEST(WriteScopeWindows, GrantsMatchWithoutLetterCaseAndInEitherSeparator) {
+    WriteScope scope;
+    ASSERT_TRUE(scope.allowFile(R"(C:\Users\T\Documents\Scores.csv)"));
+    ASSERT_TRUE(scope.allowFolder(R"(\\school\share\Class 3)"));
+    ASSERT_FALSE(scope.allowFile("/home/t/a.csv"));
+
+    EXPECT_EQ(scope.permit("c:/users/t/documents/SCORES.CSV"),
+              R"(c:\users\t\documents\SCORES.CSV)");
+    EXPECT_EQ(scope.permit(R"(\\SCHOOL\Share\class 3\名单.csv)"),
+              R"(\\SCHOOL\Share\class 3\名单.csv)");
+    for (const char* refused :
+         {R"(C:\Users\T\Documents\Scores.csv.bak)", R"(C:\Users\T\Documents\Scores.csv:x)",
+          R"(C:\Users\T\Documents)", R"(D:\Users\T\Documents\Scores.csv)",
+          R"(\\school\share\Class 3\sub\a.csv)", R"(\\school\share\Class 30\a.csv)",
+          R"(\\?\C:\Users\T\Documents\Scores.csv)", R"(Users\T\Documents\Scores.csv)"}) {
+        EXPECT_EQ(scope.permit(refused), std::nullopt) << refused;
+    }
+}
+
+TEST(SaveDialogWindows, TheDefaultExtensionLooksAtTheFileNameAlone) {
+    const SaveDialogOptions csv{"保存", {{"CSV表格文件", {"csv"}}}, {}};
+    const struct {
+        std::string chosen;
+        std::string written;
+    } cases[] = {
+        {R"(C:\Users\老师\成绩)", R"(C:\Users\老师\成绩.csv)"},
+        {R"(C:\Users\t.v\scores)", R"(C:\Users\t.v\scores.csv)"},
+        {R"(\\school\share.x\scores)", R"(\\school\share.x\scores.csv)"},
+        {R"(C:\Users\t\scores.CSV)", R"(C:\Users\t\scores.CSV)"},
+        {R"(C:\Users\t\.scores)", R"(C:\Users\t\.scores.csv)"},
+    };
+    for (const auto& [chosen, written] : cases) {
+        EXPECT_EQ(withDefaultExtension(chosen, csv), written) << chosen;
+    }
+    EXPECT_EQ(joinedPatterns({"表格", {"csv", "xlsx"}}), "*.csv;*.xlsx");
+}
+
+}  // namespace
+}  // namespace markhaven::services

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fake_webview2.hpp"
+#include "services/wide_text_windows.hpp"
+#include "shell/webview2/navigation.hpp"
+#include "shell/webview2/web_messages.hpp"
+#include "shell/webview2/web_resources.hpp"
+
+namespace markhaven::shell::webview2 {
+namespace {
+
+using nlohmann::json;
+
+std::string headerOf(const std::wstring& headers, std::string_view name) {
+    const std::string text = services::utf8FromWide(headers);
+    const std::string prefix = std::string(name) + ": ";
+    const auto start = text.find(prefix);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const auto end = text.find("\r\n", start);
+    return text.substr(start + prefix.size(),
+                       end == std::string::npos ? end : end - start - prefix.size());
+}
+
+fakes::Response* answered(fakes::Environment& environment, const std::wstring& uri) {
+    fakes::ResourceRequested args(uri);
+    EXPECT_EQ(answerWebResource(&environment, &args, pages::embeddedPageStore()), S_OK);
+    return args.response;
+}
+
+TEST(WebResources, TheOriginsPagesAreServedWithTypeOriginAndPolicy) {
+    fakes::Environment environment;
+    const struct {
+        std::wstring uri;
+        std::string contentType;
+        std::string startsWith;
+    } cases[] = {
+        {L"https://markhaven.localhost/", "text/html", "<!DOCTYPE html>"},
+        {L"https://markhaven.localhost/start", "text/html", "<!DOCTYPE html>"},
+        {L"https://markhaven.localhost/hashmap.json?v=2#top", "application/json", "{"},
+        // A script the store lacks gets the home page, which no browser runs as one.
+        {L"https://markhaven.localhost/assets/missing.js", "text/html", "<!DOCTYPE html>"},
+    };
+    for (const auto& c : cases) {
+        const fakes::Response* response = answered(environment, c.uri);
+        ASSERT_NE(response, nullptr);
+        EXPECT_EQ(response->status, 200);
+        EXPECT_EQ(headerOf(response->headers, "Content-Type"), c.contentType);
+        EXPECT_EQ(headerOf(response->headers, "Access-Control-Allow-Origin"),
+                  "https://markhaven.localhost");
+        EXPECT_TRUE(response->body.starts_with(c.startsWith)) << response->body.substr(0, 40);
+    }
+    // The home page's start-up script is allowed by its digest, and nothing else inline.
+    const std::string policy = headerOf(
+        answered(environment, L"https://markhaven.localhost/")->headers, "Content-Security-Policy");
+    EXPECT_NE(policy.find("script-src 'self' 'sha256-"), std::string::npos) << policy;
+}
+
+TEST(WebResources, OtherOriginsAreNotServed) {
+    fakes::Environment environment;
+    for (const wchar_t* uri :
+         {L"https://markhaven.localhost.example/", L"https://example.com/",
+          L"http://markhaven.localhost/", L"https://markhaven.localhost:8080/"}) {
+        const fakes::Response* response = answered(environment, uri);
+        ASSERT_NE(response, nullptr);
+        EXPECT_EQ(response->status, 404);
+        EXPECT_TRUE(response->body.empty());
+    }
+}
+
+// Records what the page was sent and what reached the host.
+struct Channel {
+    std::vector<json> posted;
+    std::vector<std::string> requests;
+    std::optional<bool> exported;
+    std::optional<std::vector<std::string>> dropped;
+    // Requests are answered at once with their own text, or held.
+    bool holdAnswers = false;
+    std::vector<services::Responder> held;
+
+    MessageRoutes routes() {
+        return {[this](std::string request, services::Responder responder) {
+                    requests.push_back(request);
+                    if (holdAnswers) {
+                        held.push_back(std::move(responder));
+                    } else {
+                        responder.succeed(request);
+                    }
+                },
+                [this](bool value) { exported = value; },
+                [this](std::vector<std::string> paths) { dropped = std::move(paths); }};
+    }
+    void receive(const std::wstring& source, const std::wstring& message) {
+        fakes::WebMessage args(source, message);
+        routeWebMessage(&args, routes(),
+                        [this](const std::string& text) { posted.push_back(json::parse(text)); });
+    }
+};
+
+constexpr const wchar_t* kOwnPage = L"https://markhaven.localhost/start.html";
+
+TEST(WebMessages, RequestsFromTheOwnPagesAreDispatchedAndAnsweredOnceByTheirId) {
+    Channel channel;
+    channel.receive(kOwnPage, LR"({"id":7,"request":"{\"module\":\"Fs\"}"})");
+    ASSERT_EQ(channel.requests, std::vector<std::string>{R"({"module":"Fs"})"});
+    ASSERT_EQ(channel.posted.size(), 1u);
+    EXPECT_EQ(channel.posted[0],
+              (json{{"id", 7}, {"ok", true}, {"text", R"("{\"module\":\"Fs\"}")"}}));
+
+    // An answer given later, and one dropped unanswered, reach the page too.
+    channel.holdAnswers = true;
+    channel.receive(kOwnPage, LR"({"id":8,"request":"a"})");
+    channel.receive(kOwnPage, LR"({"id":9,"request":"b"})");
+    channel.held[0].fail("path: C:\\x.csv: denied");
+    channel.held.clear();
+    ASSERT_EQ(channel.posted.size(), 3u);
+    EXPECT_EQ(channel.posted[1],
+              (json{{"id", 8}, {"ok", false}, {"text", "path: C:\\x.csv: denied"}}));
+    EXPECT_EQ(channel.posted[2]["id"], 9);
+    EXPECT_EQ(channel.posted[2]["ok"], false);
+}
+
+TEST(WebMessages, OtherSendersAndMalformedRequestsAreRefused) {
+    Channel channel;
+    channel.receive(L"https://example.com/", LR"({"id":1,"request":"{}"})");
+    channel.receive(L"https://markhaven.localhost.example/", LR"({"id":2,"request":"{}"})");
+    channel.receive(kOwnPage, LR"({"id":3,"request":{"module":"Fs"}})");
+    channel.receive(kOwnPage, LR"("just text")");
+    channel.receive(L"https://example.com/", LR"({"exported":true})");
+    channel.receive(L"https://example.com/", LR"({"dropped":true})");
+    EXPECT_TRUE(channel.requests.empty());
+    EXPECT_FALSE(channel.exported.has_value());
+    EXPECT_FALSE(channel.dropped.has_value());
+    ASSERT_EQ(channel.posted.size(), 3u);
+    EXPECT_EQ(channel.posted[0]["text"], "requests are answered only for the program's own pages");
+    EXPECT_EQ(channel.posted[1]["text"], "requests are answered only for the program's own pages");
+    EXPECT_EQ(channel.posted[2]["text"], "the request is not JSON text");
+}
+
+TEST(WebMessages, TheExportAtClosingReportsItsResult) {
+    for (const auto& [message, result] :
+         {std::pair{LR"({"exported":true})", true}, std::pair{LR"({"exported":false})", false},
+          std::pair{LR"({"exported":"yes"})", false}}) {
+        Channel channel;
+        channel.receive(kOwnPage, message);
+        EXPECT_EQ(channel.exported, result);
+    }
+}
+
+TEST(WebMessages, TheBridgeScriptNamesTheChannel) {
+    const std::wstring script = pageBridgeScript();
+    EXPECT_NE(script.find(L"Object.freeze({ markhaven: channel })"), std::wstring::npos);
+    EXPECT_EQ(script.find(L"__CHANNEL__"), std::wstring::npos);
+}
+
+TEST(Navigation, TheViewStaysOnTheOriginAndOnlyAClickedLinkLeavesForTheSystem) {
+    const struct {
+        std::wstring uri;
+        BOOL userInitiated;
+        BOOL redirected;
+        bool cancelled;
+        bool openedOutside;
+    } cases[] = {
+        {L"https://markhaven.localhost/random.html", FALSE, FALSE, false, false},
+        {L"https://example.com/", TRUE, FALSE, true, true},
+        {L"mailto:teacher@example.com", TRUE, FALSE, true, true},
+        {L"https://example.com/", FALSE, FALSE, true, false},
+        {L"https://example.com/", TRUE, TRUE, true, false},
+        {L"file:///C:/Windows/win.ini", TRUE, FALSE, true, false},
+        {L"https://markhaven.localhost.example/", TRUE, FALSE, true, true},
+        {L"javascript:alert(1)", TRUE, FALSE, true, false},
+    };
+    for (const auto& c : cases) {
+        fakes::NavigationStarting args(c.uri, c.userInitiated, c.redirected);
+        std::vector<std::string> opened;
+        EXPECT_EQ(judgeNavigationStarting(
+                      &args, [&](const std::string& address) { opened.push_back(address); }),
+                  S_OK);
+        EXPECT_EQ(args.cancelled == TRUE, c.cancelled) << services::utf8FromWide(c.uri);
+        EXPECT_EQ(opened.size(), c.openedOutside ? 1u : 0u) << services::utf8FromWide(c.uri);
+    }
+}
+
+TEST(Navigation, NoSecondWindowEverOpens) {
+    const struct {
+        std::wstring uri;
+        BOOL userInitiated;
+        bool navigatedHere;
+        bool openedOutside;
+    } cases[] = {
+        {L"https://markhaven.localhost/introd.html", FALSE, true, false},
+        {L"https://example.com/", TRUE, false, true},
+        {L"https://example.com/", FALSE, false, false},
+        {L"about:blank", TRUE, false, false},
+    };
+    for (const auto& c : cases) {
+        fakes::NewWindowRequested args(c.uri, c.userInitiated);
+        std::vector<std::string> here;
+        std::vector<std::string> outside;
+        EXPECT_EQ(judgeNewWindow(
+                      &args, [&](const std::string& address) { here.push_back(address); },
+                      [&](const std::string& address) { outside.push_back(address); }),
+                  S_OK);
+        EXPECT_TRUE(args.handled);
+        EXPECT_FALSE(args.windowGiven);
+        EXPECT_EQ(here.size(), c.navigatedHere ? 1u : 0u) << services::utf8FromWide(c.uri);
+        EXPECT_EQ(outside.size(), c.openedOutside ? 1u : 0u) << services::utf8FromWide(c.uri);
+    }
+}
+
+}  // namespace
+}  // namespace markhaven::shell::webview2
