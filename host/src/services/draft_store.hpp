@@ -20,6 +20,9 @@ class DraftStore {
 
     // What a load found: the stored draft, or null when there is none; or why
     // the file was not a draft, in which case it has been set aside.
+    // (The only throw clang-tidy sees in its members is the JSON library's,
+    // for a value type never given here.)
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     struct Loaded {
         nlohmann::json draft;
         std::optional<std::string> failure;
