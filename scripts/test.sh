@@ -1,12 +1,52 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the host's unit tests (CTest), the
-# site's unit and browser tests and the host's end-to-end tests (Node's runner).
+# Sets up, builds and runs the tests: the host's unit tests and fuzz corpora
+# (CTest), the site's unit and browser tests and the host's end-to-end tests
+# (Node's runner, several files at a time).
+#   bash scripts/test.sh          the everyday loop
+#   bash scripts/test.sh --full   adds what CI runs: the package test (which
+#                                 installs the .deb with apt), a minute of
+#                                 fuzzing per target, the unit tests built with
+#                                 AddressSanitizer+UndefinedBehaviorSanitizer
+#                                 (clang) and with ThreadSanitizer (GCC), and
+#                                 clang-tidy over the host's sources, and the
+#                                 Windows build with its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-bash scripts/build.sh
+full=false
+case "${1:-}" in
+  --full) full=true ;;
+  "") ;;
+  *) echo "usage: bash scripts/test.sh [--full]" >&2; exit 2 ;;
+esac
 
-ctest --test-dir build --output-on-failure
-bash host/tests/fuzz/run.sh 60
-node --test tests/ host/tests/
+# Test files wait for browsers more than they compute, so a few run side by
+# side even on two cores. The end-to-end files drive real dialogs with the
+# keyboard and a window manager's timing, so fewer of them run at once.
+site_jobs=$(( $(nproc) + 2 ))
+host_jobs=$(nproc)
+
+bash scripts/setup.sh
+bash scripts/build.sh -DMARKHAVEN_WERROR=ON
+
+# Every part runs even after one fails, so one run shows every failure.
+failed=()
+# The package test installs the .deb with apt: CI's run only.
+ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full || failed+=("unit tests")
+if $full; then
+  ctest --test-dir build --output-on-failure --label-regex full || failed+=("package test")
+fi
+node --test --test-concurrency="$site_jobs" tests/ || failed+=("site tests")
+node --test --test-concurrency="$host_jobs" host/tests/ || failed+=("host tests")
+
+if $full; then
+  bash host/tests/fuzz/run.sh 60 || failed+=(fuzzing)
+  bash scripts/test-sanitizers.sh || failed+=("sanitizer builds")
+  bash scripts/tidy.sh || failed+=(clang-tidy)
+  bash scripts/test-windows.sh || failed+=("Windows tests under Wine")
+fi
+
+if ((${#failed[@]})); then
+  echo "FAILED: ${failed[*]}" >&2
+  exit 1
+fi

@@ -52,30 +52,38 @@ describe('appearance', () => {
     await eventually(() => toggle.getAttribute('aria-checked'), String(before !== 'true'))
   }
 
-  for (const { system, stored, dark, clicks } of cases) {
-    test(`system ${system}, stored ${stored}: starts ${dark ? 'dark' : 'light'}, clicks store and survive a reload`, async () => {
-      const page = await site.openPage({ colorScheme: system })
-      await site.visit(page, '/random.html')
-      if (stored !== null) {
-        await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
-        await site.reload(page)
-      }
-      assert.equal(await isDark(page), dark, 'at start-up')
+  // Sets the stored entry (null: none) and reloads, as a page opened afresh
+  // with that entry would start.
+  async function startWith(page, stored) {
+    await page.evaluate(([key, value]) => (value === null ? localStorage.removeItem(key) : localStorage.setItem(key, value)), [storageKey, stored])
+    await site.reload(page)
+  }
+
+  // One page goes through every row: each row starts from its own entry and
+  // system preference, which is all the appearance reads at start.
+  test('the entry and the system decide the start; clicks store and survive a reload', async () => {
+    const page = await site.openPage()
+    await site.visit(page, '/random.html')
+    for (const { system, stored, dark, clicks } of cases) {
+      const row = `system ${system}, stored ${stored}`
+      await page.emulateMedia({ colorScheme: system })
+      await startWith(page, stored)
+      assert.equal(await isDark(page), dark, `${row}: at start-up`)
 
       for (const [index, expected] of clicks.entries()) {
         await clickSwitch(page)
-        assert.equal(await isDark(page), expected.dark, `after click ${index + 1}`)
-        assert.equal(await storedValue(page), expected.stored, `stored after click ${index + 1}`)
+        assert.equal(await isDark(page), expected.dark, `${row}: after click ${index + 1}`)
+        assert.equal(await storedValue(page), expected.stored, `${row}: stored after click ${index + 1}`)
         const checked = page.getByRole('switch', { name: 'toggle dark mode' })
-        assert.equal(await checked.getAttribute('aria-checked'), String(expected.dark))
+        assert.equal(await checked.getAttribute('aria-checked'), String(expected.dark), row)
       }
 
       await site.reload(page)
-      assert.equal(await isDark(page), clicks.at(-1).dark, 'after a reload')
-      assert.deepEqual(page.consoleErrors, [])
-      await page.context().close()
-    })
-  }
+      assert.equal(await isDark(page), clicks.at(-1).dark, `${row}: after a reload`)
+    }
+    assert.deepEqual(page.consoleErrors, [])
+    await page.context().close()
+  })
 
   // The system's preference flips while the page is open, and then flips
   // back. Only "auto" (or nothing stored) follows it; a choice stays.
@@ -100,14 +108,13 @@ describe('appearance', () => {
     await page.evaluate(() => window.systemChanged)
   }
 
-  for (const { system, stored, clicks, afterFlips } of followCases) {
-    test(`system ${system}, stored ${stored}, ${clicks} clicks: the system flips twice`, async () => {
-      const page = await site.openPage({ colorScheme: system })
-      await site.visit(page, '/introd.html')
-      if (stored !== null) {
-        await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored])
-        await site.reload(page)
-      }
+  test('the system flips twice: only "auto" or no entry follows it, and nothing is stored', async () => {
+    const page = await site.openPage()
+    await site.visit(page, '/introd.html')
+    for (const { system, stored, clicks, afterFlips } of followCases) {
+      const row = `system ${system}, stored ${stored}, ${clicks} clicks`
+      await page.emulateMedia({ colorScheme: system })
+      await startWith(page, stored)
       for (let count = 0; count < clicks; count++) await clickSwitch(page)
       const storedBefore = await storedValue(page)
 
@@ -116,11 +123,11 @@ describe('appearance', () => {
         await setSystem(page, colorScheme)
         seen.push(await isDark(page))
       }
-      assert.deepEqual(seen, afterFlips)
-      assert.equal(await storedValue(page), storedBefore, 'a change of the system stores nothing')
-      await page.context().close()
-    })
-  }
+      assert.deepEqual(seen, afterFlips, row)
+      assert.equal(await storedValue(page), storedBefore, `${row}: a change of the system stores nothing`)
+    }
+    await page.context().close()
+  })
 
   test('at 800 pixels the switch is reached through the three-dot menu, and doc pages show no outline', async () => {
     const page = await site.openPage()

@@ -21,22 +21,15 @@ describe('opening a score file', () => {
     return scores.notificationOf(() => scores.page.getByRole('button', { name: '打开', exact: true }).click())
   }
 
-  test('reads each kind of file, or says why not and changes nothing', async () => {
+  // One case for each way the page takes a file: read and listed, a bad line
+  // named, nothing in it, refused by the host, in GBK. The forms of file
+  // and the reasons for a bad line are the unit tests' (score-file, score-page).
+  test('reads a file, or says why not and changes nothing', async () => {
     // [what, the file's bytes or the host's refusal, notification, table]
     const cases = [
       ['own export', bytes(ownExport), opened, ranked],
-      ['plain, no header', bytes('1,80\n3,85.5\n12,90\n'), opened, ranked],
-      ['plain with a header', bytes('学号,分数\n1,80\n3,85.5\n12,90'), opened, ranked],
-      ['semicolons', bytes('Number;Score\n1;80\n3;85.5\n12;90'), opened, ranked],
-      ['tabs', bytes('1\t80\n3\t85.5\n12\t90\n'), opened, ranked],
-      ['CRLF', bytes('"Number","Score"\r\n1,80\r\n3,85.5\r\n12,90\r\n'), opened, ranked],
-      ['byte-order mark', [0xef, 0xbb, 0xbf, ...bytes('1,80\n3,85.5\n12,90')], opened, ranked],
-      ['spreadsheet-saved', bytes('"Export Time: 12/14/2026, 8:05:09 AM",,\nNumber,Score,,\n"1","80",,\n3,85.5,,\n12,90,,\n'), opened, ranked],
       ['bad line 7', bytes(withBadLine7), openFailed('第 7 行「5,8O」：分数不是数字。文件没有打开，名单没有改变。'), []],
-      ['duplicate', bytes('1,80\n3,85.5\n03,70'), openFailed('第 3 行「03,70」：学号与第 2 行重复。文件没有打开，名单没有改变。'), []],
       ['empty', [], emptyFile, []],
-      ['only the header', bytes('"Number","Score"\n'), emptyFile, []],
-      ['20 MB', { failure: `path: ${path}: the file is larger than 16 MiB` }, openFailed(`path: ${path}: the file is larger than 16 MiB`), []],
       ['a folder', { failure: `path: ${path}: Is a directory (os error 21)` }, openFailed(`path: ${path}: Is a directory (os error 21)`), []],
       // "学号,分数\n1,80" as a Chinese spreadsheet program saves it.
       ['GBK', [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30], { title: '已打开，共 1 条成绩', kind: 'success' }, [['1', '80']]]

@@ -329,14 +329,17 @@ describe('open and drop', () => {
   const file = utf8('"Number","Score"\n1,90\n2,80\n')
 
   test('into an empty list the file replaces it and counts as exported', async () => {
-    const { page, session, titles, listed } = scorePage({ files: { '/t/a.csv': file } })
-    await page.openScoreFile()
-    assert.deepEqual(listed(), [
-      [1, 90],
-      [2, 80]
-    ])
-    assert.equal(session.unexported, false)
-    assert.deepEqual(titles(), ['已打开，共 2 条成绩'])
+    // A spreadsheet's byte-order mark is not part of the first line.
+    for (const bytes of [file, new Uint8Array([0xef, 0xbb, 0xbf, ...file])]) {
+      const { page, session, titles, listed } = scorePage({ files: { '/t/a.csv': bytes } })
+      await page.openScoreFile()
+      assert.deepEqual(listed(), [
+        [1, 90],
+        [2, 80]
+      ])
+      assert.equal(session.unexported, false)
+      assert.deepEqual(titles(), ['已打开，共 2 条成绩'])
+    }
   })
 
   test('over a list the teacher chooses: 添加 refuses students already there, 替换 replaces, closing changes nothing', async () => {
@@ -359,7 +362,7 @@ describe('open and drop', () => {
     const cases = [
       // Neither UTF-8 nor GBK: the byte reads as a replacement character.
       { bytes: new Uint8Array([0x31, 0x2c, 0xff]), message: /第 1 行「1,\uFFFD」：分数不是数字/ },
-      { bytes: utf8('1,90\n1,80\n'), message: /第 2 行「1,80」：学号与第 1 行重复/ },
+      { bytes: utf8('1,90\n1,80\n'), message: /^第 2 行「1,80」：学号与第 1 行重复。文件没有打开，名单没有改变。$/ },
       { bytes: utf8('"Number","Score"\n'), title: '文件中没有成绩' }
     ]
     for (const { bytes, message, title = '打开失败' } of cases) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <ostream>
-#include <source_location>
 #include <string>
 #include <string_view>
+
+#include "app/source_location.hpp"
 
 namespace markhaven::app {
 
@@ -14,7 +15,7 @@ inline constexpr int kStartFailureStatus = 101;
 struct StartFailure {
     std::string_view error;  // what failed, e.g. "DisplayUnavailable"
     std::string detail;      // the underlying message, as the failing library gave it
-    std::source_location where = std::source_location::current();
+    SourceLocation where = SourceLocation::current();
 };
 
 // The one-line report: a fixed message, the failure in its debugging form,

@@ -59,7 +59,8 @@ std::string printable(std::string_view name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f) {
             std::array<char, 5> escaped{};
-            std::snprintf(escaped.data(), escaped.size(), "\\x%02x", byte);
+            // "\x" and two hex digits always fit with the NUL.
+            static_cast<void>(std::snprintf(escaped.data(), escaped.size(), "\\x%02x", byte));
             out += escaped.data();
         } else {
             out += c;

@@ -14,7 +14,7 @@ namespace {
 
 // A request carrying a few kilobytes is read in microseconds; one carrying a
 // file's bytes can take seconds, which the window's thread must not wait out.
-constexpr std::size_t kLargestReadInPlace = 64 * 1024;
+constexpr std::size_t kLargestReadInPlace = std::size_t{64} * 1024;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace markhaven::services {
 
 // The largest file a page may read: far beyond any class's scores, and still
 // quick to hand to the page.
-constexpr std::size_t kLargestFileRead = 16 * 1024 * 1024;
+constexpr std::size_t kLargestFileRead = std::size_t{16} * 1024 * 1024;
 
 // The failure's end when a granted path names another file than it did.
 inline constexpr const char* kNotTheChosenFile = "not the file that was chosen";

@@ -259,7 +259,8 @@ int removeStrayTemporaries(const std::string& folder, int age) {
     }
     const std::time_t latest = std::time(nullptr) - age;
     int removed = 0;
-    while (const dirent* entry = readdir(entries)) {
+    // readdir shares nothing between streams, and this one is ours alone.
+    while (const dirent* entry = readdir(entries)) {  // NOLINT(concurrency-mt-unsafe)
         struct stat found {};
         if (!isTemporaryName(entry->d_name) ||
             fstatat(dirfd(entries), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0) {

@@ -10,8 +10,10 @@ Responder::Responder(Send send) : send_(std::move(send)) {}
 Responder::Responder(Responder&& other) noexcept : send_(std::exchange(other.send_, nullptr)) {}
 
 Responder::~Responder() {
+    // Straight to the callback: send()'s check for a second answer throws,
+    // which a destructor must not.
     if (pending()) {
-        send({false, "the host dropped the request without answering it"});
+        std::exchange(send_, nullptr)({false, "the host dropped the request without answering it"});
     }
 }
 

@@ -8,6 +8,8 @@ namespace markhaven::app {
 namespace {
 
 TEST(StartFailure, ReportsOneLineWithTheErrorWhereAndHowToTrace) {
+    // The report names the line that made the failure, not the header's.
+    const int madeAt = __LINE__ + 1;
     StartFailure failure{.error = "DisplayUnavailable", .detail = "cannot open display :9"};
     std::ostringstream errors;
 
@@ -16,7 +18,7 @@ TEST(StartFailure, ReportsOneLineWithTheErrorWhereAndHowToTrace) {
     std::string expected =
         "running Markhaven failed: DisplayUnavailable(\"cannot open display :9\") at "
         "host/tests/app/start_failure_test.cpp:" +
-        std::to_string(failure.where.line()) + ":" + std::to_string(failure.where.column()) +
+        std::to_string(madeAt) + ":" + std::to_string(failure.where.column()) +
         "; run it under gdb (gdb -ex run -ex bt markhaven) to see a call trace\n";
     EXPECT_EQ(errors.str(), expected);
 }

@@ -15,6 +15,7 @@ import {
   startProgram,
   waitFor
 } from './support/programs.js'
+import { homePageShown, watchScreen } from './support/screen_watch.js'
 
 describe('closing the window', () => {
   let display, home
@@ -46,9 +47,11 @@ describe('closing the window', () => {
     }
   }
 
-  it('ends the program with status 0 once the page is shown', () =>
-    closes(async (program, env) => {
-      await new Promise((resolve) => setTimeout(resolve, 8000))
+  it('ends the program with status 0 once the page is shown', async () => {
+    // Watching starts before the program, so the first painting is seen.
+    const screen = await watchScreen(home.env(display), homePageShown)
+    await closes(async (program, env) => {
+      await screen.seen
       // The window as described: its title, inner size, the smallest size a
       // window manager lets the user give it, and the icon at every size.
       const window = await waitFor(
@@ -64,7 +67,8 @@ describe('closing the window', () => {
         [...icons.matchAll(/Icon \((\d+) x \1\)/g)].map((match) => Number(match[1])),
         [16, 32, 48, 64, 128, 256]
       )
-    }))
+    })
+  })
 
   // The web process is busiest loading the page's modules; it must not outlive the program.
   it('ends the program with status 0 while the page is still loading', () => closes(async () => {}))

@@ -5,11 +5,7 @@ import { after, before, describe, it } from 'node:test'
 
 import { startDisplay } from './support/display.js'
 import { askToClose, makeHome, programPath, startProgram, waitFor } from './support/programs.js'
-import { watchScreen } from './support/screen_watch.js'
-
-// The home page's hero in the theme's brand green: its name and first action
-// cover about 9,000 pixels of the 800x450 window, which opens at the top left.
-const hero = { area: [0, 0, 800, 450], colour: '42b883', pixels: 6000, timeoutMs: 120000 }
+import { homePageShown, watchScreen } from './support/screen_watch.js'
 
 describe('the first frame', () => {
   let display, home
@@ -26,7 +22,7 @@ describe('the first frame', () => {
 
   it('already shows the painted home page', async () => {
     const env = home.env(display)
-    const screen = await watchScreen(env, hero)
+    const screen = await watchScreen(env, homePageShown)
     const program = startProgram(programPath(), env)
     try {
       const { changed, firstColour, painted } = await screen.seen

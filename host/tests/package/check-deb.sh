@@ -26,13 +26,14 @@ grep -qF "$fonts" <<<"$depends" || fail "Depends lacks the Chinese fonts: $fonts
 [ -z "$(dpkg-deb -f "$deb" Recommends)" ] || fail "Recommends would pull in a large font after all"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no extended description"
 
-# Errors and warnings fail; what is left is shown. The remaining tags are
-# informational: the hardening ones (bind-now, fortify) are left to the build
-# flags' owner, .comment is the compiler's version note, and the "spelling
+# Errors and warnings fail, and so does any hardening tag (most of those are
+# only informational): the build is hardened, and this keeps it so. What is
+# left is shown: .comment is the compiler's version note, and the "spelling
 # error" is a few random bytes of compressed data (page store, icons).
 report=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
 grep -v 'running with root privileges' <<<"$report" || true
 [ "${lintian_status:-0}" -eq 0 ] || fail "lintian reports errors or warnings"
+! grep -q 'hardening-' <<<"$report" || fail "lintian finds the executable not hardened"
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$deb" >/dev/null
 trap '$sudo apt-get remove -y markhaven >/dev/null 2>&1 || true; rm -rf "$out"' EXIT

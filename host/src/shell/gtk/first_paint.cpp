@@ -1,6 +1,7 @@
 #include "shell/gtk/first_paint.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "shell/gtk/app_window.hpp"
@@ -79,7 +80,8 @@ bool showsSomething(GtkWidget* view) {
     const std::uint32_t corner = colour(*reinterpret_cast<const std::uint32_t*>(pixels));
     bool varied = false;
     for (int row = 0; row < height && !varied; ++row) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(pixels + row * stride);
+        const auto* line = reinterpret_cast<const std::uint32_t*>(
+            pixels + static_cast<std::ptrdiff_t>(row) * stride);
         varied = std::any_of(line, line + width,
                              [&](std::uint32_t pixel) { return colour(pixel) != corner; });
     }

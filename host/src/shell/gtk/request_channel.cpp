@@ -31,7 +31,8 @@ std::string randomKey() {
     std::string key;
     for (int i = 0; i < 4; ++i) {
         char part[9];
-        std::snprintf(part, sizeof part, "%08x", source());
+        // A 32-bit value is always eight hex digits, which fit with the NUL.
+        static_cast<void>(std::snprintf(part, sizeof part, "%08x", source()));
         key += part;
     }
     return key;
@@ -58,7 +59,7 @@ void signRequests(WebKitUserContentManager* manager, const std::string& key) {
 services::Responder responderFor(WebKitScriptMessageReply* reply, JSCContext* context) {
     webkit_script_message_reply_ref(reply);
     g_object_ref(context);
-    return services::Responder([reply, context](services::Reply answer) {
+    return services::Responder([reply, context](const services::Reply& answer) {
         if (answer.succeeded) {
             JSCValue* value = jsc_value_new_string(context, answer.text.c_str());
             webkit_script_message_reply_return_value(reply, value);

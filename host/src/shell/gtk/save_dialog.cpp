@@ -111,7 +111,8 @@ void ask(std::unique_ptr<PendingChoice> pending) {
 }  // namespace
 
 void NativeSaveDialog::show(const SaveDialogOptions& options, Closed closed) {
-    ask(std::make_unique<PendingChoice>(parent_, options, std::move(closed), std::string()));
+    ask(std::make_unique<PendingChoice>(
+        PendingChoice{parent_, options, std::move(closed), std::string()}));
 }
 
 }  // namespace markhaven::shell::gtk

@@ -7,6 +7,10 @@ import { createInterface } from 'node:readline'
 
 import { watchColourPath } from './programs.js'
 
+// The home page's hero in the theme's brand green: its name and first action
+// cover about 9,000 pixels of the 800x450 window, which opens at the top left.
+export const homePageShown = { area: [0, 0, 800, 450], colour: '42b883', pixels: 6000, timeoutMs: 120000 }
+
 // `area`: [x, y, width, height]; `colour`: 'rrggbb'. Resolves once the watcher
 // is set up, with `seen`, a promise of { changed, firstColour, painted } that
 // rejects when the colour never came within `timeoutMs`.
