@@ -122,8 +122,10 @@ int main() {
     for (const auto& [what, request] : requests) {
         bool answered = false;
         bool succeeded = false;
+        // The channel hands the dispatcher a text of its own, as here.
+        std::string text = request;
         const auto start = Clock::now();
-        dispatcher.dispatch(request, Responder([&](Reply reply) {
+        dispatcher.dispatch(std::move(text), Responder([&](Reply reply) {
                                 answered = true;
                                 succeeded = reply.succeeded;
                             }));
