@@ -8,7 +8,8 @@
 #                                 fuzzing per target, the unit tests built with
 #                                 AddressSanitizer+UndefinedBehaviorSanitizer
 #                                 (clang) and with ThreadSanitizer (GCC), and
-#                                 clang-tidy over the host's sources
+#                                 clang-tidy over the host's sources, and the
+#                                 Windows build with its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,6 +43,7 @@ if $full; then
   bash host/tests/fuzz/run.sh 60 || failed+=(fuzzing)
   bash scripts/test-sanitizers.sh || failed+=("sanitizer builds")
   bash scripts/tidy.sh || failed+=(clang-tidy)
+  bash scripts/test-windows.sh || failed+=("Windows tests under Wine")
 fi
 
 if ((${#failed[@]})); then
