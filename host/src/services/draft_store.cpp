@@ -25,7 +25,7 @@ namespace {
 constexpr mode_t kDraftMode = 0600;
 
 // Larger than any class's draft: a bigger file is not one the page kept.
-constexpr std::size_t kLargestDraft = 16 * 1024 * 1024;
+constexpr std::size_t kLargestDraft = std::size_t{16} * 1024 * 1024;
 
 // Deeper than any draft the page keeps (three levels); writing a value out
 // goes one call deeper per level, so a deeper one is refused when read.
@@ -95,8 +95,9 @@ std::string timeStamp(std::time_t time) {
     std::tm local{};
     localtime_r(&time, &local);
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &local);
-    return text;
+    // Only the characters written: on failure strftime leaves the buffer undefined.
+    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &local);
+    return {text, length};
 }
 
 }  // namespace
