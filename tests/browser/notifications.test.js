@@ -8,6 +8,7 @@ import { siteInBrowser } from '../support/site-in-browser.js'
 import { openScores } from '../support/score-page.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
+const cardLife = 4500
 const sizes = [
   { width: 800, height: 450 },
   { width: 400, height: 300 }
@@ -81,13 +82,20 @@ describe('notifications under bursts', () => {
     for (const size of sizes) {
       const scores = await open(size)
       const { page, input } = scores
+      const pressedAt = []
       for (let line = 1; line <= 10; line++) {
         await input.fill(`${line} x${line}`)
+        pressedAt.push(Date.now())
         await input.press('Enter')
         // Read at once: the card comes in the same task as the key's handling.
         const cards = await page.evaluate(shownCards)
+        const readBy = Date.now()
         assert.equal(cards.at(-1).title, formatError, `line ${line}`)
-        assert.equal(cards.reduce((sum, card) => sum + card.count, 0), line, `line ${line}: ${JSON.stringify(cards)}`)
+        // On a slow machine the first cards may have lived out their 4.5 s
+        // already; every card younger than that must still be counted.
+        const stillLiving = pressedAt.filter((pressed) => readBy - pressed < cardLife).length
+        const counted = cards.reduce((sum, card) => sum + card.count, 0)
+        assert.ok(counted >= stillLiving && counted <= line, `line ${line}: ${JSON.stringify(cards)}`)
       }
       await noCardOutside(page, size)
       await page.keyboard.press('Escape')
