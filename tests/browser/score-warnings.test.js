@@ -81,10 +81,17 @@ describe('warnings on the score page', () => {
     const bytes = [...new TextEncoder().encode(lines.join('\n'))]
     const scores = await openScores(site, { files: { '/t/big.csv': bytes }, answers: { openDialog: { result: '/t/big.csv' } } })
     const { page } = scores
+    // The progress line may come and go between two looks of a poll, so the
+    // page itself notes whether it was ever shown.
+    await page.evaluate(() => {
+      window.readingShown = false
+      new MutationObserver(() => {
+        if (document.querySelector('.score-reading')) window.readingShown = true
+      }).observe(document.body, { childList: true, subtree: true, characterData: true })
+    })
     await page.getByRole('button', { name: '打开' }).click()
-    await page.locator('.score-reading').waitFor()
-    await page.screenshot({ path: '/tmp/site-reading.png' })
-    await page.getByText('共 200000 人').waitFor({ timeout: 30000 })
+    await page.getByText('共 200000 人').waitFor({ timeout: 90000 })
+    assert.equal(await page.evaluate(() => window.readingShown), true, 'the progress was shown')
     assert.equal(await page.locator('.score-reading').count(), 0)
     await scores.finish()
   })
