@@ -6,7 +6,7 @@ import assert from 'node:assert/strict'
 import { after, afterEach, before, describe, it } from 'node:test'
 
 import { startDisplay } from './support/display.js'
-import { askToClose, makeHome, programPath, run, startProgram, waitFor } from './support/programs.js'
+import { askToClose, isRunning, makeHome, programPath, run, startProgram, waitFor } from './support/programs.js'
 import { startSessionBus } from './support/session_bus.js'
 
 let display, home
@@ -74,6 +74,31 @@ describe('with a session bus', () => {
     await waitFor(async () => (await focusedWindow(env)) === window, { what: 'the first window to be brought forward' })
     assert.deepEqual(await visibleWindows(env), [window], 'still the one window')
 
+    await closeNormally(first, env)
+  })
+
+  // A hung program keeps its name on the bus and its lock on the profile; a
+  // start from a menu has no terminal, so it says so in a window.
+  it('a second start while the first does not answer says so in a window, then ends with status 101', async () => {
+    const env = home.env(display, bus)
+    const { first, window } = await firstWindow(env)
+    first.kill('SIGSTOP')
+    try {
+      const second = start(env)
+      // The bus gives up on the silent program after its own timeout (25 s).
+      const [message] = await waitFor(async () => {
+        const others = (await visibleWindows(env)).filter((id) => id !== window)
+        return others.length ? others : null
+      }, { timeout: 60000, what: 'the message window' })
+      assert.equal(await run('xdotool', ['getwindowpid', message], env), String(second.pid))
+      assert.equal(isRunning(second.pid), true, 'the message waits for the teacher')
+
+      await waitFor(() => askToClose(second.pid, env), { what: 'the message to take a close request' })
+      assert.deepEqual(await second.exited, { code: 101, signal: null })
+      assert.match(second.errors, /^running Markhaven failed: ProfileInUse\("another Markhaven is running on the profile [^\n]*"\) at [^\n]+\n$/m)
+    } finally {
+      first.kill('SIGCONT')
+    }
     await closeNormally(first, env)
   })
 })

@@ -231,6 +231,44 @@ describe('the program shows the site', () => {
       })
     }
 
+    // While handling the user's click, page script counts as the user to
+    // WebKit; what it clicks or changes then still opens nothing.
+    const duringClick = [
+      ['a script-made link that a button clicks', 'Object.assign(document.createElement("a"), { href: "https://example.net/from-button" }).click()'],
+      ['a script-made mail link for a new window that a button clicks', 'Object.assign(document.createElement("a"), { href: "mailto:y@example.com", target: "_blank" }).click()'],
+      ['a link in the page that a button clicks', 'document.getElementById("bystander").click()'],
+      ['a window that a button opens', 'window.open("https://example.net/from-button-popup")']
+    ]
+    for (const [name, handler] of duringClick) {
+      it(`refuses ${name} when the user clicks the button`, async () => {
+        await program.session.execute(
+          `document.getElementById('press')?.remove()
+           document.getElementById('bystander')?.remove()
+           const bystander = Object.assign(document.createElement('a'), { href: 'https://example.org/bystander', id: 'bystander' })
+           bystander.textContent = 'bystander'
+           const button = Object.assign(document.createElement('button'), { id: 'press', textContent: 'press' })
+           button.addEventListener('click', () => { ${handler} })
+           document.body.prepend(button, bystander)`
+        )
+        await program.session.click(await program.session.find('#press'))
+        await stillHere()
+        assert.deepEqual(await opened(), clicked)
+      })
+    }
+
+    it('refuses an address that page script puts on the link the user clicks', async () => {
+      await program.session.execute(
+        `document.getElementById('away')?.remove()
+         const link = Object.assign(document.createElement('a'), { href: 'https://example.com/shown', id: 'away' })
+         link.textContent = 'away'
+         link.addEventListener('click', () => { link.href = 'https://example.net/swapped' })
+         document.body.prepend(link)`
+      )
+      await program.session.click(await program.session.find('#away'))
+      await stillHere()
+      assert.deepEqual(await opened(), clicked)
+    })
+
     it('opens a local page meant for a new window in the window itself', async () => {
       await program.session.execute(`
         const link = Object.assign(document.createElement('a'), { href: '/introd.html', target: '_blank', id: 'here' })

@@ -15,6 +15,7 @@
 #include "shell/gtk/first_paint.hpp"
 #include "shell/gtk/input_method.hpp"
 #include "shell/gtk/main_thread.hpp"
+#include "shell/gtk/not_answering_dialog.hpp"
 #include "shell/gtk/open_dialog.hpp"
 #include "shell/gtk/print_dialog.hpp"
 #include "shell/gtk/request_channel.hpp"
@@ -177,6 +178,9 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
         return 0;
     }
     if (instance.failure()) {
+        if (instance.holderNotAnswering()) {
+            gtk::showNotAnsweringDialog();
+        }
         return app::reportStartFailure(*instance.failure(), std::cerr);
     }
 

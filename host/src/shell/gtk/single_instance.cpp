@@ -17,9 +17,11 @@ SingleInstance::SingleInstance(std::string_view applicationId, const std::string
     application_ =
         gtk_application_new(std::string(applicationId).c_str(), G_APPLICATION_DEFAULT_FLAGS);
     GApplication* application = G_APPLICATION(application_);
-    // Without a session bus this still succeeds, as a program on its own.
+    // Without a session bus this still succeeds, as a program on its own. It
+    // fails when a program holds the name but does not answer.
     GError* error = nullptr;
-    if (!g_application_register(application, nullptr, &error)) {
+    registered_ = g_application_register(application, nullptr, &error);
+    if (!registered_) {
         std::cerr << "not registered on the session bus, so a second start cannot bring this "
                      "window forward: "
                   << error->message << std::endl;

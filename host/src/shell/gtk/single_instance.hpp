@@ -32,6 +32,9 @@ class SingleInstance {
     // Why this program may not run on the profile, when it may not: another
     // program holds it.
     const std::optional<app::StartFailure>& failure() const { return failure_; }
+    // The program that holds the profile was not brought forward: it did not
+    // answer on the session bus (it hangs), so the teacher sees nothing of it.
+    bool holderNotAnswering() const { return failure_ && !registered_; }
     // Why the profile cannot be locked, so that nothing the program keeps
     // there is safe (a read-only folder): the program runs all the same.
     const std::optional<std::string>& profileProblem() const { return profileProblem_; }
@@ -49,6 +52,7 @@ class SingleInstance {
 
     GtkApplication* application_ = nullptr;
     bool shownElsewhere_ = false;
+    bool registered_ = false;
     std::optional<ProfileLock> lock_;
     std::optional<app::StartFailure> failure_;
     std::optional<std::string> profileProblem_;
