@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "services/class_list_commands.hpp"
-#include "services/file_system.hpp"
+#include "services/file_identity.hpp"
 #include "services/in_place_journal.hpp"
 #include "services/print_command.hpp"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "services/arguments.hpp"
+#include "services/file_identity.hpp"
 #include "services/file_reader.hpp"
-#include "services/file_system.hpp"
 #include "services/file_writer.hpp"
 #include "services/page_contracts.hpp"
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "services/file_reader.hpp"
+#include "services/file_system_windows.hpp"
 #include "services/system_text_windows.hpp"
 #include "services/utf8_path.hpp"
 
 namespace markhaven::services {
 
 std::optional<std::string> readFile(const std::string& source, std::vector<std::uint8_t>& bytes,
-                                    std::string_view requestedPath) {
+                                    std::string_view requestedPath,
+                                    const std::optional<FileIdentity>& expected) {
     const std::string named = "path: " + std::string(requestedPath) + ": ";
     const auto systemFailure = [&](DWORD error) { return named + windowsSystemText(error); };
     const std::string tooLarge = named + "the file is larger than 16 MiB";
@@ -35,6 +37,10 @@ std::optional<std::string> readFile(const std::string& source, std::vector<std::
     }
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return failing(systemFailure(kErrorIsAFolder));
+    }
+    // The file opened must be the one granted, not one swapped in since.
+    if (expected && identityOf(information) != *expected) {
+        return failing(named + kNotTheChosenFile);
     }
     const auto size =
         (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;

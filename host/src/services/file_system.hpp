@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "services/file_identity.hpp"
 #include "services/write_scope.hpp"
 
 // The file work every store and writer shares. Functions answer 0 or the
@@ -33,9 +34,6 @@ int syncFolder(const std::string& folder);
 // scores. A folder reached through a symbolic link is the user's own
 // arrangement and keeps its permissions. ENOTDIR: something else is there.
 int makePrivateFolder(const std::string& folder);
-
-// Which file `path` names now, following links; nothing when there is none.
-std::optional<FileIdentity> identityOf(const std::string& path);
 
 // The folder part of a path: "/a/b" gives "/a", "/a" gives "/".
 std::string folderOf(const std::string& path);

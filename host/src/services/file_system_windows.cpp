@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include "services/file_identity.hpp"
+#include "services/system_text_windows.hpp"
+#include "services/utf8_path.hpp"
+
 namespace markhaven::services {
 
 std::uint32_t makeFolder(const std::filesystem::path& folder) {
@@ -10,14 +14,27 @@ std::uint32_t makeFolder(const std::filesystem::path& folder) {
     return error ? ERROR_PATH_NOT_FOUND : ERROR_SUCCESS;
 }
 
-std::uint32_t readWhole(const std::filesystem::path& path, std::string& bytes, std::size_t limit) {
+std::uint32_t readWhole(const std::filesystem::path& path, std::string& bytes, std::size_t limit,
+                        FileIdentity* identity) {
+    // Others may go on writing or renaming it. Folders open too (backup
+    // semantics), to be named as such.
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return GetLastError();
     }
-    DWORD error = GetFileType(file) == FILE_TYPE_DISK ? ERROR_SUCCESS : ERROR_INVALID_FUNCTION;
+    BY_HANDLE_FILE_INFORMATION information{};
+    DWORD error = ERROR_SUCCESS;
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        error = ERROR_INVALID_FUNCTION;
+    } else if (!GetFileInformationByHandle(file, &information)) {
+        error = GetLastError();
+    } else if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        error = kErrorIsAFolder;
+    } else if (identity != nullptr) {
+        *identity = identityOf(information);
+    }
     char buffer[16384];
     while (error == ERROR_SUCCESS) {
         DWORD got = 0;
@@ -33,6 +50,25 @@ std::uint32_t readWhole(const std::filesystem::path& path, std::string& bytes, s
     }
     CloseHandle(file);
     return error;
+}
+
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information) {
+    return {
+        information.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    const HANDLE file = CreateFileW(pathFromUtf8(path).c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    return known ? std::optional(identityOf(information)) : std::nullopt;
 }
 
 std::uint32_t replaceWithText(const std::filesystem::path& path,

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "services/file_writer.hpp"
+#include "services/in_place_journal.hpp"
 #include "services/system_text_windows.hpp"
 #include "services/utf8_path.hpp"
 
@@ -96,11 +97,13 @@ bool heldOpenElsewhere(DWORD error) {
 // The Windows form: the bytes go to a new file beside the target, flushed,
 // which then replaces it in one step. ReplaceFileW keeps the replaced file's
 // attributes, security and creation time, as the POSIX writer keeps owner and
-// permissions. A file that another program holds open (a spreadsheet program
-// has it) is left untouched, and the answer says why.
+// permissions, so no file is ever written in place and no journal is kept. A
+// file that another program holds open (a spreadsheet program has it) is left
+// untouched, and the answer says why.
 std::optional<std::string> writeFile(const std::string& target,
                                      std::span<const std::uint8_t> contents,
-                                     std::string_view requestedPath) {
+                                     std::string_view requestedPath,
+                                     const std::string& /*journalFolder*/) {
     const auto cannotOpen = [&](DWORD error) {
         if (heldOpenElsewhere(error)) {
             error = ERROR_SHARING_VIOLATION;
@@ -153,6 +156,11 @@ std::optional<std::string> writeFile(const std::string& target,
     // The new file was hidden while it had its temporary name.
     SetFileAttributesW(path.c_str(), exists ? attributes : FILE_ATTRIBUTE_NORMAL);
     return std::nullopt;
+}
+
+// Writes on Windows never go in place (see writeFile): nothing is torn.
+int restoreUnfinishedInPlaceWrites(const std::string& /*folder*/) {
+    return 0;
 }
 
 }  // namespace markhaven::services

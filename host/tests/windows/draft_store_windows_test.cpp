@@ -15,37 +15,79 @@ const std::string kDraft =
 TEST(DraftStoreWindows, KeepsLoadsReplacesAndDiscardsTheDraft) {
     ScratchFolder folder;
     DraftStore store(folder.utf8("profile"));
-    EXPECT_EQ(store.load().draft, nullptr);
+    EXPECT_EQ(store.load().draftText, "null");
 
     ASSERT_EQ(store.keep(store.nextChange(), R"({"records":[],"changedAt":1,"exported":true})"),
               std::nullopt);
     ASSERT_EQ(store.keep(store.nextChange(), kDraft), std::nullopt);
     const auto loaded = store.load();
     EXPECT_EQ(loaded.failure, std::nullopt);
-    EXPECT_EQ(loaded.draft, nlohmann::json::parse(kDraft));
+    EXPECT_EQ(loaded.draftText, kDraft);
 
     ASSERT_EQ(store.discard(store.nextChange()), std::nullopt);
-    EXPECT_EQ(store.load().draft, nullptr);
+    EXPECT_EQ(store.load().draftText, "null");
     EXPECT_TRUE(std::filesystem::is_empty(pathFromUtf8(folder.utf8("profile"))));
 }
 
-// Each file set aside holds scores someone may want back: none is overwritten.
-TEST(DraftStoreWindows, SetsABrokenDraftAsideBesideAnEarlierOne) {
+// Each file set aside holds scores someone may want back: none is
+// overwritten. What could exhaust the load is refused without being parsed.
+TEST(DraftStoreWindows, SetsWhatIsNotADraftAsideBesideAnEarlierOne) {
     ScratchFolder folder;
     DraftStore store(folder.utf8("profile"), [] { return std::time_t{0}; });
     ASSERT_EQ(store.keep(store.nextChange(), kDraft), std::nullopt);
     const auto draftFile = pathFromUtf8(store.path());
-    for (const char* broken : {"{not json", "[1]"}) {
-        put(draftFile, broken);
+    const struct {
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"{not json", "it is not valid JSON"},
+        {std::string(100, '[') + std::string(100, ']'), "it is nested deeper than 32 levels"},
+        {std::string(16 * 1024 * 1024 + 1, ' '), "it is larger than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        put(draftFile, c.bytes);
         const auto loaded = store.load();
-        EXPECT_EQ(loaded.draft, nullptr);
+        EXPECT_EQ(loaded.draftText, "null");
         ASSERT_TRUE(loaded.failure.has_value());
+        EXPECT_TRUE(loaded.failure->starts_with("the draft could not be read (" + c.reason + ")"))
+            << *loaded.failure;
         EXPECT_NE(loaded.failure->find("was set aside as"), std::string::npos) << *loaded.failure;
     }
     const auto names = ScratchFolder::namesOf(pathFromUtf8(folder.utf8("profile")));
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(names.begin()->starts_with("draft.json.corrupt-"));
-    EXPECT_TRUE(std::next(names.begin())->ends_with("-1"));
+    ASSERT_EQ(names, (std::set<std::string>{"draft.json.corrupt-19700101T000000",
+                                            "draft.json.corrupt-19700101T000000-1",
+                                            "draft.json.corrupt-19700101T000000-2"}));
+}
+
+// A draft the next load would refuse is not written over one it would take.
+TEST(DraftStoreWindows, ADraftTooLargeToBeReadBackIsNotKept) {
+    ScratchFolder folder;
+    DraftStore store(folder.utf8("profile"));
+    ASSERT_EQ(store.keep(store.nextChange(), kDraft), std::nullopt);
+    EXPECT_EQ(store.keep(store.nextChange(), std::string(16 * 1024 * 1024 + 1, ' ')),
+              "the draft could not be kept: " + store.path() + ": it is larger than 16 MiB");
+    EXPECT_EQ(store.load().draftText, kDraft);
+}
+
+TEST(DraftStoreWindows, ScoresReplacedByAnOpenedFileAreKeptAsideAndOfferedNextTime) {
+    ScratchFolder folder;
+    const std::string profile = folder.utf8("profile");
+    const std::string typed = R"({"records":[["1","90"]],"changedAt":1,"exported":false})";
+    const std::string opened = R"({"records":[["7","60"]],"changedAt":2,"exported":true})";
+    DraftStore store(profile);
+    ASSERT_EQ(store.keep(store.nextChange(), typed), std::nullopt);
+    ASSERT_EQ(store.keepAside(store.nextChange()), std::nullopt);
+    EXPECT_TRUE(store.holdsKeptAside());
+    ASSERT_EQ(store.keep(store.nextChange(), opened), std::nullopt);
+
+    DraftStore nextStart(profile);
+    nextStart.removeStrayFiles();
+    EXPECT_TRUE(nextStart.holdsKeptAside()) << "closing would not ask about the typed scores";
+    EXPECT_EQ(nextStart.load().draftText, typed) << "the typed scores were not offered";
+    // 恢复: the page keeps them again, and the copy aside has done its work.
+    ASSERT_EQ(nextStart.keep(nextStart.nextChange(), typed), std::nullopt);
+    EXPECT_FALSE(nextStart.holdsKeptAside());
+    EXPECT_EQ(ScratchFolder::namesOf(pathFromUtf8(profile)), std::set<std::string>{"draft.json"});
 }
 
 TEST(DraftStoreWindows, RemovesTheTemporaryAKeepCutShortLeftBehind) {
@@ -56,7 +98,7 @@ TEST(DraftStoreWindows, RemovesTheTemporaryAKeepCutShortLeftBehind) {
     EXPECT_EQ(store.removeStrayFiles(), 1);
     EXPECT_EQ(ScratchFolder::namesOf(pathFromUtf8(folder.utf8("profile"))),
               std::set<std::string>{"draft.json"});
-    EXPECT_EQ(store.load().draft, nlohmann::json::parse(kDraft));
+    EXPECT_EQ(store.load().draftText, kDraft);
 }
 
 }  // namespace

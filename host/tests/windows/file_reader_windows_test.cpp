@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "scratch_folder.hpp"
+#include "services/file_identity.hpp"
 #include "services/file_reader.hpp"
 #include "services/system_text_windows.hpp"
 
@@ -45,6 +46,28 @@ TEST(FileReaderWindows, RefusesWhatIsNotAReadableFileNamingThePath) {
         std::vector<std::uint8_t> read;
         EXPECT_EQ(readFile(c.path, read, c.path), "path: " + c.path + ": " + c.text);
     }
+}
+
+// A granted path swapped for another file since the grant is refused; the
+// same file, rewritten in place, is still the one chosen.
+TEST(FileReaderWindows, ReadsOnlyTheFileThatWasChosen) {
+    ScratchFolder folder;
+    const std::string chosen = folder.utf8("成绩.csv");
+    put(pathFromUtf8(chosen), "1,90");
+    const auto identity = identityOf(chosen);
+    ASSERT_TRUE(identity.has_value());
+    std::vector<std::uint8_t> read;
+    put(pathFromUtf8(chosen), "1,95");
+    EXPECT_EQ(readFile(chosen, read, chosen, identity), std::nullopt);
+    EXPECT_EQ(read, bytes("1,95"));
+
+    const std::string other = folder.utf8("other.csv");
+    put(pathFromUtf8(other), "2,60");
+    ASSERT_TRUE(MoveFileExW(pathFromUtf8(other).c_str(), pathFromUtf8(chosen).c_str(),
+                            MOVEFILE_REPLACE_EXISTING));
+    EXPECT_NE(identityOf(chosen), identity);
+    EXPECT_EQ(readFile(chosen, read, chosen, identity),
+              "path: " + chosen + ": not the file that was chosen");
 }
 
 }  // namespace

@@ -11,20 +11,23 @@ namespace {
 
 TEST(WriteScopeWindows, GrantsMatchWithoutLetterCaseAndInEitherSeparator) {
     WriteScope scope;
-    ASSERT_TRUE(scope.allowFile(R"(C:\Users\T\Documents\Scores.csv)"));
+    ASSERT_TRUE(scope.allowFile(R"(C:\Users\T\Documents\Scores.csv)", Access::Write, {}));
     ASSERT_TRUE(scope.allowFolder(R"(\\school\share\Class 3)"));
-    ASSERT_FALSE(scope.allowFile("/home/t/a.csv"));
+    ASSERT_FALSE(scope.allowFile("/home/t/a.csv", Access::Write, {}));
+    // The path a write to `path` would be granted, if any.
+    const auto permit = [&scope](std::string_view path) -> std::optional<std::string> {
+        const auto grant = scope.permit(path, Access::Write);
+        return grant ? std::optional(grant->path) : std::nullopt;
+    };
 
-    EXPECT_EQ(scope.permit("c:/users/t/documents/SCORES.CSV"),
-              R"(c:\users\t\documents\SCORES.CSV)");
-    EXPECT_EQ(scope.permit(R"(\\SCHOOL\Share\class 3\名单.csv)"),
-              R"(\\SCHOOL\Share\class 3\名单.csv)");
+    EXPECT_EQ(permit("c:/users/t/documents/SCORES.CSV"), R"(c:\users\t\documents\SCORES.CSV)");
+    EXPECT_EQ(permit(R"(\\SCHOOL\Share\class 3\名单.csv)"), R"(\\SCHOOL\Share\class 3\名单.csv)");
     for (const char* refused :
          {R"(C:\Users\T\Documents\Scores.csv.bak)", R"(C:\Users\T\Documents\Scores.csv:x)",
           R"(C:\Users\T\Documents)", R"(D:\Users\T\Documents\Scores.csv)",
           R"(\\school\share\Class 3\sub\a.csv)", R"(\\school\share\Class 30\a.csv)",
           R"(\\?\C:\Users\T\Documents\Scores.csv)", R"(Users\T\Documents\Scores.csv)"}) {
-        EXPECT_EQ(scope.permit(refused), std::nullopt) << refused;
+        EXPECT_EQ(permit(refused), std::nullopt) << refused;
     }
 }
 

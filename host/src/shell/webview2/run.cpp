@@ -112,12 +112,14 @@ class Session final : public Shell {
     services::PrintDialog& printDialog() override { return *printDialog_; }
     services::Background& background() override { return background_; }
     const std::string& profileFolder() const override { return profileFolder_; }
+    const std::optional<std::string>& profileProblem() const override { return unusableProfile; }
 
     // Makes the window, lets `setup` wire the application to it, then starts
     // the web view, which opens `startPage` once it exists.
     bool open(const app::WindowDescription& description, const Loader& loader, const Setup& setup);
 
     std::optional<app::StartFailure> failure;
+    std::optional<std::string> unusableProfile;
 
   private:
     void fail(app::StartFailure why);
@@ -433,10 +435,6 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
         return 0;
     }
     const std::string profile = profileFolder(bundleIdentifier);
-    // The program still starts: the pages work, only nothing they keep lasts.
-    if (const auto folderProblem = services::profileFolderProblem(profile)) {
-        std::cerr << *folderProblem << std::endl;
-    }
     // Another signed-in session of the same user may run on this profile too;
     // a window still closing there is given time to finish writing.
     const ProfileLock lock =
@@ -451,6 +449,15 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     }
 
     Session session(profile, store);
+    // The program still starts: the pages work, only nothing they keep lasts.
+    session.unusableProfile = services::profileFolderProblem(profile);
+    if (!session.unusableProfile && lock.state() == ProfileLock::State::Unavailable) {
+        session.unusableProfile = "the profile cannot be locked (" + lock.problem() +
+                                  "); settings and the draft will not be kept";
+    }
+    if (session.unusableProfile) {
+        std::cerr << "markhaven: " << *session.unusableProfile << std::endl;
+    }
     if (session.open(description.window, loader, setup)) {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
