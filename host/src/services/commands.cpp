@@ -120,17 +120,17 @@ void refuseBaseFolder(const json& args) {
 
 }  // namespace
 
-void saveDialogCommand(Services& services, json args, Responder& responder) {
+void saveDialogCommand(Services& services, const json& args, Responder& responder) {
     showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", Access::Write,
                responder);
 }
 
-void openDialogCommand(Services& services, json args, Responder& responder) {
+void openDialogCommand(Services& services, const json& args, Responder& responder) {
     showDialog(services, services.openDialog, readOpenDialogOptions(args), "open", Access::Read,
                responder);
 }
 
-void writeFileCommand(Services& services, json args, Responder& responder) {
+void writeFileCommand(Services& services, const json& args, Responder& responder) {
     const std::string path = readText(args, "path");
     std::vector<std::uint8_t> contents = readBytes(args, "contents");
     refuseBaseFolder(args);
@@ -167,7 +167,7 @@ void writeFileCommand(Services& services, json args, Responder& responder) {
         });
 }
 
-void readFileCommand(Services& services, json args, Responder& responder) {
+void readFileCommand(Services& services, const json& args, Responder& responder) {
     const std::string path = readText(args, "path");
     auto grant = services.scope.permit(path, Access::Read);
     if (!grant) {
@@ -188,8 +188,7 @@ void readFileCommand(Services& services, json args, Responder& responder) {
 }
 
 void bindCommands(Binder& binder, Services& services) {
-    using Command = void (*)(Services&, json, Responder&);
-    const auto bind = [&](std::string_view module, std::string_view command, Command run) {
+    const auto bind = [&](std::string_view module, std::string_view command, auto run) {
         binder.bind(module, command, [&services, run](json args, Responder& responder) {
             run(services, std::move(args), responder);
         });

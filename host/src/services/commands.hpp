@@ -46,10 +46,10 @@ void bindCommands(Binder& binder, Services& services);
 // Each command reads its arguments first and throws BadRequest when they do
 // not fit; only then does it act, and it answers through the responder, now or
 // after the user has finished with the dialog.
-void saveDialogCommand(Services& services, nlohmann::json args, Responder& responder);
-void writeFileCommand(Services& services, nlohmann::json args, Responder& responder);
-void openDialogCommand(Services& services, nlohmann::json args, Responder& responder);
-void readFileCommand(Services& services, nlohmann::json args, Responder& responder);
+void saveDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void openDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void readFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
 
 // The draft's requests (draft_commands.cpp). None takes a path: the draft has
 // one place, in the profile folder.
