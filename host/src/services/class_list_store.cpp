@@ -19,7 +19,7 @@ namespace {
 constexpr mode_t kListMode = 0600;
 
 // Larger than any list the page keeps (100,000 students of long names).
-constexpr std::size_t kLargestList = 64 * 1024 * 1024;
+constexpr std::size_t kLargestList = std::size_t{64} * 1024 * 1024;
 
 // Reads a regular file only: a pipe or a device put in its place would hold
 // the worker forever, so the open does not wait for one.

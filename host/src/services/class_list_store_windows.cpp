@@ -10,7 +10,7 @@ namespace markhaven::services {
 namespace {
 
 // Larger than any list the page keeps (100,000 students of long names).
-constexpr std::size_t kLargestList = 64 * 1024 * 1024;
+constexpr std::size_t kLargestList = std::size_t{64} * 1024 * 1024;
 
 }  // namespace
 

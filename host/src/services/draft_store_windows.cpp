@@ -16,7 +16,7 @@ namespace markhaven::services {
 namespace {
 
 // Larger than any class's draft: a bigger file is not one the page kept.
-constexpr std::size_t kLargestDraft = 16 * 1024 * 1024;
+constexpr std::size_t kLargestDraft = std::size_t{16} * 1024 * 1024;
 
 // Deeper than any draft the page keeps (three levels); writing a value out
 // goes one call deeper per level, so a deeper one is refused when read.
