@@ -27,7 +27,8 @@
 // entries of which the first 9,990 are filled in batches of ten (so at most
 // ten notifications live at once, their close as on expiry) and the last ten
 // are typed one every 1.5 s, so the notifications stand as a user at that
-// pace sees them (the kit's notifications last 4.5 s).
+// pace sees them (the kit's notifications last 4.5 s); and once more after
+// 20 s without input.
 import { loadavg } from 'node:os'
 import { readFileSync } from 'node:fs'
 
@@ -44,6 +45,7 @@ const frameBudget = 1000 / 60
 const memoryEntries = 10000
 const humanPaced = 10
 const humanPauseMs = 1500
+const idleMs = 20000
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
 const load = () => loadavg()[0].toFixed(1)
 
@@ -245,6 +247,12 @@ async function measureMemory(engine) {
     `empty score page ${(empty / 1024).toFixed(1)} MiB; after ${memoryEntries} entries ${(full / 1024).toFixed(1)} MiB ` +
       `with ${live} notifications showing: +${((full - empty) / 1024).toFixed(1)} MiB (goal: at most +40 MB) (load ${load()})`
   )
+  // The web process hands freed memory back when its memory-pressure check
+  // (every few seconds) runs: the figure after a pause shows how much of the
+  // growth was garbage not yet given back rather than memory still held.
+  await sleep(idleMs)
+  const idle = pssKilobytes(engine.webProcess())
+  console.log(`after ${idleMs / 1000} s without input: +${((idle - empty) / 1024).toFixed(1)} MiB (load ${load()})`)
 }
 
 // Which parts to run: all by default, or one of "chromium", "webkit" (its
