@@ -15,8 +15,9 @@ namespace markhaven::services {
 class ClassListStore {
   public:
     // What a load found: the kept list, or null when there is none; or why
-    // the file could not be read as a list.
-    struct Loaded {
+    // the file could not be read as a list. (The JSON library's move is
+    // noexcept, though its invariant check inside is not marked so.)
+    struct Loaded {  // NOLINT(bugprone-exception-escape)
         nlohmann::json list;
         std::optional<std::string> failure;
     };

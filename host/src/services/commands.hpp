@@ -54,8 +54,8 @@ void readFileCommand(Services& services, const nlohmann::json& args, Responder& 
 // The draft's requests (draft_commands.cpp). None takes a path: the draft has
 // one place, in the profile folder.
 void keepDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-void loadDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-void discardDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-void setAsideDraftCommand(Services& services, nlohmann::json args, Responder& responder);
+void loadDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void discardDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void setAsideDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
 
 }  // namespace markhaven::services

@@ -72,7 +72,7 @@ void keepDraftCommand(Services& services, json args, Responder& responder) {
         });
 }
 
-void loadDraftCommand(Services& services, json args, Responder& responder) {
+void loadDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
     auto waiting = std::make_shared<Responder>(std::move(responder));
     auto loaded = std::make_shared<DraftStore::Loaded>();
@@ -92,7 +92,7 @@ void loadDraftCommand(Services& services, json args, Responder& responder) {
         });
 }
 
-void discardDraftCommand(Services& services, json args, Responder& responder) {
+void discardDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
     const std::uint64_t change = services.draftStore.nextChange();
     services.draftStatus.discarded(change);
@@ -101,7 +101,7 @@ void discardDraftCommand(Services& services, json args, Responder& responder) {
         [&store = services.draftStore, change] { return store.discard(change); }, responder);
 }
 
-void setAsideDraftCommand(Services& services, json args, Responder& responder) {
+void setAsideDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
     answerAfter(
         services.background,

@@ -28,10 +28,12 @@ class PrintCommandTest : public testing::Test {
                              Responder([this](Reply reply) { replies_.push_back(reply); }));
     }
 
+    // First, so it is gone last: a dialog still open at the end answers its
+    // request as it goes.
+    std::vector<Reply> replies_;
     HeldPrintDialog dialog_;
     InlineBackground background_;
     Dispatcher dispatcher_{background_};
-    std::vector<Reply> replies_;
 };
 
 TEST_F(PrintCommandTest, AnswersHowTheDialogEnded) {
