@@ -72,8 +72,13 @@ async function startRun() {
       const noted = await waitFor(() => readFile(statusFile, 'utf8').catch(() => null), { what: 'the program to end' })
       return Number(noted)
     },
-    // The driver closes the window without asking; a program already gone leaves nothing to end.
-    end: () => session.end().catch(() => {})
+    // The driver closes the window without asking; a program already gone
+    // leaves nothing to end. The launcher notes the status once the program
+    // is gone, which the next run must neither find nor see written late.
+    async end() {
+      await session.end().catch(() => {})
+      await this.exitStatus()
+    }
   }
 }
 
