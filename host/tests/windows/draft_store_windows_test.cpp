@@ -94,7 +94,7 @@ TEST(DraftStoreWindows, RemovesTheTemporaryAKeepCutShortLeftBehind) {
     ScratchFolder folder;
     DraftStore store(folder.utf8("profile"));
     ASSERT_EQ(store.keep(store.nextChange(), kDraft), std::nullopt);
-    put(pathFromUtf8(folder.utf8("profile\\.draft.json.new")), "{\"records\":[");
+    put(pathFromUtf8(folder.utf8("profile\\.markhaven-k1lled00")), "{\"records\":[");
     EXPECT_EQ(store.removeStrayFiles(), 1);
     EXPECT_EQ(ScratchFolder::namesOf(pathFromUtf8(folder.utf8("profile"))),
               std::set<std::string>{"draft.json"});
