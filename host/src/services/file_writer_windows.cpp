@@ -2,6 +2,7 @@
 
 #include "services/file_writer.hpp"
 #include "services/in_place_journal.hpp"
+#include "services/platform_files.hpp"
 #include "services/system_text_windows.hpp"
 #include "services/temporary_names.hpp"
 #include "services/utf8_path.hpp"
@@ -123,6 +124,7 @@ std::optional<std::string> writeFile(const std::string& target,
         }
     }
 
+    removeStrayTemporaries(utf8FromPath(path.parent_path()), kStrayTemporaryAgeSeconds);
     NewFile file;
     if (const DWORD error = create(file, path.parent_path())) {
         return cannotOpen(error);
