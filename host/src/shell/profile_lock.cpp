@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "services/platform_files.hpp"
+#include "services/profile_folder_check.hpp"
 #include "services/utf8_path.hpp"
 
 namespace markhaven::shell {
@@ -62,6 +63,18 @@ ProfileLock::~ProfileLock() {
     if (descriptor_ >= 0) {
         services::closeLockFile(descriptor_);
     }
+}
+
+std::optional<std::string> unusableProfile(const std::string& folder,
+                                           const std::optional<std::string>& lockProblem) {
+    if (auto problem = services::profileFolderProblem(folder)) {
+        return problem;
+    }
+    if (lockProblem) {
+        return "the profile cannot be locked (" + *lockProblem +
+               "); settings and the draft will not be kept";
+    }
+    return std::nullopt;
 }
 
 }  // namespace markhaven::shell

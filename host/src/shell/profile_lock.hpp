@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace markhaven::shell {
@@ -37,5 +38,12 @@ class ProfileLock {
     int descriptor_;  // the lock file, open while held, -1 otherwise
     std::string problem_;
 };
+
+// The line to say at start when the profile folder cannot keep what the
+// program stores there, or cannot be locked (`lockProblem`, the lock's
+// problem when it is Unavailable); nothing when all is well. The program
+// starts all the same: the pages work, only nothing they keep lasts.
+std::optional<std::string> unusableProfile(const std::string& folder,
+                                           const std::optional<std::string>& lockProblem);
 
 }  // namespace markhaven::shell

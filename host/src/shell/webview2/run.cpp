@@ -14,7 +14,6 @@
 #include "app/start_failure.hpp"
 #include "services/dispatcher.hpp"
 #include "services/page_contracts.hpp"
-#include "services/profile_folder_check.hpp"
 #include "services/system_text_windows.hpp"
 #include "services/utf8_path.hpp"
 #include "services/wide_text_windows.hpp"
@@ -456,12 +455,9 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     }
 
     Session session(profile, store);
-    // The program still starts: the pages work, only nothing they keep lasts.
-    session.unusableProfile = services::profileFolderProblem(profile);
-    if (!session.unusableProfile && lock.state() == ProfileLock::State::Unavailable) {
-        session.unusableProfile = "the profile cannot be locked (" + lock.problem() +
-                                  "); settings and the draft will not be kept";
-    }
+    session.unusableProfile = unusableProfile(
+        profile, lock.state() == ProfileLock::State::Unavailable ? std::optional(lock.problem())
+                                                                 : std::nullopt);
     if (session.unusableProfile) {
         std::cerr << "markhaven: " << *session.unusableProfile << std::endl;
     }
