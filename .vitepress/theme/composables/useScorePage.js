@@ -67,8 +67,9 @@ export function createScorePage({
   // while Ctrl+Z still means taking them back (nothing has changed since).
   let discarded = null
   let undoable = false
-  // Unexported records set aside with the host (before 替换) during this visit.
-  let setAsideCount = 0
+  // The scores set aside with the host (before 替换) during this visit, by
+  // student number: Ctrl+Z may bring them back into the list.
+  const setAside = new Map()
 
   // The draft follows the list; a new order alone is no change of content.
   session.listen((reason) => {
@@ -100,8 +101,7 @@ export function createScorePage({
     entry.text = ''
     if (error) return notify(texts.formatError, 'error', formatHint)
     if (!session.add(record)) {
-      const recorded = session.records.find((kept) => kept.number === record.number)
-      return notify(texts.duplicateError, 'error', texts.duplicateNote(recorded))
+      return notify(texts.duplicateError, 'error', texts.duplicateNote(session.recordOf(record.number)))
     }
     notify(texts.added, 'success')
     warnIfOutOfRange([record])
@@ -282,7 +282,7 @@ export function createScorePage({
       notify(texts.setAsideFailed, 'error', failure)
       return false
     }
-    setAsideCount += session.count
+    for (const { number, score } of session.records) setAside.set(number, score)
     return true
   }
 
@@ -311,11 +311,18 @@ export function createScorePage({
   }
 
   // What the close question counts: the records not exported, once the
-  // draft holds them all (so closing without exporting loses nothing).
+  // draft holds them all (so closing without exporting loses nothing), and
+  // each score set aside once: not when the list holds its student unexported
+  // (counted there) or holds that very score exported.
   async function unexportedCount() {
     if (offered) return offered.records.length
     await keeper?.flush().catch(() => {})
-    return (session.unexported ? session.count : 0) + setAsideCount
+    let count = session.unexported ? session.count : 0
+    for (const [number, score] of setAside) {
+      const listed = session.recordOf(number)
+      if (!listed || (!session.unexported && !Object.is(listed.score, score))) count++
+    }
+    return count
   }
 
   function startKeeping() {

@@ -204,6 +204,11 @@ export function createScoreSession({ now = Date.now } = {}) {
       return students.has(number)
     },
 
+    // The student's record in the list, or undefined.
+    recordOf(number) {
+      return students.get(number)
+    },
+
     listen(listener) {
       listeners.add(listener)
       return () => listeners.delete(listener)
