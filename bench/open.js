@@ -17,7 +17,9 @@ function standInHost(path) {
     'Draft/keep': () => null
   }
   const postMessage = async (text) => {
-    const { module, command } = JSON.parse(text)
+    // The host parses a request in its own process: the stand-in reads only
+    // the names at its head, so a large keep's parse is not counted as the page's.
+    const [, module, command] = text.slice(0, 100).match(/^\{"module":"(\w+)","command":"(\w+)"/)
     // The host answers with JSON text; the bytes are handed over as it sends them.
     if (command === 'readFile') return window.benchFileText
     return JSON.stringify(answers[`${module}/${command}`]())

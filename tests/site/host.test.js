@@ -1,6 +1,6 @@
 import { afterEach, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { bytesOfReply, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
+import { bytesOfReply, bytesOfReplyInSlices, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
 
 // A stand-in for the host's request channel that answers from a table.
 function standInHost(answer) {
@@ -59,4 +59,17 @@ test('a reply of byte values is read as a general JSON parse reads it, or refuse
   }
   const large = Array.from({ length: 100000 }, (_, index) => (index * 7) % 256)
   assert.deepEqual(bytesOfReply(JSON.stringify(large)), Uint8Array.from(large))
+})
+
+test('a large reply is read a slice at a time, the same bytes whatever the slices', () => {
+  const sliced = (reply) => {
+    const reading = bytesOfReplyInSlices(reply, 97)
+    let slices = 0
+    for (let step = reading.next(); ; step = reading.next(), slices++) if (step.done) return { slices, bytes: step.value }
+  }
+  const large = Array.from({ length: 5000 }, (_, index) => (index * 7) % 256)
+  const { slices, bytes } = sliced(JSON.stringify(large))
+  assert.deepEqual(bytes, Uint8Array.from(large))
+  assert.ok(slices > 100)
+  assert.throws(() => sliced(`${JSON.stringify(large).slice(0, -1)},x]`), SyntaxError)
 })

@@ -21,7 +21,7 @@
 //   opened    (name) tells the view which file the list came from, optional
 import { readNumber, pastedLine } from '../logic/entry.js'
 import { hasInputForms } from '../logic/input-forms.js'
-import { readDraftRecords } from '../logic/score-session.js'
+import { readDraftRecords, replacingInSlices } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
@@ -31,12 +31,16 @@ import { readScoreSheets } from '../logic/score-table.js'
 import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
 import { createClassListControl } from './class-list-control.js'
+import { runInSlices } from './in-slices.js'
 import * as texts from '../logic/score-texts.js'
 import { draftNotKeptMember } from '../bridge/contracts.js'
 
 const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
 const readingSliceMs = 10
+// Of the progress shown while a file is read, the share of reading its lines;
+// ranking its records takes the rest.
+const readingShare = 0.6
 
 // A dropped table that names its students but holds no scores is a class list.
 function isClassList(tables) {
@@ -218,40 +222,36 @@ export function createScorePage({
     }
   }
 
-  // A large file is read a few milliseconds at a time, the page drawing its
-  // frames in between and showing how far it got.
-  async function readInSlices(text) {
-    const reading = readScoreFileInSlices(text, 1000)
-    let sliceStart = performance.now()
+  // A large file is read, and its records ranked for the list, a few
+  // milliseconds at a time, the page drawing its frames in between and
+  // showing how far it got. A text file the plain reader takes is read a
+  // slice at a time; other files and spreadsheets are read by their header.
+  // Answers what readScoreSheets does, with the records `prepared` for 替换.
+  async function readOpened(tables) {
+    const inSlices = (work, from, size) =>
+      runInSlices(work, { pause, sliceMs: readingSliceMs, onShare: (share) => status.reading(from + share * size) })
     try {
-      for (;;) {
-        const { value, done } = reading.next()
-        if (done) return value
-        if (performance.now() - sliceStart < readingSliceMs) continue
-        status.reading(value)
-        await pause()
-        sliceStart = performance.now()
-      }
+      const plain = tables.text === undefined ? null : await inSlices(readScoreFileInSlices(tables.text, 1000), 0, readingShare)
+      const read = readScoreSheets(tables, classList.list, plain)
+      if (read.error || read.records.length === 0) return read
+      return { ...read, prepared: await inSlices(replacingInSlices(read.records), readingShare, 1 - readingShare) }
     } finally {
       status.reading(null)
     }
   }
 
-  // A text file the plain reader takes is read a slice at a time; other
-  // files and spreadsheets are read by their header.
   async function openPath(path, tables) {
     tables ??= await readTableFile(path, await host.readFile(path))
-    const plain = tables.text === undefined ? null : await readInSlices(tables.text)
-    const { records, error, sheet } = readScoreSheets(tables, classList.list, plain)
+    const { records, error, sheet, prepared } = await readOpened(tables)
     if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
     opened(fileNameOf(path))
     if (records.length === 0) return notify(texts.emptyFile, 'error', texts.emptyFileNote)
-    if (session.count === 0) return replaceWith(records)
+    if (session.count === 0) return replaceWith(records, prepared)
     const question = texts.openQuestion(session.count, records.length, session.unexported)
     const answer = await asking({ ...question, confirm: question.add, cancel: question.replace, closable: true })
     entry.focus()
     if (answer === 'cancel') {
-      if (await setAsideUnexported()) replaceWith(records)
+      if (await setAsideUnexported()) replaceWith(records, prepared)
     } else if (answer === 'confirm') {
       const { change, refused } = session.openAdding(records)
       const addedCount = change ? change.records.length : 0
@@ -264,8 +264,8 @@ export function createScorePage({
     }
   }
 
-  function replaceWith(records) {
-    session.openReplacing(records)
+  function replaceWith(records, prepared) {
+    session.openReplacing(records, prepared)
     notify(texts.opened(records.length), 'success')
     warnIfOutOfRange(records)
   }
@@ -327,8 +327,9 @@ export function createScorePage({
 
   function startKeeping() {
     keeper = createDraftKeeper({
-      keep: host.keepDraft,
-      draftNow: () => session.draft(),
+      keep: async (draft) => host.keepDraft(await draft),
+      // The list as it is now; a long one's texts are written between frames.
+      draftNow: () => runInSlices(session.draftInSlices(), { pause }),
       schedule,
       onFailure: (failure) => notify(texts.draftFailed, 'error', failure)
     })

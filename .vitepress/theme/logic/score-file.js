@@ -7,6 +7,7 @@
 // input method typed (full-width forms, "，" between the columns) reads plain.
 import { readNumber, readEntry } from './entry.js'
 import { plainInputForms } from './input-forms.js'
+import { finished } from './slices.js'
 
 const exportTimeLine = /^\s*"?Export Time:/
 // Tried in this order, so "1,5;90" reads as two columns split at the semicolon.
@@ -79,16 +80,23 @@ function isBlank(line) {
 }
 
 // The reading of a file, a slice of lines at a time: yields the share of the
-// lines read so far (0 to 1) after each slice, so a large file can be read
+// text read so far (0 to 1) after each slice, so a large file can be read
 // without holding up the page, and returns what `readScoreFile` answers.
-export function* readScoreFileInSlices(text, sliceLines = 20000) {
-  const lines = text.replace(/^\uFEFF/, '').split(/\r\n|\r|\n/)
+export function* readScoreFileInSlices(file, sliceLines = 20000) {
+  const text = file.replace(/^\uFEFF/, '')
+  // The lines are cut out one by one: cutting a large text at once would
+  // hold up the page as long as reading it.
+  const lineBreak = /\r\n|\r|\n/g
   const records = []
   const firstLineOf = new Map()
   let separator = null
   let seenContent = false
-  for (const [index, written] of lines.entries()) {
-    if (index > 0 && index % sliceLines === 0) yield index / lines.length
+  for (let index = 0, start = 0; start <= text.length; index++) {
+    if (index > 0 && index % sliceLines === 0) yield start / (text.length + 1)
+    lineBreak.lastIndex = start
+    const lineEnd = lineBreak.exec(text)
+    const written = text.slice(start, lineEnd ? lineEnd.index : text.length)
+    start = lineEnd ? lineBreak.lastIndex : text.length + 1
     const line = plainInputForms(written)
     if (isBlank(line)) continue
     const lineNumber = index + 1
@@ -113,9 +121,5 @@ export function* readScoreFileInSlices(text, sliceLines = 20000) {
 // Answers { records } in file order, or { error: { line, text, reason, first? } }
 // for the first bad line, counted from 1 as an editor shows them.
 export function readScoreFile(text) {
-  const reading = readScoreFileInSlices(text)
-  for (;;) {
-    const { value, done } = reading.next()
-    if (done) return value
-  }
+  return finished(readScoreFileInSlices(text))
 }

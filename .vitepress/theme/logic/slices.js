@@ -1,0 +1,11 @@
+// Work done a slice at a time is written as a generator that yields between
+// its slices (how far it got, 0 to 1) and returns its answer; the page runs
+// it with pauses for frames (composables/in-slices.js).
+
+// The answer of such work, done at once.
+export function finished(work) {
+  for (;;) {
+    const { value, done } = work.next()
+    if (done) return value
+  }
+}
