@@ -2,13 +2,16 @@
 // Chromium with a stand-in for the host that answers the open dialog and the
 // read at once. Prints, per file: the time from the click on 打开 until the
 // table's count shows every record, and the longest stretch in which the page
-// drew no frame (what the teacher sees as a freeze). Run after the site build:
-//   node bench/open.js [lines…]        (default: 100000 1000000)
+// drew no frame (what the teacher sees as a freeze). `one-line` is a file of
+// one 10 MB line, which is refused: its time runs until the card says so.
+// Run after the site build:
+//   node bench/open.js [lines… | one-line]   (default: 100000 1000000 one-line)
 import { launchBrowser, openPage } from '../tests/support/browser.js'
 import { startSiteServer } from '../tests/support/site-server.js'
 
-const sizes = process.argv.slice(2).map(Number)
-if (sizes.length === 0) sizes.push(100000, 1000000)
+const sizes = process.argv.slice(2)
+if (sizes.length === 0) sizes.push(100000, 1000000, 'one-line')
+const oneLineLength = 10 * 1024 * 1024
 
 function standInHost(path) {
   const answers = {
@@ -50,14 +53,21 @@ try {
     await page.addInitScript(standInHost, '/t/big.csv')
     await page.goto(`${server.origin}/start.html`)
     await page.waitForFunction(() => document.getElementById('app')?.__vue_app__ !== undefined)
-    await page.evaluate((lines) => {
-      const text = Array.from({ length: lines }, (_, index) => `${index + 1},${index % 101}`).join('\n')
-      window.benchFileText = JSON.stringify([...new TextEncoder().encode(text)])
-    }, lines)
+    await page.evaluate(
+      ({ lines, oneLineLength }) => {
+        const text =
+          lines === 'one-line'
+            ? `1,${'9'.repeat(oneLineLength - 2)}x`
+            : Array.from({ length: Number(lines) }, (_, index) => `${index + 1},${index % 101}`).join('\n')
+        window.benchFileText = JSON.stringify([...new TextEncoder().encode(text)])
+      },
+      { lines, oneLineLength }
+    )
     await page.evaluate(watchFrames)
     const started = await page.evaluate(() => performance.now())
     await page.getByRole('button', { name: '打开' }).click()
-    await page.getByText(`共 ${lines} 人`).waitFor({ timeout: 120000 })
+    const shown = lines === 'one-line' ? page.getByText('打开失败') : page.getByText(`共 ${lines} 人`)
+    await shown.waitFor({ timeout: 120000 })
     const { finished, longest } = await page.evaluate(() => {
       window.benchDone = true
       const times = window.frameTimes
@@ -67,7 +77,7 @@ try {
     })
     await page.waitForTimeout(3000)
     const tasks = await page.evaluate(() => window.longTasks.sort((a, b) => b - a).slice(0, 6))
-    console.log(`${lines} lines: opened in ${Math.round(finished - started)} ms, longest time without a frame ${Math.round(longest)} ms`)
+    console.log(`${lines === 'one-line' ? 'one 10 MB line' : `${lines} lines`}: opened in ${Math.round(finished - started)} ms, longest time without a frame ${Math.round(longest)} ms`)
     console.log(`  longest tasks (ms), the draft's keep included: ${tasks.join(', ')}`)
     await page.context().close()
   }

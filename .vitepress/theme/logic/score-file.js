@@ -14,30 +14,30 @@ const exportTimeLine = /^\s*"?Export Time:/
 const separators = ['\t', ';', ',']
 
 // The cells of one line; a cell in double quotes may hold the separator and
-// doubled quotes. Null when a quote is left open.
+// doubled quotes, and what follows its closing quote up to the separator is
+// part of it. Null when a quote is left open. Cut out by searching, so that
+// a very long line reads in one sweep.
 export function splitCells(line, separator) {
   const cells = []
-  let cell = ''
-  let quoted = false
-  let startOfCell = true
-  for (let index = 0; index < line.length; index++) {
-    const char = line[index]
-    if (quoted) {
-      if (char !== '"') cell += char
-      else if (line[index + 1] === '"') cell += line[++index]
-      else quoted = false
-    } else if (char === separator) {
-      cells.push(cell)
-      cell = ''
-      startOfCell = true
-      continue
-    } else if (char === '"' && startOfCell) quoted = true
-    else cell += char
-    startOfCell = false
+  for (let start = 0; ; ) {
+    let cell = ''
+    let at = start
+    if (line[at] === '"') {
+      for (at++; ; ) {
+        const quote = line.indexOf('"', at)
+        if (quote === -1) return null
+        cell += line.slice(at, quote)
+        at = quote + 1
+        if (line[at] !== '"') break
+        cell += '"'
+        at++
+      }
+    }
+    const end = line.indexOf(separator, at)
+    cells.push(cell + line.slice(at, end === -1 ? line.length : end))
+    if (end === -1) return cells
+    start = end + 1
   }
-  if (quoted) return null
-  cells.push(cell)
-  return cells
 }
 
 // The cells of a space-separated line are those of a typed line.

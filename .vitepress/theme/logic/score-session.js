@@ -315,7 +315,7 @@ export function createScoreSession({ now = Date.now } = {}) {
 
     // The draft of the list as it is now, its texts written a slice of `step`
     // records at a time (the list may change meanwhile; the records never do).
-    draftInSlices(step = 20000) {
+    draftInSlices(step = 5000) {
       const list = records.slice()
       const draft = { records: [], changedAt: changedAt ?? now(), exported: !unexported || list.length === 0 }
       return (function* () {
