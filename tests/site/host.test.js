@@ -1,6 +1,6 @@
 import { afterEach, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { bytesOfReply, bytesOfReplyInSlices, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
+import { bytesOfReply, bytesOfReplyInSlices, keepDraft, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
 
 // A stand-in for the host's request channel that answers from a table.
 function standInHost(answer) {
@@ -72,4 +72,15 @@ test('a large reply is read a slice at a time, the same bytes whatever the slice
   assert.deepEqual(bytes, Uint8Array.from(large))
   assert.ok(slices > 100)
   assert.throws(() => sliced(`${JSON.stringify(large).slice(0, -1)},x]`), SyntaxError)
+})
+
+test('a draft of any length is sent as the very text of its JSON, a long one written in slices', async () => {
+  const texts = []
+  globalThis.window = { webkit: { messageHandlers: { markhaven: { postMessage: async (text) => (texts.push(text), 'null') } } } }
+  const recordsOf = (count) => Array.from({ length: count }, (_, index) => [String(index), index % 3 ? '-0' : '1e+21'])
+  for (const count of [0, 1, 20000, 45001]) {
+    const draft = { records: recordsOf(count), changedAt: 1765700000000, exported: false }
+    assert.equal(await keepDraft(draft), null)
+    assert.equal(texts.at(-1), JSON.stringify({ module: 'Draft', command: 'keep', args: { draft } }), String(count))
+  }
 })

@@ -14,13 +14,32 @@ export function hostAvailable() {
   return Boolean(globalThis.window?.webkit?.messageHandlers?.[contracts.channelName])
 }
 
-// Answers the reply's JSON text.
-async function post(module, command, args) {
+// Answers the reply's JSON text. `argsText` is the arguments' JSON text.
+async function postText(module, command, argsText) {
   try {
-    return await channel().postMessage(JSON.stringify({ module, command, args }))
+    return await channel().postMessage(`{"module":${JSON.stringify(module)},"command":${JSON.stringify(command)},"args":${argsText}}`)
   } catch (failure) {
     throw typeof failure === 'string' ? failure : failure?.message ?? String(failure)
   }
+}
+
+function post(module, command, args) {
+  return postText(module, command, JSON.stringify(args))
+}
+
+const nextTask = () => new Promise((resolve) => setTimeout(resolve))
+
+// The JSON text of a value whose `records` come first and may be many,
+// written a slice of records at a time with the page's frames between.
+const recordsPerSlice = 20000
+async function jsonOfManyRecords({ records, ...rest }) {
+  const parts = []
+  for (let start = 0; start < records.length; start += recordsPerSlice) {
+    if (start > 0) await nextTask()
+    parts.push(JSON.stringify(records.slice(start, start + recordsPerSlice)).slice(1, -1))
+  }
+  const restText = JSON.stringify(rest).slice(1)
+  return `{"records":[${parts.join(',')}]${restText === '}' ? '' : ','}${restText}`
 }
 
 export async function callHost(module, command, args) {
@@ -32,7 +51,7 @@ export async function callHost(module, command, args) {
 // for seconds. Anything else is read as JSON and must be such an array too.
 // Yields after every `sliceLength` characters, so a large reply can be read
 // between the page's frames.
-export function* bytesOfReplyInSlices(reply, sliceLength = 1 << 21) {
+export function* bytesOfReplyInSlices(reply, sliceLength = 1 << 20) {
   const bytes = new Uint8Array(reply.length >> 1)
   let count = 0
   let value = -1
@@ -74,7 +93,7 @@ export async function readFile(path) {
     const { value, done } = reading.next()
     if (done) return value
     // The page draws its frames between the slices.
-    await new Promise((resolve) => setTimeout(resolve))
+    await nextTask()
   }
 }
 
@@ -84,8 +103,8 @@ export function loadDraft() {
   return callHost(contracts.draftModule, contracts.loadDraftCommand, {})
 }
 
-export function keepDraft(draft) {
-  return callHost(contracts.draftModule, contracts.keepDraftCommand, { draft })
+export async function keepDraft(draft) {
+  return JSON.parse(await postText(contracts.draftModule, contracts.keepDraftCommand, `{"draft":${await jsonOfManyRecords(draft)}}`))
 }
 
 export function discardDraft() {

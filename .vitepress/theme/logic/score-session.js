@@ -64,7 +64,7 @@ export function readDraftRecords(draft) {
 // What openReplacing does to a long list, a slice at a time so that the page
 // keeps drawing: the records ranked, and their index by student number.
 // Yields the share done; returns what openReplacing takes as `prepared`.
-export function* replacingInSlices(records, step = 20000) {
+export function* replacingInSlices(records, step = 5000) {
   // Ranking takes most of the time; the index the rest.
   const rankingShare = 0.8
   const ranking = byScoreDescendingInSlices(records, step)
