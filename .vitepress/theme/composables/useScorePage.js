@@ -113,14 +113,18 @@ export function createScorePage({
 
   // Scores outside 0 to the full mark are kept as typed; the card says so and
   // the table marks their rows until they are corrected.
+  const outside = (record, mark) => !(record.score >= 0 && record.score <= mark)
+
   function isOutOfRange(record) {
-    return !(record.score >= 0 && record.score <= fullMark())
+    return outside(record, fullMark())
   }
 
+  // The full mark is read once: an opened file may hold a million records.
   function warnIfOutOfRange(records) {
-    const outside = records.filter(isOutOfRange)
-    if (outside.length === 0) return
-    const { title, message } = texts.outOfRange(outside, fullMark())
+    const mark = fullMark()
+    const outOfRange = records.filter((record) => outside(record, mark))
+    if (outOfRange.length === 0) return
+    const { title, message } = texts.outOfRange(outOfRange, mark)
     notify(title, 'warning', message)
   }
 
