@@ -186,6 +186,10 @@ describe('entry', () => {
     assert.equal(titles().at(-1), '分数 100.5 超出范围（满分 100）')
     await page.openScoreFile()
     assert.equal(titles().at(-1), '分数 101 超出范围（满分 100）')
+
+    const replacing = scorePage({ files: { '/t/a.csv': utf8('5,101\n6,90\n') } })
+    await replacing.page.openScoreFile()
+    assert.deepEqual(replacing.titles(), ['已打开，共 2 条成绩', '分数 101 超出范围（满分 100）'])
   })
 
   test('Up and Down walk back through the entered lines to what was being typed', () => {

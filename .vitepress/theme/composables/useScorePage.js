@@ -32,6 +32,7 @@ import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
 import { createClassListControl } from './class-list-control.js'
 import { runInSlices } from './in-slices.js'
+import { filterInSlices } from '../logic/slices.js'
 import * as texts from '../logic/score-texts.js'
 import { draftNotKeptMember } from '../bridge/contracts.js'
 
@@ -119,13 +120,21 @@ export function createScorePage({
     return outside(record, fullMark())
   }
 
-  // The full mark is read once: an opened file may hold a million records.
-  function warnIfOutOfRange(records) {
-    const mark = fullMark()
-    const outOfRange = records.filter((record) => outside(record, mark))
+  function warnOf(outOfRange, mark) {
     if (outOfRange.length === 0) return
     const { title, message } = texts.outOfRange(outOfRange, mark)
     notify(title, 'warning', message)
+  }
+
+  function warnIfOutOfRange(records) {
+    const mark = fullMark()
+    warnOf(records.filter((record) => outside(record, mark)), mark)
+  }
+
+  // An opened file may hold a million records: they are checked a slice at a time.
+  async function warnIfOutOfRangeInSlices(records) {
+    const mark = fullMark()
+    warnOf(await runInSlices(filterInSlices(records, (record) => outside(record, mark)), { pause }), mark)
   }
 
   function recall(line) {
@@ -255,7 +264,7 @@ export function createScorePage({
     const answer = await asking({ ...question, confirm: question.add, cancel: question.replace, closable: true })
     entry.focus()
     if (answer === 'cancel') {
-      if (await setAsideUnexported()) replaceWith(records, prepared)
+      if (await setAsideUnexported()) await replaceWith(records, prepared)
     } else if (answer === 'confirm') {
       const { change, refused } = session.openAdding(records)
       const addedCount = change ? change.records.length : 0
@@ -271,7 +280,7 @@ export function createScorePage({
   function replaceWith(records, prepared) {
     session.openReplacing(records, prepared)
     notify(texts.opened(records.length), 'success')
-    warnIfOutOfRange(records)
+    return warnIfOutOfRangeInSlices(records)
   }
 
   // Before the list is replaced, its unexported records go aside with the

@@ -9,3 +9,13 @@ export function finished(work) {
     if (done) return value
   }
 }
+
+// The items of a list that `keep` answers true for, in order.
+export function* filterInSlices(list, keep, step = 20000) {
+  const kept = []
+  for (let at = 0; at < list.length; at++) {
+    if (keep(list[at])) kept.push(list[at])
+    if (at % step === step - 1) yield at / list.length
+  }
+  return kept
+}
