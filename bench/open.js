@@ -26,6 +26,8 @@ const engine = engines[process.argv[2]] ? process.argv[2] : 'chromium'
 const sizes = process.argv.slice(engines[process.argv[2]] ? 3 : 2)
 if (sizes.length === 0) sizes.push(100000, 1000000, 'one-line')
 const oneLineLength = 10 * 1024 * 1024
+// How long the frames are watched once the file is shown.
+const watchAfterMs = 3000
 
 // Runs in the page (Chromium) or in Node (the real program's file).
 function fileText({ lines, oneLineLength }) {
@@ -87,19 +89,34 @@ function watchFrames() {
   return performance.now()
 }
 
-// The longest gap, and the three longest as [start, length] from the first frame.
+// When the file is shown; the frames are watched on for the work that follows.
+function shownAt() {
+  window.shownAt = performance.now()
+  return window.shownAt
+}
+
+// The longest gap that began before the file was shown, the longest after
+// it (the draft's keep), and the three longest as [start, length] from the first frame.
 function framesSeen() {
   window.benchDone = true
   const times = window.frameTimes
+  let after = 0
+  for (let index = 1; index < times.length; index++) {
+    if (times[index - 1] >= window.shownAt) after = Math.max(after, times[index] - times[index - 1])
+  }
   const gaps = times.slice(1).map((time, index) => [Math.round(times[index] - times[0]), Math.round(time - times[index])])
   gaps.sort((a, b) => b[1] - a[1])
   const requests = (window.requests ?? []).map(({ command, length, sending, sent, answered }) =>
     [command, length, Math.round(sending - times[0]), Math.round(sent - sending), Math.round(answered - times[0])].join(' '))
-  return { finished: performance.now(), longest: gaps[0]?.[1] ?? 0, gaps: gaps.slice(0, 3), requests }
+  const longest = gaps.find(([start]) => times[0] + start < window.shownAt)?.[1] ?? 0
+  return { longest, after: Math.round(after), gaps: gaps.slice(0, 3), requests }
 }
 
-function report(lines, { started, finished, longest, gaps, requests }, tasks) {
-  console.log(`${nameOf(lines)}: opened in ${Math.round(finished - started)} ms, longest time without a frame ${Math.round(longest)} ms (load ${loadavg()[0].toFixed(1)})`)
+function report(lines, { started, finished, longest, after, gaps, requests }, tasks) {
+  console.log(
+    `${nameOf(lines)}: opened in ${Math.round(finished - started)} ms, longest time without a frame ${Math.round(longest)} ms, ` +
+      `in the ${watchAfterMs / 1000} s after ${after} ms (load ${loadavg()[0].toFixed(1)})`
+  )
   if (tasks) console.log(`  longest tasks (ms), the draft's keep included: ${tasks.join(', ')}`)
   console.log(`  longest gaps [from, ms]: ${JSON.stringify(gaps)}`)
   if (requests.length > 0) console.log(`  requests (command, length, sent at, ms sending, answered at):\n    ${requests.join('\n    ')}`)
@@ -118,9 +135,10 @@ async function openInChromium() {
       const started = await page.evaluate(watchFrames)
       await page.getByRole('button', { name: '打开' }).click()
       await page.getByText(shownText(lines)).waitFor({ timeout: 120000 })
+      const finished = await page.evaluate(shownAt)
+      await page.waitForTimeout(watchAfterMs)
       const seen = await page.evaluate(framesSeen)
-      await page.waitForTimeout(3000)
-      report(lines, { started, ...seen }, await page.evaluate(() => window.longTasks.sort((a, b) => b - a).slice(0, 6)))
+      report(lines, { started, finished, ...seen }, await page.evaluate(() => window.longTasks.sort((a, b) => b - a).slice(0, 6)))
       await page.context().close()
     }
   } finally {
@@ -146,10 +164,13 @@ async function openInWebKit() {
         await session.click(await session.find('.score-open'))
         await openPath(display, '打开文件', file)
         await waitFor(() => session.execute('return document.body.textContent.includes(arguments[0])', [shownText(lines)]), {
+          interval: 20,
           timeout: 300000,
           what: `${nameOf(lines)} to open`
         })
-        report(lines, { started, ...(await session.execute(`return (${framesSeen})()`)) })
+        const finished = await session.execute(`return (${shownAt})()`)
+        await new Promise((resolve) => setTimeout(resolve, watchAfterMs))
+        report(lines, { started, finished, ...(await session.execute(`return (${framesSeen})()`)) })
       } finally {
         await session.end().catch(() => {})
       }
