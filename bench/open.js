@@ -10,7 +10,7 @@
 //   time to open includes).
 // Run after the site build (and for webkit the host build):
 //   node bench/open.js [chromium|webkit] [lines… | one-line]   (default: 100000 1000000 one-line)
-import { writeFile } from 'node:fs/promises'
+import { readFile, writeFile } from 'node:fs/promises'
 import { loadavg } from 'node:os'
 import { join } from 'node:path'
 
@@ -54,7 +54,6 @@ function standInHost(path) {
     return JSON.stringify(answers[`${module}/${command}`]())
   }
   window.webkit = { messageHandlers: { markhaven: { postMessage } } }
-  window.benchStandIn = true
 }
 
 // Every frame's start, from the click on, so the longest gap can be read,
@@ -66,20 +65,6 @@ function watchFrames() {
       type: 'longtask'
     })
   }
-  // In the real program, each request's sending and its answer, to place the gaps.
-  const handler = window.webkit?.messageHandlers?.markhaven
-  if (handler && !window.benchStandIn) {
-    const post = handler.postMessage.bind(handler)
-    window.requests = []
-    handler.postMessage = (text) => {
-      const sending = performance.now()
-      const answer = post(text)
-      const request = { command: text.slice(0, 60).match(/"command":"(\w+)"/)?.[1], length: text.length, sending, sent: performance.now() }
-      window.requests.push(request)
-      answer.then(() => (request.answered = performance.now()), () => (request.answered = performance.now()))
-      return answer
-    }
-  }
   window.frameTimes = [performance.now()]
   const next = () => {
     window.frameTimes.push(performance.now())
@@ -89,14 +74,16 @@ function watchFrames() {
   return performance.now()
 }
 
-// When the file is shown; the frames are watched on for the work that follows.
+// When the file is shown; the frames are watched on for the work that
+// follows, in the real program until the draft has been kept.
 function shownAt() {
   window.shownAt = performance.now()
   return window.shownAt
 }
 
 // The longest gap that began before the file was shown, the longest after
-// it (the draft's keep), and the three longest as [start, length] from the first frame.
+// it (the draft's keep), and the three longest as [start, length] from the
+// first frame.
 function framesSeen() {
   window.benchDone = true
   const times = window.frameTimes
@@ -106,20 +93,17 @@ function framesSeen() {
   }
   const gaps = times.slice(1).map((time, index) => [Math.round(times[index] - times[0]), Math.round(time - times[index])])
   gaps.sort((a, b) => b[1] - a[1])
-  const requests = (window.requests ?? []).map(({ command, length, sending, sent, answered }) =>
-    [command, length, Math.round(sending - times[0]), Math.round(sent - sending), Math.round(answered - times[0])].join(' '))
   const longest = gaps.find(([start]) => times[0] + start < window.shownAt)?.[1] ?? 0
-  return { longest, after: Math.round(after), gaps: gaps.slice(0, 3), requests }
+  return { longest, after: Math.round(after), gaps: gaps.slice(0, 3) }
 }
 
-function report(lines, { started, finished, longest, after, gaps, requests }, tasks) {
+function report(lines, { started, finished, longest, after, gaps }, tasks) {
   console.log(
     `${nameOf(lines)}: opened in ${Math.round(finished - started)} ms, longest time without a frame ${Math.round(longest)} ms, ` +
-      `in the ${watchAfterMs / 1000} s after ${after} ms (load ${loadavg()[0].toFixed(1)})`
+      `after it ${after} ms (load ${loadavg()[0].toFixed(1)})`
   )
   if (tasks) console.log(`  longest tasks (ms), the draft's keep included: ${tasks.join(', ')}`)
   console.log(`  longest gaps [from, ms]: ${JSON.stringify(gaps)}`)
-  if (requests.length > 0) console.log(`  requests (command, length, sent at, ms sending, answered at):\n    ${requests.join('\n    ')}`)
 }
 
 async function openInChromium() {
@@ -170,6 +154,11 @@ async function openInWebKit() {
         })
         const finished = await session.execute(`return (${shownAt})()`)
         await new Promise((resolve) => setTimeout(resolve, watchAfterMs))
+        // The draft of a long list may take longer than that to be kept.
+        if (lines !== 'one-line') {
+          const kept = () => readFile(join(home.profileFolder, 'draft.json'), 'utf8').then((text) => JSON.parse(text).records.length, () => 0)
+          await waitFor(async () => (await kept()) === Number(lines), { timeout: 300000, interval: 500, what: 'the draft to be kept' })
+        }
         report(lines, { started, finished, ...(await session.execute(`return (${framesSeen})()`)) })
       } finally {
         await session.end().catch(() => {})
