@@ -75,8 +75,9 @@ function isHeader(line, separator) {
   return cells !== null && cells.length >= 2 && cells.slice(0, 2).every((cell) => Number.isNaN(readNumber(cell)))
 }
 
+// Stops at the first character that is not blank, so a long line costs nothing.
 function isBlank(line) {
-  return line.replace(/[\s,;"]/g, '') === ''
+  return !/[^\s,;"]/.test(line)
 }
 
 // The reading of a file, a slice of lines at a time: yields the share of the
