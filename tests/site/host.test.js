@@ -1,6 +1,6 @@
 import { afterEach, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { bytesOfReply, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
+import { bytesOfReply, bytesOfReplyInSlices, keepDraft, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
 
 // A stand-in for the host's request channel that answers from a table.
 function standInHost(answer) {
@@ -59,4 +59,28 @@ test('a reply of byte values is read as a general JSON parse reads it, or refuse
   }
   const large = Array.from({ length: 100000 }, (_, index) => (index * 7) % 256)
   assert.deepEqual(bytesOfReply(JSON.stringify(large)), Uint8Array.from(large))
+})
+
+test('a large reply is read a slice at a time, the same bytes whatever the slices', () => {
+  const sliced = (reply) => {
+    const reading = bytesOfReplyInSlices(reply, 97)
+    let slices = 0
+    for (let step = reading.next(); ; step = reading.next(), slices++) if (step.done) return { slices, bytes: step.value }
+  }
+  const large = Array.from({ length: 5000 }, (_, index) => (index * 7) % 256)
+  const { slices, bytes } = sliced(JSON.stringify(large))
+  assert.deepEqual(bytes, Uint8Array.from(large))
+  assert.ok(slices > 100)
+  assert.throws(() => sliced(`${JSON.stringify(large).slice(0, -1)},x]`), SyntaxError)
+})
+
+test('a draft of any length is sent as the very text of its JSON, a long one written in slices', async () => {
+  const texts = []
+  globalThis.window = { webkit: { messageHandlers: { markhaven: { postMessage: async (text) => (texts.push(text), 'null') } } } }
+  const recordsOf = (count) => Array.from({ length: count }, (_, index) => [String(index), index % 3 ? '-0' : '1e+21'])
+  for (const count of [0, 1, 20000, 45001]) {
+    const draft = { records: recordsOf(count), changedAt: 1765700000000, exported: false }
+    assert.equal(await keepDraft(draft), null)
+    assert.equal(texts.at(-1), JSON.stringify({ module: 'Draft', command: 'keep', args: { draft } }), String(count))
+  }
 })

@@ -1,6 +1,6 @@
 import { test } from 'node:test'
 import assert from 'node:assert/strict'
-import { byScoreDescending, byNumberAscending, hasStudent } from '../../.vitepress/theme/logic/ranking.js'
+import { byScoreDescending, byScoreDescendingInSlices, byNumberAscending, hasStudent } from '../../.vitepress/theme/logic/ranking.js'
 
 const numbers = (records) => records.map((record) => record.number)
 
@@ -36,4 +36,20 @@ test('student numbers compare as numbers', () => {
   assert.equal(hasStudent(records, -0), true)
   assert.equal(hasStudent(records, 8), false)
   assert.equal(hasStudent([], 7), false)
+})
+
+test('ranked a slice at a time, a list comes out in the very order of the whole sort', () => {
+  const scores = [80, 90, 80, -Infinity, Infinity, Infinity, 0, -0, 85.5, 90]
+  for (const length of [0, 1, 2, 9, 10, 23, 64]) {
+    const records = Array.from({ length }, (_, index) => ({ number: index, score: scores[(index * 7) % scores.length] }))
+    for (const step of [1, 3, 8, 100]) {
+      const ranking = byScoreDescendingInSlices(records, step)
+      const shares = []
+      let next = ranking.next()
+      for (; !next.done; next = ranking.next()) shares.push(next.value)
+      assert.deepEqual(numbers(next.value), numbers(byScoreDescending(records)), `${length} by ${step}`)
+      assert.deepEqual(shares, [...shares].sort((a, b) => a - b), 'its share only grows')
+      assert.ok(shares.every((share) => share >= 0 && share <= 1))
+    }
+  }
 })

@@ -186,6 +186,10 @@ describe('entry', () => {
     assert.equal(titles().at(-1), '分数 100.5 超出范围（满分 100）')
     await page.openScoreFile()
     assert.equal(titles().at(-1), '分数 101 超出范围（满分 100）')
+
+    const replacing = scorePage({ files: { '/t/a.csv': utf8('5,101\n6,90\n') } })
+    await replacing.page.openScoreFile()
+    assert.deepEqual(replacing.titles(), ['已打开，共 2 条成绩', '分数 101 超出范围（满分 100）'])
   })
 
   test('Up and Down walk back through the entered lines to what was being typed', () => {
@@ -387,6 +391,29 @@ describe('open and drop', () => {
     assert.equal(titles().at(-1), '已打开，共 2 条成绩')
     await runScheduled()
     assert.equal(await page.unexportedCount(), 2)
+  })
+
+  test('after 替换, the close question counts each set-aside score once, whatever the list became', async () => {
+    // Each step follows 替换 of the typed 5 and 6 with the file's 1 and 2.
+    const cases = [
+      { name: 'Ctrl+Z brings them back', then: ({ page }) => page.undoChange(), count: 2 },
+      { name: 'Ctrl+Z, then one more', then: ({ page, type }) => (page.undoChange(), type('7 50')), count: 3 },
+      { name: 'Ctrl+Z, then one corrected', then: ({ page }) => (page.undoChange(), page.correctScore(5, '65')), count: 2 },
+      { name: 'Ctrl+Z, then exported', then: ({ page }) => (page.undoChange(), page.exportScores()), count: 0 },
+      { name: 'one typed over the file', then: ({ type }) => type('8 40'), count: 5 },
+      { name: 'Ctrl+Z, Ctrl+Y', then: ({ page }) => (page.undoChange(), page.redoChange()), count: 4 }
+    ]
+    for (const { name, then, count } of cases) {
+      const opened = scorePage({ files: { '/t/a.csv': file }, answers: ['cancel'] })
+      await opened.page.start()
+      opened.type('5 60', '6 70')
+      await opened.page.openScoreFile()
+      await then(opened)
+      await opened.runScheduled()
+      assert.equal(await opened.page.unexportedCount(), count, name)
+      // The copy set aside is never touched: it still holds both typed scores.
+      assert.deepEqual(opened.host.aside, [{ records: [['6', '70'], ['5', '60']], changedAt: 1001, exported: false }], name)
+    }
   })
 
   test('替换 is refused, the list kept, when the records cannot be set aside; an exported list needs no copy', async () => {

@@ -1,6 +1,6 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { createScoreSession, rankPosition, mergeRanked } from '../../.vitepress/theme/logic/score-session.js'
+import { createScoreSession, rankPosition, mergeRanked, replacingInSlices } from '../../.vitepress/theme/logic/score-session.js'
 import { byScoreDescending } from '../../.vitepress/theme/logic/ranking.js'
 
 const pairs = (session) => session.records.map(({ number, score }) => [number, score])
@@ -119,6 +119,38 @@ describe('changes and their history', () => {
     assert.deepEqual(pairs(session), [[2, 90], [1, 80], [3, 80]])
     assert.ok(session.hasStudent(3))
     assert.equal(session.hasStudent(4), false)
+  })
+})
+
+describe('a long file, prepared a slice at a time', () => {
+  test('opens as it would at once, and its index follows the edits, undo and redo', () => {
+    const file = [record(1, 70), record(2, 90), record(3, 70), record(4, 80), record(5, 90)]
+    const prepare = replacingInSlices(file, 2)
+    let next = prepare.next()
+    for (; !next.done; next = prepare.next()) assert.ok(next.value >= 0 && next.value < 1)
+    const session = sessionWith([[9, 100]])
+    session.openReplacing(file, next.value)
+    assert.deepEqual(pairs(session), pairs({ records: byScoreDescending(file) }))
+    session.remove(4)
+    session.undo()
+    session.undo()
+    assert.deepEqual(pairs(session), [[9, 100]])
+    assert.equal(session.hasStudent(2), false, 'the index went back with the list')
+    session.redo()
+    assert.ok(session.hasStudent(4))
+    session.correct(4, 60)
+    assert.deepEqual(session.recordOf(4), record(4, 60))
+  })
+
+  test('the draft is of the list when it was asked for, whatever changes while it is written', () => {
+    const session = sessionWith([[1, 80], [2, 90], [3, -0]])
+    const writing = session.draftInSlices(1)
+    session.remove(2)
+    session.add(record(4, 50))
+    let next = writing.next()
+    for (; !next.done; next = writing.next());
+    assert.deepEqual(next.value, { records: [['2', '90'], ['1', '80'], ['3', '-0']], changedAt: 1002, exported: false })
+    assert.deepEqual(session.draft().records, [['1', '80'], ['4', '50'], ['3', '-0']])
   })
 })
 

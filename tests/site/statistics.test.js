@@ -3,8 +3,11 @@ import assert from 'node:assert/strict'
 import {
   statisticText,
   pendingStatisticRows,
-  computedStatisticRows
+  computedStatisticRows,
+  statisticsInSlices,
+  statisticRowsOf
 } from '../../.vitepress/theme/logic/statistics.js'
+import { finished } from '../../.vitepress/theme/logic/slices.js'
 
 // The seven texts in shown order: mean, median, highest, lowest, mode, variance, standard deviation.
 const texts = (scores) => computedStatisticRows(scores).flat().map((row) => row.value)
@@ -74,4 +77,13 @@ test('rows carry their labels, not yet computed before the first entry', () => {
     computedStatisticRows([1]).map((list) => list.map((row) => row.item)),
     labels
   )
+})
+
+test('computed a slice at a time, the statistics are those of the whole list at once', () => {
+  const scores = [1e16, 99.5, 90, 90, 3, 1, 1, 0, -0.002, -5]
+  const records = scores.map((score) => ({ score }))
+  for (const step of [1, 2, 3, 9]) {
+    const statistics = finished(statisticsInSlices(records, step))
+    assert.deepEqual(statisticRowsOf(statistics), computedStatisticRows(scores), String(step))
+  }
 })

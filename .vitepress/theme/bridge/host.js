@@ -2,6 +2,7 @@
 // request once: with the JSON text of the result, or by rejecting it with the
 // failure text.
 import * as contracts from './contracts.js'
+import { finished } from '../logic/slices.js'
 
 function channel() {
   if (!hostAvailable()) throw 'the host is not available'
@@ -13,13 +14,32 @@ export function hostAvailable() {
   return Boolean(globalThis.window?.webkit?.messageHandlers?.[contracts.channelName])
 }
 
-// Answers the reply's JSON text.
-async function post(module, command, args) {
+// Answers the reply's JSON text. `argsText` is the arguments' JSON text.
+async function postText(module, command, argsText) {
   try {
-    return await channel().postMessage(JSON.stringify({ module, command, args }))
+    return await channel().postMessage(`{"module":${JSON.stringify(module)},"command":${JSON.stringify(command)},"args":${argsText}}`)
   } catch (failure) {
     throw typeof failure === 'string' ? failure : failure?.message ?? String(failure)
   }
+}
+
+function post(module, command, args) {
+  return postText(module, command, JSON.stringify(args))
+}
+
+const nextTask = () => new Promise((resolve) => setTimeout(resolve))
+
+// The JSON text of a value whose `records` come first and may be many,
+// written a slice of records at a time with the page's frames between.
+const recordsPerSlice = 20000
+async function jsonOfManyRecords({ records, ...rest }) {
+  const parts = []
+  for (let start = 0; start < records.length; start += recordsPerSlice) {
+    if (start > 0) await nextTask()
+    parts.push(JSON.stringify(records.slice(start, start + recordsPerSlice)).slice(1, -1))
+  }
+  const restText = JSON.stringify(rest).slice(1)
+  return `{"records":[${parts.join(',')}]${restText === '}' ? '' : ','}${restText}`
 }
 
 export async function callHost(module, command, args) {
@@ -29,11 +49,14 @@ export async function callHost(module, command, args) {
 // The bytes of a reply that is a JSON array of byte values, read straight into
 // the array: a general JSON parse of a large file's reply holds the page up
 // for seconds. Anything else is read as JSON and must be such an array too.
-export function bytesOfReply(reply) {
+// Yields after every `sliceLength` characters, so a large reply can be read
+// between the page's frames.
+export function* bytesOfReplyInSlices(reply, sliceLength = 1 << 20) {
   const bytes = new Uint8Array(reply.length >> 1)
   let count = 0
   let value = -1
   for (let index = 1; index < reply.length - 1; index++) {
+    if (index % sliceLength === 0) yield index / reply.length
     const code = reply.charCodeAt(index)
     if (code >= 48 && code <= 57) value = (value === -1 ? 0 : value * 10) + code - 48
     else if (code === 44 && value !== -1 && value < 256) {
@@ -45,6 +68,8 @@ export function bytesOfReply(reply) {
   if (value !== -1) bytes[count++] = value
   return bytes.slice(0, count)
 }
+
+export const bytesOfReply = (reply) => finished(bytesOfReplyInSlices(reply))
 
 // Shows the system's save dialog; answers the chosen path, or null when cancelled.
 export function saveDialog(options) {
@@ -63,7 +88,13 @@ export function openDialog(options) {
 
 // Reads the bytes of a path the user has chosen or dropped.
 export async function readFile(path) {
-  return bytesOfReply(await post(contracts.fileModule, contracts.readFileCommand, { path }))
+  const reading = bytesOfReplyInSlices(await post(contracts.fileModule, contracts.readFileCommand, { path }))
+  for (;;) {
+    const { value, done } = reading.next()
+    if (done) return value
+    // The page draws its frames between the slices.
+    await nextTask()
+  }
 }
 
 // The score list's draft that the host keeps in the profile folder: null when
@@ -72,8 +103,8 @@ export function loadDraft() {
   return callHost(contracts.draftModule, contracts.loadDraftCommand, {})
 }
 
-export function keepDraft(draft) {
-  return callHost(contracts.draftModule, contracts.keepDraftCommand, { draft })
+export async function keepDraft(draft) {
+  return JSON.parse(await postText(contracts.draftModule, contracts.keepDraftCommand, `{"draft":${await jsonOfManyRecords(draft)}}`))
 }
 
 export function discardDraft() {

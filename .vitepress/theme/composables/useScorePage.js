@@ -21,7 +21,7 @@
 //   opened    (name) tells the view which file the list came from, optional
 import { readNumber, pastedLine } from '../logic/entry.js'
 import { hasInputForms } from '../logic/input-forms.js'
-import { readDraftRecords } from '../logic/score-session.js'
+import { readDraftRecords, replacingInSlices } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
@@ -31,12 +31,17 @@ import { readScoreSheets } from '../logic/score-table.js'
 import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
 import { createClassListControl } from './class-list-control.js'
+import { runInSlices } from './in-slices.js'
+import { filterInSlices } from '../logic/slices.js'
 import * as texts from '../logic/score-texts.js'
 import { draftNotKeptMember } from '../bridge/contracts.js'
 
 const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
 const readingSliceMs = 10
+// Of the progress shown while a file is read, the share of reading its lines;
+// ranking its records takes the rest.
+const readingShare = 0.6
 
 // A dropped table that names its students but holds no scores is a class list.
 function isClassList(tables) {
@@ -67,8 +72,9 @@ export function createScorePage({
   // while Ctrl+Z still means taking them back (nothing has changed since).
   let discarded = null
   let undoable = false
-  // Unexported records set aside with the host (before 替换) during this visit.
-  let setAsideCount = 0
+  // The scores set aside with the host (before 替换) during this visit, by
+  // student number: Ctrl+Z may bring them back into the list.
+  const setAside = new Map()
 
   // The draft follows the list; a new order alone is no change of content.
   session.listen((reason) => {
@@ -100,8 +106,7 @@ export function createScorePage({
     entry.text = ''
     if (error) return notify(texts.formatError, 'error', formatHint)
     if (!session.add(record)) {
-      const recorded = session.records.find((kept) => kept.number === record.number)
-      return notify(texts.duplicateError, 'error', texts.duplicateNote(recorded))
+      return notify(texts.duplicateError, 'error', texts.duplicateNote(session.recordOf(record.number)))
     }
     notify(texts.added, 'success')
     warnIfOutOfRange([record])
@@ -109,15 +114,27 @@ export function createScorePage({
 
   // Scores outside 0 to the full mark are kept as typed; the card says so and
   // the table marks their rows until they are corrected.
+  const outside = (record, mark) => !(record.score >= 0 && record.score <= mark)
+
   function isOutOfRange(record) {
-    return !(record.score >= 0 && record.score <= fullMark())
+    return outside(record, fullMark())
+  }
+
+  function warnOf(outOfRange, mark) {
+    if (outOfRange.length === 0) return
+    const { title, message } = texts.outOfRange(outOfRange, mark)
+    notify(title, 'warning', message)
   }
 
   function warnIfOutOfRange(records) {
-    const outside = records.filter(isOutOfRange)
-    if (outside.length === 0) return
-    const { title, message } = texts.outOfRange(outside, fullMark())
-    notify(title, 'warning', message)
+    const mark = fullMark()
+    warnOf(records.filter((record) => outside(record, mark)), mark)
+  }
+
+  // An opened file may hold a million records: they are checked a slice at a time.
+  async function warnIfOutOfRangeInSlices(records) {
+    const mark = fullMark()
+    warnOf(await runInSlices(filterInSlices(records, (record) => outside(record, mark)), { pause }), mark)
   }
 
   function recall(line) {
@@ -218,40 +235,36 @@ export function createScorePage({
     }
   }
 
-  // A large file is read a few milliseconds at a time, the page drawing its
-  // frames in between and showing how far it got.
-  async function readInSlices(text) {
-    const reading = readScoreFileInSlices(text, 1000)
-    let sliceStart = performance.now()
+  // A large file is read, and its records ranked for the list, a few
+  // milliseconds at a time, the page drawing its frames in between and
+  // showing how far it got. A text file the plain reader takes is read a
+  // slice at a time; other files and spreadsheets are read by their header.
+  // Answers what readScoreSheets does, with the records `prepared` for 替换.
+  async function readOpened(tables) {
+    const inSlices = (work, from, size) =>
+      runInSlices(work, { pause, sliceMs: readingSliceMs, onShare: (share) => status.reading(from + share * size) })
     try {
-      for (;;) {
-        const { value, done } = reading.next()
-        if (done) return value
-        if (performance.now() - sliceStart < readingSliceMs) continue
-        status.reading(value)
-        await pause()
-        sliceStart = performance.now()
-      }
+      const plain = tables.text === undefined ? null : await inSlices(readScoreFileInSlices(tables.text, 1000), 0, readingShare)
+      const read = readScoreSheets(tables, classList.list, plain)
+      if (read.error || read.records.length === 0) return read
+      return { ...read, prepared: await inSlices(replacingInSlices(read.records), readingShare, 1 - readingShare) }
     } finally {
       status.reading(null)
     }
   }
 
-  // A text file the plain reader takes is read a slice at a time; other
-  // files and spreadsheets are read by their header.
   async function openPath(path, tables) {
     tables ??= await readTableFile(path, await host.readFile(path))
-    const plain = tables.text === undefined ? null : await readInSlices(tables.text)
-    const { records, error, sheet } = readScoreSheets(tables, classList.list, plain)
+    const { records, error, sheet, prepared } = await readOpened(tables)
     if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
     opened(fileNameOf(path))
     if (records.length === 0) return notify(texts.emptyFile, 'error', texts.emptyFileNote)
-    if (session.count === 0) return replaceWith(records)
+    if (session.count === 0) return replaceWith(records, prepared)
     const question = texts.openQuestion(session.count, records.length, session.unexported)
     const answer = await asking({ ...question, confirm: question.add, cancel: question.replace, closable: true })
     entry.focus()
     if (answer === 'cancel') {
-      if (await setAsideUnexported()) replaceWith(records)
+      if (await setAsideUnexported()) await replaceWith(records, prepared)
     } else if (answer === 'confirm') {
       const { change, refused } = session.openAdding(records)
       const addedCount = change ? change.records.length : 0
@@ -264,10 +277,10 @@ export function createScorePage({
     }
   }
 
-  function replaceWith(records) {
-    session.openReplacing(records)
+  function replaceWith(records, prepared) {
+    session.openReplacing(records, prepared)
     notify(texts.opened(records.length), 'success')
-    warnIfOutOfRange(records)
+    return warnIfOutOfRangeInSlices(records)
   }
 
   // Before the list is replaced, its unexported records go aside with the
@@ -282,7 +295,7 @@ export function createScorePage({
       notify(texts.setAsideFailed, 'error', failure)
       return false
     }
-    setAsideCount += session.count
+    for (const { number, score } of session.records) setAside.set(number, score)
     return true
   }
 
@@ -311,17 +324,25 @@ export function createScorePage({
   }
 
   // What the close question counts: the records not exported, once the
-  // draft holds them all (so closing without exporting loses nothing).
+  // draft holds them all (so closing without exporting loses nothing), and
+  // each score set aside once: not when the list holds its student unexported
+  // (counted there) or holds that very score exported.
   async function unexportedCount() {
     if (offered) return offered.records.length
     await keeper?.flush().catch(() => {})
-    return (session.unexported ? session.count : 0) + setAsideCount
+    let count = session.unexported ? session.count : 0
+    for (const [number, score] of setAside) {
+      const listed = session.recordOf(number)
+      if (!listed || (!session.unexported && !Object.is(listed.score, score))) count++
+    }
+    return count
   }
 
   function startKeeping() {
     keeper = createDraftKeeper({
-      keep: host.keepDraft,
-      draftNow: () => session.draft(),
+      keep: async (draft) => host.keepDraft(await draft),
+      // The list as it is now; a long one's texts are written between frames.
+      draftNow: () => runInSlices(session.draftInSlices(), { pause }),
       schedule,
       onFailure: (failure) => notify(texts.draftFailed, 'error', failure)
     })

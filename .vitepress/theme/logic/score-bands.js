@@ -1,5 +1,6 @@
 // The class at a glance: how many students fall in each score band, and the
 // pass and excellence rates, both measured against the test's full mark.
+import { finished } from './slices.js'
 
 export const passPercent = 60
 
@@ -50,14 +51,7 @@ export const otherLabel = '其他'
 // "其他" for the scores outside 0…full mark (negative, above the full mark,
 // infinite) rather than dropping them. Each bar holds its records in list order.
 export function scoreBars(records, fullMark) {
-  const bands = bandsFor(fullMark)
-  const bars = bands.map((band) => ({ label: bandLabel(band), records: [] }))
-  const other = { label: otherLabel, records: [] }
-  for (const record of records) {
-    const index = bandIndexOf(record.score, bands)
-    ;(index === -1 ? other : bars[index]).records.push(record)
-  }
-  return [...bars.reverse(), other]
+  return finished(bandsInSlices(records, fullMark, passPercent)).bars
 }
 
 // A finite number as the decimal the teacher sees (its shortest round-trip
@@ -112,14 +106,29 @@ export function rateText(count, total) {
 
 // The two rate rows, or null values before the first entry.
 export function rateRows(records, fullMark, excellentPercent) {
-  const rows = [
-    { item: '及格率', percent: passPercent },
-    { item: '优秀率', percent: excellentPercent }
+  return finished(bandsInSlices(records, fullMark, excellentPercent)).rates
+}
+
+// The bars and the rate rows in one pass over the records, a slice of `step`
+// records at a time (yielding the share done), so a long list is counted
+// without holding up the page.
+export function* bandsInSlices(records, fullMark, excellentPercent, step = 10000) {
+  const bands = bandsFor(fullMark)
+  const bars = bands.map((band) => ({ label: bandLabel(band), records: [] }))
+  const other = { label: otherLabel, records: [] }
+  const rates = [
+    { item: '及格率', percent: passPercent, count: 0 },
+    { item: '优秀率', percent: excellentPercent, count: 0 }
   ]
-  return rows.map(({ item, percent }) => {
-    if (records.length === 0) return { item, value: null }
-    let count = 0
-    for (const record of records) if (reaches(record.score, fullMark, percent)) count++
-    return { item, value: rateText(count, records.length) }
-  })
+  for (let at = 0; at < records.length; at++) {
+    const record = records[at]
+    const index = bandIndexOf(record.score, bands)
+    ;(index === -1 ? other : bars[index]).records.push(record)
+    for (const rate of rates) if (reaches(record.score, fullMark, rate.percent)) rate.count++
+    if (at % step === step - 1) yield at / records.length
+  }
+  return {
+    bars: [...bars.reverse(), other],
+    rates: rates.map(({ item, count }) => ({ item, value: records.length === 0 ? null : rateText(count, records.length) }))
+  }
 }

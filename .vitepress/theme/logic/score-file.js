@@ -7,36 +7,37 @@
 // input method typed (full-width forms, "，" between the columns) reads plain.
 import { readNumber, readEntry } from './entry.js'
 import { plainInputForms } from './input-forms.js'
+import { finished } from './slices.js'
 
 const exportTimeLine = /^\s*"?Export Time:/
 // Tried in this order, so "1,5;90" reads as two columns split at the semicolon.
 const separators = ['\t', ';', ',']
 
 // The cells of one line; a cell in double quotes may hold the separator and
-// doubled quotes. Null when a quote is left open.
+// doubled quotes, and what follows its closing quote up to the separator is
+// part of it. Null when a quote is left open. Cut out by searching, so that
+// a very long line reads in one sweep.
 export function splitCells(line, separator) {
   const cells = []
-  let cell = ''
-  let quoted = false
-  let startOfCell = true
-  for (let index = 0; index < line.length; index++) {
-    const char = line[index]
-    if (quoted) {
-      if (char !== '"') cell += char
-      else if (line[index + 1] === '"') cell += line[++index]
-      else quoted = false
-    } else if (char === separator) {
-      cells.push(cell)
-      cell = ''
-      startOfCell = true
-      continue
-    } else if (char === '"' && startOfCell) quoted = true
-    else cell += char
-    startOfCell = false
+  for (let start = 0; ; ) {
+    let cell = ''
+    let at = start
+    if (line[at] === '"') {
+      for (at++; ; ) {
+        const quote = line.indexOf('"', at)
+        if (quote === -1) return null
+        cell += line.slice(at, quote)
+        at = quote + 1
+        if (line[at] !== '"') break
+        cell += '"'
+        at++
+      }
+    }
+    const end = line.indexOf(separator, at)
+    cells.push(cell + line.slice(at, end === -1 ? line.length : end))
+    if (end === -1) return cells
+    start = end + 1
   }
-  if (quoted) return null
-  cells.push(cell)
-  return cells
 }
 
 // The cells of a space-separated line are those of a typed line.
@@ -74,21 +75,29 @@ function isHeader(line, separator) {
   return cells !== null && cells.length >= 2 && cells.slice(0, 2).every((cell) => Number.isNaN(readNumber(cell)))
 }
 
+// Stops at the first character that is not blank, so a long line costs nothing.
 function isBlank(line) {
-  return line.replace(/[\s,;"]/g, '') === ''
+  return !/[^\s,;"]/.test(line)
 }
 
 // The reading of a file, a slice of lines at a time: yields the share of the
-// lines read so far (0 to 1) after each slice, so a large file can be read
+// text read so far (0 to 1) after each slice, so a large file can be read
 // without holding up the page, and returns what `readScoreFile` answers.
-export function* readScoreFileInSlices(text, sliceLines = 20000) {
-  const lines = text.replace(/^\uFEFF/, '').split(/\r\n|\r|\n/)
+export function* readScoreFileInSlices(file, sliceLines = 20000) {
+  const text = file.replace(/^\uFEFF/, '')
+  // The lines are cut out one by one: cutting a large text at once would
+  // hold up the page as long as reading it.
+  const lineBreak = /\r\n|\r|\n/g
   const records = []
   const firstLineOf = new Map()
   let separator = null
   let seenContent = false
-  for (const [index, written] of lines.entries()) {
-    if (index > 0 && index % sliceLines === 0) yield index / lines.length
+  for (let index = 0, start = 0; start <= text.length; index++) {
+    if (index > 0 && index % sliceLines === 0) yield start / (text.length + 1)
+    lineBreak.lastIndex = start
+    const lineEnd = lineBreak.exec(text)
+    const written = text.slice(start, lineEnd ? lineEnd.index : text.length)
+    start = lineEnd ? lineBreak.lastIndex : text.length + 1
     const line = plainInputForms(written)
     if (isBlank(line)) continue
     const lineNumber = index + 1
@@ -113,9 +122,5 @@ export function* readScoreFileInSlices(text, sliceLines = 20000) {
 // Answers { records } in file order, or { error: { line, text, reason, first? } }
 // for the first bad line, counted from 1 as an editor shows them.
 export function readScoreFile(text) {
-  const reading = readScoreFileInSlices(text)
-  for (;;) {
-    const { value, done } = reading.next()
-    if (done) return value
-  }
+  return finished(readScoreFileInSlices(text))
 }

@@ -2,8 +2,9 @@
 // changes a teacher makes to it, the undo/redo history of those changes, and
 // whether the list holds anything not yet exported. The page sends commands
 // and renders what the session holds; listeners hear of every change.
-import { byScoreDescending, byNumberAscending } from './ranking.js'
+import { byScoreDescending, byScoreDescendingInSlices, byNumberAscending } from './ranking.js'
 import { readNumber } from './entry.js'
+import { finished } from './slices.js'
 
 // Enough to walk back through a whole lesson's slips; each step holds at most
 // two copies of the list, so memory stays bounded for long lists.
@@ -60,6 +61,30 @@ export function readDraftRecords(draft) {
   return { records, bad }
 }
 
+// What openReplacing does to a long list, a slice at a time so that the page
+// keeps drawing: the records ranked, and their index by student number.
+// Yields the share done; returns what openReplacing takes as `prepared`.
+export function* replacingInSlices(records, step = 5000) {
+  // Ranking takes most of the time; the index the rest.
+  const rankingShare = 0.8
+  const ranking = byScoreDescendingInSlices(records, step)
+  let ranked
+  for (;;) {
+    const { value, done } = ranking.next()
+    if (done) {
+      ranked = value
+      break
+    }
+    yield value * rankingShare
+  }
+  const index = new Map()
+  for (let at = 0; at < ranked.length; at++) {
+    index.set(ranked[at].number, ranked[at])
+    if (at % step === step - 1) yield rankingShare + ((1 - rankingShare) * at) / ranked.length
+  }
+  return { ranked, index }
+}
+
 export function createScoreSession({ now = Date.now } = {}) {
   let records = []
   let students = new Map()
@@ -82,9 +107,9 @@ export function createScoreSession({ now = Date.now } = {}) {
     ranked = true
   }
 
-  function setRecords(list) {
+  function setRecords(list, index = new Map(list.map((record) => [record.number, record]))) {
     records = list
-    students = new Map(list.map((record) => [record.number, record]))
+    students = index
   }
 
   function removeRecord(record, at) {
@@ -122,7 +147,11 @@ export function createScoreSession({ now = Date.now } = {}) {
       }
     },
     whole: {
-      forward: (change) => setRecords(change.after.slice()),
+      // An index built beforehand serves only the first time: edits change it.
+      forward(change) {
+        setRecords(change.after.slice(), change.index)
+        change.index = undefined
+      },
       backward: (change) => setRecords(change.before.slice())
     }
   }
@@ -204,6 +233,11 @@ export function createScoreSession({ now = Date.now } = {}) {
       return students.has(number)
     },
 
+    // The student's record in the list, or undefined.
+    recordOf(number) {
+      return students.get(number)
+    },
+
     listen(listener) {
       listeners.add(listener)
       return () => listeners.delete(listener)
@@ -240,9 +274,11 @@ export function createScoreSession({ now = Date.now } = {}) {
     },
 
     // An opened file's records take the place of the list; the list then
-    // matches a file and counts as exported until it changes.
-    openReplacing(records) {
-      return whole('open-replace', () => byScoreDescending(records), { records, leaves: 'like-a-file' })
+    // matches a file and counts as exported until it changes. A long list
+    // comes `prepared` by replacingInSlices.
+    openReplacing(records, prepared = null) {
+      const ranked = prepared ? prepared.ranked : byScoreDescending(records)
+      return whole('open-replace', () => ranked, { records, leaves: 'like-a-file', index: prepared?.index })
     },
 
     // An opened file's records join the list; students already recorded are
@@ -274,11 +310,22 @@ export function createScoreSession({ now = Date.now } = {}) {
 
     // What the host keeps on disk. An empty list has nothing left to export.
     draft() {
-      return {
-        records: records.map(({ number, score }) => [numberText(number), numberText(score)]),
-        changedAt: changedAt ?? now(),
-        exported: !unexported || records.length === 0
-      }
+      return finished(session.draftInSlices())
+    },
+
+    // The draft of the list as it is now, its texts written a slice of `step`
+    // records at a time (the list may change meanwhile; the records never do).
+    draftInSlices(step = 5000) {
+      const list = records.slice()
+      const draft = { records: [], changedAt: changedAt ?? now(), exported: !unexported || list.length === 0 }
+      return (function* () {
+        for (let at = 0; at < list.length; at++) {
+          const { number, score } = list[at]
+          draft.records.push([numberText(number), numberText(score)])
+          if (at % step === step - 1) yield at / list.length
+        }
+        return draft
+      })()
     }
   }
 

@@ -1,24 +1,7 @@
 // The seven statistics of the scores and their two-decimal texts. The scores
 // come in list order (score descending); sums run first to last, so every
 // shown digit can be reproduced.
-
-export function mean(scores) {
-  return scores.reduce((sum, score) => sum + score) / scores.length
-}
-
-export function median(scores) {
-  const middle = scores.length >> 1
-  if (scores.length % 2 === 1) return scores[middle]
-  return (scores[middle - 1] + scores[middle]) / 2
-}
-
-export function highest(scores) {
-  return scores.reduce((top, score) => Math.max(top, score))
-}
-
-export function lowest(scores) {
-  return scores.reduce((bottom, score) => Math.min(bottom, score))
-}
+import { finished } from './slices.js'
 
 // Texts such as '42' that read as an array index are arranged first, in
 // ascending order; every other text follows in order of first occurrence.
@@ -39,9 +22,7 @@ function arranged(texts) {
 // Two numbers share a shortest text exactly when they are equal (0 and -0
 // included), which is how a Map compares its keys, so the scores are counted
 // as numbers and only the distinct ones are turned into texts.
-export function mode(scores) {
-  const countsByScore = new Map()
-  for (const score of scores) countsByScore.set(score, (countsByScore.get(score) ?? 0) + 1)
+function modeOf(countsByScore) {
   const counts = new Map([...countsByScore].map(([score, count]) => [String(score), count]))
   let winner
   for (const text of arranged([...counts.keys()])) {
@@ -50,16 +31,37 @@ export function mode(scores) {
   return Number(winner)
 }
 
-// Population variance around the mean, summed first to last.
-export function variance(scores) {
-  const centre = mean(scores)
-  let sum = 0
-  for (const score of scores) sum += (score - centre) * (score - centre)
-  return sum / scores.length
-}
-
-export function standardDeviation(scores) {
-  return Math.sqrt(variance(scores))
+// The seven statistics of the records' scores, a slice of `step` records at a
+// time (yielding the share done), in two passes: the sums, the extremes and
+// the counts, then the variance around the mean. Sums run first to last from
+// the first score; the median is the middle of the list as it is ordered.
+export function* statisticsInSlices(records, step = 10000) {
+  const total = records.length
+  let sum = records[0].score
+  let highest = sum
+  let lowest = sum
+  const countsByScore = new Map()
+  for (let at = 0; at < total; at++) {
+    const score = records[at].score
+    if (at > 0) {
+      sum += score
+      highest = Math.max(highest, score)
+      lowest = Math.min(lowest, score)
+    }
+    countsByScore.set(score, (countsByScore.get(score) ?? 0) + 1)
+    if (at % step === step - 1) yield at / total / 2
+  }
+  const mean = sum / total
+  let squares = 0
+  for (let at = 0; at < total; at++) {
+    const away = records[at].score - mean
+    squares += away * away
+    if (at % step === step - 1) yield 0.5 + at / total / 2
+  }
+  const middle = total >> 1
+  const median = total % 2 === 1 ? records[middle].score : (records[middle - 1].score + records[middle].score) / 2
+  const variance = squares / total
+  return { mean, median, highest, lowest, mode: modeOf(countsByScore), variance, standardDeviation: Math.sqrt(variance) }
 }
 
 // toFixed gives exactly the shown form: two decimals of the exact double below
@@ -71,15 +73,15 @@ export function statisticText(value) {
 // The two lists of statistic rows, in the order the page shows them.
 const statisticLists = [
   [
-    { item: '平均分', of: mean },
-    { item: '中位分', of: median },
-    { item: '最高分', of: highest }
+    { item: '平均分', of: 'mean' },
+    { item: '中位分', of: 'median' },
+    { item: '最高分', of: 'highest' }
   ],
   [
-    { item: '最低分', of: lowest },
-    { item: '众数', of: mode },
-    { item: '方差', of: variance },
-    { item: '标准差', of: standardDeviation }
+    { item: '最低分', of: 'lowest' },
+    { item: '众数', of: 'mode' },
+    { item: '方差', of: 'variance' },
+    { item: '标准差', of: 'standardDeviation' }
   ]
 ]
 
@@ -88,6 +90,12 @@ export function pendingStatisticRows() {
   return statisticLists.map((list) => list.map(({ item }) => ({ item, value: null })))
 }
 
+// The rows of statisticsInSlices' answer.
+export function statisticRowsOf(statistics) {
+  return statisticLists.map((list) => list.map(({ item, of }) => ({ item, value: statisticText(statistics[of]) })))
+}
+
+// The rows of a list of scores, in list order (score descending).
 export function computedStatisticRows(scores) {
-  return statisticLists.map((list) => list.map(({ item, of }) => ({ item, value: statisticText(of(scores)) })))
+  return statisticRowsOf(finished(statisticsInSlices(scores.map((score) => ({ score })))))
 }

@@ -430,4 +430,45 @@ describe('the score page in the program', () => {
     }
     await rm(draftPath(), { force: true })
   })
+
+  test('替换 sets the typed scores aside; after Ctrl+Z the close question counts them once, and the copy stays', async () => {
+    const file = join(home.root, '另一班.csv')
+    await writeFile(file, '1,90\n2,80\n')
+    const keptAside = async () => (await readdir(home.profileFolder)).filter((name) => name.startsWith('draft.json.replaced-'))
+    const typed = '{"records":[["6","70"],["5","60"]]'
+    const run = await startRun()
+    try {
+      const input = await openScorePage(run)
+      for (const line of ['5 60', '6 70']) await run.session.type(input, `${line}\uE007`)
+      await waitFor(async () => JSON.parse(await readFile(draftPath(), 'utf8').catch(() => '{"records":[]}')).records.length === 2, {
+        what: 'the draft of the typed scores'
+      })
+      await waitFor(() => run.session.execute('return document.querySelector(".el-notification") === null'), {
+        what: 'the notifications to close'
+      })
+      await clickButton(run, '打开')
+      await openPath(display, '打开文件', file)
+      await waitFor(() => run.session.execute(script.question), { what: 'the question to replace or add' })
+      await clickButton(run, '替换')
+      await rowsShown(run, 2)
+      assert.deepEqual(await run.session.execute(script.rows), [['1', '90'], ['2', '80']])
+      const [aside] = await keptAside()
+      assert.ok((await readFile(join(home.profileFolder, aside), 'utf8')).startsWith(typed))
+
+      // Ctrl+Z in the empty entry box takes the file back out.
+      await run.session.type(input, '\uE009z')
+      await waitFor(async () => (await run.session.execute(script.rows))[0]?.[0] === '6', { what: 'the typed scores back' })
+      assert.equal(await run.session.execute('return window.markhavenUnexportedCount()'), 2)
+      await askToClose(display, run.pid, run.mainWindow)
+      await shownQuestion(display, run.pid, run.mainWindow)
+      await answerCloseQuestion(display, run.pid, run.mainWindow, closeAnyway)
+      assert.equal(await run.exitStatus(), 0)
+    } finally {
+      await run.end()
+    }
+    assert.ok((await readFile(draftPath(), 'utf8')).startsWith(typed))
+    const [aside] = await keptAside()
+    assert.ok((await readFile(join(home.profileFolder, aside), 'utf8')).startsWith(typed), 'the copy set aside is still there')
+    for (const name of [aside, 'draft.json']) await rm(join(home.profileFolder, name))
+  })
 })
