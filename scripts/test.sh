@@ -26,24 +26,33 @@ esac
 site_jobs=$(( $(nproc) + 2 ))
 host_jobs=$(nproc)
 
-bash scripts/setup.sh
-bash scripts/build.sh -DMARKHAVEN_WERROR=ON
+# Each part says how long it took, so a slow loop shows where its time goes.
+timed() {
+  local name=$1 started=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  echo "== $name: $((SECONDS - started)) s" >&2
+  return "$status"
+}
+
+timed setup bash scripts/setup.sh
+timed build bash scripts/build.sh -DMARKHAVEN_WERROR=ON
 
 # Every part runs even after one fails, so one run shows every failure.
 failed=()
 # The package test installs the .deb with apt: CI's run only.
-ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full || failed+=("unit tests")
+timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full || failed+=("unit tests")
 if $full; then
-  ctest --test-dir build --output-on-failure --label-regex full || failed+=("package test")
+  timed "package test" ctest --test-dir build --output-on-failure --label-regex full || failed+=("package test")
 fi
-node --test --test-concurrency="$site_jobs" tests/ || failed+=("site tests")
-node --test --test-concurrency="$host_jobs" host/tests/ || failed+=("host tests")
+timed "site tests" node --test --test-concurrency="$site_jobs" tests/ || failed+=("site tests")
+timed "host tests" node --test --test-concurrency="$host_jobs" host/tests/ || failed+=("host tests")
 
 if $full; then
-  bash host/tests/fuzz/run.sh 60 || failed+=(fuzzing)
-  bash scripts/test-sanitizers.sh || failed+=("sanitizer builds")
-  bash scripts/tidy.sh || failed+=(clang-tidy)
-  bash scripts/test-windows.sh || failed+=("Windows tests under Wine")
+  timed fuzzing bash host/tests/fuzz/run.sh 60 || failed+=(fuzzing)
+  timed "sanitizer builds" bash scripts/test-sanitizers.sh || failed+=("sanitizer builds")
+  timed clang-tidy bash scripts/tidy.sh || failed+=(clang-tidy)
+  timed "Windows tests" bash scripts/test-windows.sh || failed+=("Windows tests under Wine")
 fi
 
 if ((${#failed[@]})); then
