@@ -1,6 +1,7 @@
 // The score page's notifications in the real program: a held Enter never
-// stops the next line from showing its card, and a click on 保存 right after
-// a burst of lines reaches the button (its save dialog opens).
+// stops the next line from showing its card, a click on 保存 right after a
+// burst of lines reaches the button (its save dialog opens), and a burst in a
+// window as large as the screen keeps every card inside it.
 import assert from 'node:assert/strict'
 import { describe, test } from 'node:test'
 
@@ -70,5 +71,32 @@ describe('notifications in the program', () => {
     )
     await session.click(await session.findByText('保存'))
     await answerSaveDialog(program.display, '保存文件', [['key', 'Escape']])
+  })
+
+  test('in a window as large as the screen, a burst keeps every card inside it', async () => {
+    const { session } = program
+    // Xvfb has no window manager to maximise it: the window takes the whole screen itself.
+    const { width, height } = await session.command('GET', '/window/rect')
+    await session.command('POST', '/window/rect', { x: 0, y: 0, width: 1280, height: 800 })
+    try {
+      const input = await openScorePage()
+      const lines = ['1 90', '2 85', '3 abc', '4 160', '2 70', '5 60', '6 55', '7 99', '8 1', '9 100', '10 88', '11 77']
+      await session.type(input, lines.map((line) => line + enter).join(''))
+      await waitFor(async () => (await session.execute('return document.querySelector(".score-count").textContent')) === '共 10 人', {
+        what: 'the ten good lines to be recorded'
+      })
+      await waitFor(async () => (await shownTitles()).at(-1) === '添加成功', { what: 'the last line\'s card' })
+      const placed = await session.execute(`return {
+        height: innerHeight,
+        width: innerWidth,
+        cards: [...document.querySelectorAll('.el-notification')].map((card) => card.getBoundingClientRect().toJSON())
+      }`)
+      assert.equal(placed.height, 800)
+      for (const card of placed.cards) {
+        assert.ok(card.top >= 0 && card.bottom <= placed.height && card.right <= placed.width, JSON.stringify(card))
+      }
+    } finally {
+      await session.command('POST', '/window/rect', { x: 0, y: 0, width, height })
+    }
   })
 })
