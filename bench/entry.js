@@ -1,14 +1,14 @@
 // Benchmark: time from Enter to the ranking table and the statistic rows being
 // updated, at the 100th, 1,000th, 10,000th and 50,000th entry, in headless
 // Chromium and in the real program (WebKitGTK, driven through WebKit's
-// WebDriver); and the web process's memory after 10,000 entries in the real
-// program. Run after the site and host builds:
-//   node bench/entry.js [chromium|webkit|memory]
+// WebDriver); and the web process's memory after 10,000 entries, and after
+// corrections, in the real program. Run after the site and host builds:
+//   node bench/entry.js [chromium|webkit|memory [runs]]
 //
 // Everything goes through the score page's own input box, as a user works it:
 // the list is filled by pasting lines into the box, as from a spreadsheet's
-// column, and the notification each paste leaves is closed with Escape; the measured entries are then typed and entered with a
-// real Enter key. Each timed entry has the highest score so far, so it
+// column, and the notification each paste leaves is closed with Escape; the
+// measured entries are then typed and entered with a real Enter key. Each timed entry has the highest score so far, so it
 // lands in the first row of the table, which the timing waits for. A few timed
 // entries before the Nth warm the path up; a few after it show the spread.
 //
@@ -27,14 +27,13 @@
 // A reading is taken once the process has settled: the page idle, and three
 // readings a second apart within 1 MiB of each other. Per run:
 // - entries: 10,000 entries, of which the first 9,990 are filled in batches
-//   of ten (so at most ten notifications live at once, their close as on
-//   expiry) and the last ten are typed one every 1.5 s, so the notifications
+//   of ten (so at most ten notifications live at once, closed with Escape)
+//   and the last ten are typed one every 1.5 s, so the notifications
 //   stand as a user at that pace sees them (the kit's notifications last
 //   4.5 s); read at once ("at once") and settled;
 // - corrections: then 2,000 corrections of a score through the table's own
 //   editor (Home and Enter on the table, the new score, Enter), each followed
 //   by Ctrl+Z, settled again. Goal for both: at most +40 MB (38.1 MiB).
-//   node bench/entry.js memory [runs]
 import { loadavg } from 'node:os'
 import { readFileSync } from 'node:fs'
 
