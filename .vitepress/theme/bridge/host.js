@@ -76,6 +76,11 @@ export function keepDraft(draft) {
   return callHost(contracts.draftModule, contracts.keepDraftCommand, { draft })
 }
 
+// What changed since the draft kept last: { version, changes, changedAt, exported }.
+export function changeDraft(change) {
+  return callHost(contracts.draftModule, contracts.changeDraftCommand, change)
+}
+
 export function discardDraft() {
   return callHost(contracts.draftModule, contracts.discardDraftCommand, {})
 }

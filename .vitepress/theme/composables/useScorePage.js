@@ -6,6 +6,7 @@
 //   history   the entered lines, for Up and Down (logic/line-history.js)
 //   entry     the entry box: its `text` (read and written) and `focus()`
 //   host      the bridge to the host: available(), loadDraft(), keepDraft(draft),
+//             changeDraft({ version, changes, changedAt, exported }),
 //             discardDraft(), openDialog(options), readFile(path),
 //             chooseExportPath(), writeScores(path, records)
 //   notify    (title, kind, message) shows a card
@@ -21,7 +22,7 @@
 //   opened    (name) tells the view which file the list came from, optional
 import { readNumber, pastedLine } from '../logic/entry.js'
 import { hasInputForms } from '../logic/input-forms.js'
-import { readDraftRecords } from '../logic/score-session.js'
+import { draftPair, readDraftRecords } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
@@ -321,7 +322,9 @@ export function createScorePage({
   function startKeeping() {
     keeper = createDraftKeeper({
       keep: host.keepDraft,
-      draftNow: () => session.draft(),
+      keepChanges: host.changeDraft,
+      stateNow: () => session.draftState(),
+      pairOf: draftPair,
       schedule,
       onFailure: (failure) => notify(texts.draftFailed, 'error', failure)
     })

@@ -1,9 +1,18 @@
 // Keeps the score list's draft with the host without holding up the teacher:
-// changes only mark the draft stale, and the draft is built and sent later
-// (`schedule`, e.g. after the next frame). At most one keep is in flight; the
-// changes made meanwhile go in one more keep of the latest list when it is
-// answered.
-export function createDraftKeeper({ keep, draftNow, schedule, onFailure }) {
+// changes only mark the draft stale, and the draft is sent later (`schedule`,
+// e.g. after the next frame). At most one keep is in flight; the changes made
+// meanwhile go in one more keep of the latest list when it is answered.
+//
+// Once the host holds a draft, a keep sends only what changed since
+// (`keepChanges`, see draft-changes.js): a whole list of a school year after
+// every entry would pile up in the web view's memory. The whole draft goes
+// (`keep`) first, after a failure, and when the changes are not smaller.
+//   stateNow()  { records, changedAt, exported }: the session's record
+//               objects in a list of the keeper's own, and the draft's members
+//   pairOf      (record) the record as the draft holds it, [number, score]
+import { draftChanges } from './draft-changes.js'
+
+export function createDraftKeeper({ keep, keepChanges, stateNow, pairOf, schedule, onFailure }) {
   let changes = 0
   let kept = 0
   let sending = false
@@ -11,6 +20,10 @@ export function createDraftKeeper({ keep, draftNow, schedule, onFailure }) {
   // Failures are reported once until a keep succeeds again.
   let failing = false
   const waiters = []
+  // The records the host holds, as the session's objects, and their version
+  // there: 0 for a whole keep, one more for each set of changes.
+  let held = null
+  let version = 0
 
   function settle(upTo, failure) {
     for (const waiter of [...waiters]) {
@@ -21,13 +34,36 @@ export function createDraftKeeper({ keep, draftNow, schedule, onFailure }) {
     }
   }
 
+  // A host that holds another draft (it was discarded, or a keep failed)
+  // refuses the changes; the whole draft then goes.
+  async function keepLatest() {
+    const { records, changedAt, exported } = stateNow()
+    const splices = held && draftChanges(held, records)
+    held = null
+    if (splices) {
+      const sent = splices.map(([at, removed, inserted]) => [at, removed, inserted.map(pairOf)])
+      const changed = await keepChanges({ version: version + 1, changes: sent, changedAt, exported }).then(
+        () => true,
+        () => false
+      )
+      if (changed) {
+        held = records
+        version++
+        return
+      }
+    }
+    await keep({ records: records.map(pairOf), changedAt, exported })
+    held = records
+    version = 0
+  }
+
   async function send() {
     scheduled = false
     if (sending || kept === changes) return
     sending = true
     const target = changes
     try {
-      await keep(draftNow())
+      await keepLatest()
       kept = target
       failing = false
       settle(target)

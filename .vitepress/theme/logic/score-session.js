@@ -41,6 +41,11 @@ export function numberText(value) {
   return Object.is(value, -0) ? '-0' : String(value)
 }
 
+// A record as the draft keeps it: [number, score].
+export function draftPair({ number, score }) {
+  return [numberText(number), numberText(score)]
+}
+
 // The records of a kept draft, as far as they can be read (the host checks
 // only the draft's shape): `records` holds the readable ones, each student's
 // first; `bad` the entries left out, as the draft holds them, e.g. a score
@@ -274,8 +279,15 @@ export function createScoreSession({ now = Date.now } = {}) {
 
     // What the host keeps on disk. An empty list has nothing left to export.
     draft() {
+      return { ...session.draftState(), records: records.map(draftPair) }
+    },
+
+    // The same with the record objects themselves, in a list of the caller's
+    // own: the session never changes a record in place, so the draft keeper
+    // tells what changed since it last kept by comparing them.
+    draftState() {
       return {
-        records: records.map(({ number, score }) => [numberText(number), numberText(score)]),
+        records: records.slice(),
         changedAt: changedAt ?? now(),
         exported: !unexported || records.length === 0
       }
