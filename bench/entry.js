@@ -8,9 +8,10 @@
 // Everything goes through the score page's own input box, as a user works it:
 // the list is filled by pasting lines into the box, as from a spreadsheet's
 // column, and the notification each paste leaves is closed with Escape; the
-// measured entries are then typed and entered with a real Enter key. Each timed entry has the highest score so far, so it
-// lands in the first row of the table, which the timing waits for. A few timed
-// entries before the Nth warm the path up; a few after it show the spread.
+// measured entries are then typed and entered with a real Enter key. Each
+// timed entry has the highest score so far, so it lands in the first row of
+// the table, which the timing waits for. A few timed entries before the Nth
+// warm the path up; a few after it show the spread.
 //
 // Per entry the page records, from the key event's time stamp:
 // - task: the end of the task in which the first row and the statistics are
