@@ -252,6 +252,7 @@ async function correctAndUndo({ count, score }) {
     editor.value = String(score + (done % 7))
     editor.dispatchEvent(new Event('input', { bubbles: true }))
     key(editor, { key: 'Enter' })
+    await frame()
     if (document.querySelector('.score-editor')) throw new Error('the editor refused the score')
     key(document.activeElement ?? document.body, { key: 'z', ctrlKey: true })
     await frame()
