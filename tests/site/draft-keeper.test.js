@@ -3,12 +3,33 @@ import assert from 'node:assert/strict'
 import { createDraftKeeper } from '../../.vitepress/theme/logic/draft-keeper.js'
 import { applyDraftChanges } from '../support/draft-changes.js'
 
-// A keeper over a list of numbers (each its own record), whose host answers
-// when the test says so and holds the draft that whole keeps and changes
-// make; `refuseChanges` makes it refuse changes as a host that holds another
-// draft does.
+// A keeper over a list of numbers, each kept as [number, '90'], whose host
+// answers when the test says so and holds the draft that whole keeps and
+// changes make; `refuseChanges` makes it refuse changes as a host that holds
+// another draft does. `splice` changes the list as the session does, noting
+// the splice; `replace` changes it whole.
 function keeperOverList() {
-  const list = []
+  const pair = (number) => [String(number), '90']
+  const items = []
+  let log = []
+  const list = {
+    draft: () => ({ records: items.map(pair), changedAt: 1, exported: false }),
+    draftMembers: () => ({ changedAt: 1, exported: false }),
+    takeDraftChanges() {
+      const taken = log
+      log = []
+      return taken
+    }
+  }
+  const splice = (at, removed, ...inserted) => {
+    items.splice(at, removed, ...inserted)
+    log?.push([at, removed, inserted.map(pair)])
+  }
+  const replace = (...numbers) => {
+    items.splice(0, items.length, ...numbers)
+    log = null
+  }
+  const push = (...numbers) => splice(items.length, 0, ...numbers)
   const sent = []
   const pendingAnswers = []
   const scheduled = []
@@ -26,8 +47,7 @@ function keeperOverList() {
       if (host.refuseChanges) return Promise.reject('the changes do not follow the draft kept last')
       return answered(() => (host.records = applyDraftChanges(host.records, changes)))
     },
-    stateNow: () => ({ records: [...list], changedAt: 1, exported: false }),
-    pairOf: (number) => [String(number), '90'],
+    list,
     schedule: (run) => scheduled.push(run),
     onFailure: (failure) => failures.push(failure)
   })
@@ -39,65 +59,77 @@ function keeperOverList() {
     await tick()
   }
   const runScheduled = () => scheduled.splice(0).forEach((run) => run())
-  const pairs = (...numbers) => numbers.map((number) => [String(number), '90'])
-  return { list, sent, host, keeper, answer, runScheduled, failures, tick, pairs }
+  const pairs = (...numbers) => numbers.map(pair)
+  return { items, push, splice, replace, sent, host, keeper, answer, runScheduled, failures, tick, pairs }
 }
 
 test('changes are sent later, one keep at a time, the latest list following the one in flight', async () => {
-  const { list, sent, keeper, answer, runScheduled, pairs } = keeperOverList()
-  list.push(1)
+  const { push, sent, keeper, answer, runScheduled, pairs } = keeperOverList()
+  push(1)
   keeper.changed()
-  list.push(2)
+  push(2)
   keeper.changed()
   assert.deepEqual(sent, [], 'nothing is built or sent on the change itself')
   runScheduled()
   assert.deepEqual(sent, [{ whole: pairs(1, 2) }])
-  list.push(3)
+  push(3)
   keeper.changed()
-  list.push(4)
+  push(4)
   keeper.changed()
   runScheduled()
   assert.equal(sent.length, 1, 'still one in flight')
   await answer()
-  assert.deepEqual(sent[1], { version: 1, changes: [[2, 0, pairs(3, 4)]] }, 'only what changed follows the whole list')
+  assert.deepEqual(
+    sent[1],
+    {
+      version: 1,
+      changes: [
+        [2, 0, pairs(3)],
+        [3, 0, pairs(4)]
+      ]
+    },
+    'only what changed follows the whole list'
+  )
   await answer()
   runScheduled()
   assert.equal(sent.length, 2)
 })
 
 test('the host holds the same list whether it came whole or in changes', async () => {
-  const { list, sent, host, keeper, answer, pairs } = keeperOverList()
-  list.push(5, 4, 3, 2, 1)
-  keeper.changed()
-  keeper.flush()
-  await answer()
+  const { items, push, splice, replace, sent, host, keeper, answer, pairs } = keeperOverList()
+  push(5, 4, 3, 2, 1)
   const steps = [
-    () => list.splice(2, 0, 9),
-    () => list.splice(0, 1),
-    () => list.splice(1, 2, 7, 8),
-    () => list.push(6)
+    () => splice(2, 0, 9),
+    () => splice(0, 1),
+    () => {
+      splice(1, 2, 7, 8)
+      push(6)
+    },
+    () => replace(1, 2, 3),
+    () => splice(3, 0, 4)
   ]
-  for (const step of steps) {
+  for (const step of [() => {}, ...steps]) {
     step()
     keeper.changed()
     keeper.flush()
     await answer()
-    assert.deepEqual(host.records, pairs(...list))
+    assert.deepEqual(host.records, pairs(...items))
   }
   assert.deepEqual(
-    sent.map((keep) => keep.version ?? 0),
-    [0, 1, 2, 3, 4]
+    sent.map((keep) => keep.version ?? 'whole'),
+    ['whole', 1, 2, 3, 'whole', 1],
+    'a list replaced goes whole'
   )
 })
 
 test('refused changes are followed at once by the whole list, and a failed keep by a whole one', async () => {
-  const { list, sent, host, keeper, answer, failures, tick, pairs } = keeperOverList()
-  list.push(1, 2)
+  const { push, sent, host, keeper, answer, failures, tick, pairs } = keeperOverList()
+  push(1, 2)
   keeper.changed()
   keeper.flush()
   await answer()
   host.refuseChanges = true
-  list.push(3)
+  push(3)
   keeper.changed()
   const flushed = keeper.flush()
   await tick()
@@ -106,23 +138,23 @@ test('refused changes are followed at once by the whole list, and a failed keep 
   assert.deepEqual(sent.slice(1), [{ version: 1, changes: [[2, 0, pairs(3)]] }, { whole: pairs(1, 2, 3) }])
   assert.deepEqual(failures, [], 'a refusal is no failure')
   host.refuseChanges = false
-  list.push(4)
+  push(4)
   keeper.changed()
   const failed = assert.rejects(keeper.flush())
   await answer('disk full')
   assert.deepEqual(sent.at(-1), { whole: pairs(1, 2, 3, 4) }, 'failed changes are tried once more whole')
   await answer('disk full')
   await failed
-  list.push(5)
+  push(5)
   keeper.changed()
   keeper.flush()
   assert.deepEqual(sent.at(-1), { whole: pairs(1, 2, 3, 4, 5) }, 'after a failure the host may hold anything')
 })
 
 test('flush sends at once and settles when everything so far is kept', async () => {
-  const { list, sent, keeper, answer, runScheduled, tick, pairs } = keeperOverList()
+  const { push, sent, keeper, answer, runScheduled, tick, pairs } = keeperOverList()
   await keeper.flush()
-  list.push(1)
+  push(1)
   keeper.changed()
   let settled = false
   const flushed = keeper.flush().then(() => (settled = true))
@@ -137,8 +169,8 @@ test('flush sends at once and settles when everything so far is kept', async () 
 })
 
 test('a failed keep is reported once until one succeeds, and fails the flush waiting for it', async () => {
-  const { list, sent, keeper, answer, failures } = keeperOverList()
-  list.push(1)
+  const { push, sent, keeper, answer, failures } = keeperOverList()
+  push(1)
   keeper.changed()
   const flushed = assert.rejects(keeper.flush(), (failure) => failure === 'disk full')
   await answer('disk full')

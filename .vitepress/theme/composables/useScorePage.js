@@ -22,7 +22,7 @@
 //   opened    (name) tells the view which file the list came from, optional
 import { readNumber, pastedLine } from '../logic/entry.js'
 import { hasInputForms } from '../logic/input-forms.js'
-import { draftPair, readDraftRecords } from '../logic/score-session.js'
+import { readDraftRecords } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
@@ -323,8 +323,7 @@ export function createScorePage({
     keeper = createDraftKeeper({
       keep: host.keepDraft,
       keepChanges: host.changeDraft,
-      stateNow: () => session.draftState(),
-      pairOf: draftPair,
+      list: session,
       schedule,
       onFailure: (failure) => notify(texts.draftFailed, 'error', failure)
     })

@@ -3,16 +3,14 @@
 // e.g. after the next frame). At most one keep is in flight; the changes made
 // meanwhile go in one more keep of the latest list when it is answered.
 //
-// Once the host holds a draft, a keep sends only what changed since
-// (`keepChanges`, see draft-changes.js): a whole list of a school year after
-// every entry would pile up in the web view's memory. The whole draft goes
-// (`keep`) first, after a failure, and when the changes are not smaller.
-//   stateNow()  { records, changedAt, exported }: the session's record
-//               objects in a list of the keeper's own, and the draft's members
-//   pairOf      (record) the record as the draft holds it, [number, score]
-import { draftChanges } from './draft-changes.js'
-
-export function createDraftKeeper({ keep, keepChanges, stateNow, pairOf, schedule, onFailure }) {
+// Once the host holds the draft this keeper sent, a keep sends only the
+// splices made since (`keepChanges`): the whole list of a school year after
+// every entry, or any copy of it made for each keep, piles up in the web
+// view's memory. The whole draft goes (`keep`) first, after a failure or a
+// refusal, and when the list was replaced or reordered.
+//   list  the session: draft(), draftMembers() (changedAt and exported) and
+//         takeDraftChanges() (the splices since it was last called, or null)
+export function createDraftKeeper({ keep, keepChanges, list, schedule, onFailure }) {
   let changes = 0
   let kept = 0
   let sending = false
@@ -20,9 +18,9 @@ export function createDraftKeeper({ keep, keepChanges, stateNow, pairOf, schedul
   // Failures are reported once until a keep succeeds again.
   let failing = false
   const waiters = []
-  // The records the host holds, as the session's objects, and their version
+  // Whether the host holds the draft this keeper kept last, and its version
   // there: 0 for a whole keep, one more for each set of changes.
-  let held = null
+  let holding = false
   let version = 0
 
   function settle(upTo, failure) {
@@ -35,25 +33,26 @@ export function createDraftKeeper({ keep, keepChanges, stateNow, pairOf, schedul
   }
 
   // A host that holds another draft (it was discarded, or a keep failed)
-  // refuses the changes; the whole draft then goes.
+  // refuses the changes; the whole draft then goes. The changes are taken
+  // with the draft they lead to, in one go, so that none is sent twice.
   async function keepLatest() {
-    const { records, changedAt, exported } = stateNow()
-    const splices = held && draftChanges(held, records)
-    held = null
-    if (splices) {
-      const sent = splices.map(([at, removed, inserted]) => [at, removed, inserted.map(pairOf)])
-      const changed = await keepChanges({ version: version + 1, changes: sent, changedAt, exported }).then(
+    const changes = list.takeDraftChanges()
+    if (holding && changes) {
+      holding = false
+      const changed = await keepChanges({ version: version + 1, changes, ...list.draftMembers() }).then(
         () => true,
         () => false
       )
       if (changed) {
-        held = records
+        holding = true
         version++
         return
       }
     }
-    await keep({ records: records.map(pairOf), changedAt, exported })
-    held = records
+    holding = false
+    list.takeDraftChanges()
+    await keep(list.draft())
+    holding = true
     version = 0
   }
 

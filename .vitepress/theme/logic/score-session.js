@@ -8,6 +8,8 @@ import { readNumber } from './entry.js'
 // Enough to walk back through a whole lesson's slips; each step holds at most
 // two copies of the list, so memory stays bounded for long lists.
 const historyLimit = 100
+// Beyond this many splices since the draft was kept, the whole draft is sent.
+const spliceLimit = 1000
 
 // Where a record with this score ranks: after every record with the same or a
 // higher score, as if appended to the list and stably sorted.
@@ -42,7 +44,7 @@ export function numberText(value) {
 }
 
 // A record as the draft keeps it: [number, score].
-export function draftPair({ number, score }) {
+function draftPair({ number, score }) {
   return [numberText(number), numberText(score)]
 }
 
@@ -76,18 +78,29 @@ export function createScoreSession({ now = Date.now } = {}) {
   let unexported = false
   let changedAt = null
   const listeners = new Set()
+  // The splices made to the list since the draft keeper last took them, as
+  // the draft holds records; null once the list was replaced or reordered.
+  let spliced = []
 
   function tell(reason, change) {
     for (const listener of listeners) listener(reason, change)
+  }
+
+  function noteSplice(at, removed, inserted) {
+    if (spliced === null) return
+    if (spliced.length < spliceLimit) spliced.push([at, removed, inserted.map(draftPair)])
+    else spliced = null
   }
 
   function rankAgain() {
     if (ranked) return
     records = byScoreDescending(records)
     ranked = true
+    spliced = null
   }
 
   function setRecords(list) {
+    spliced = null
     records = list
     students = new Map(list.map((record) => [record.number, record]))
   }
@@ -95,6 +108,7 @@ export function createScoreSession({ now = Date.now } = {}) {
   function removeRecord(record, at) {
     const index = records[at] === record ? at : records.indexOf(record)
     records.splice(index, 1)
+    noteSplice(index, 1, [])
     students.delete(record.number)
     return index
   }
@@ -109,6 +123,7 @@ export function createScoreSession({ now = Date.now } = {}) {
       (at === records.length || records[at].score <= record.score)
     const index = fits ? at : rankPosition(records, record.score)
     records.splice(index, 0, record)
+    noteSplice(index, 0, [record])
     students.set(record.number, record)
     return index
   }
@@ -269,6 +284,7 @@ export function createScoreSession({ now = Date.now } = {}) {
     orderForExport() {
       records = byNumberAscending(records)
       ranked = false
+      spliced = null
       tell('order')
     },
 
@@ -279,18 +295,21 @@ export function createScoreSession({ now = Date.now } = {}) {
 
     // What the host keeps on disk. An empty list has nothing left to export.
     draft() {
-      return { ...session.draftState(), records: records.map(draftPair) }
+      return { records: records.map(draftPair), ...session.draftMembers() }
     },
 
-    // The same with the record objects themselves, in a list of the caller's
-    // own: the session never changes a record in place, so the draft keeper
-    // tells what changed since it last kept by comparing them.
-    draftState() {
-      return {
-        records: records.slice(),
-        changedAt: changedAt ?? now(),
-        exported: !unexported || records.length === 0
-      }
+    draftMembers() {
+      return { changedAt: changedAt ?? now(), exported: !unexported || records.length === 0 }
+    },
+
+    // The changes since the last call, as splices [at, removed, inserted] of
+    // the draft's records (each at an index of the list as the splices before
+    // it left it), so that the draft keeper sends a few records rather than
+    // the whole list; null when the whole list was replaced or reordered.
+    takeDraftChanges() {
+      const taken = spliced
+      spliced = []
+      return taken
     }
   }
 
