@@ -35,6 +35,10 @@
 // - corrections: then 2,000 corrections of a score through the table's own
 //   editor (Home and Enter on the table, the new score, Enter), each followed
 //   by Ctrl+Z, settled again. Goal for both: at most +40 MB (38.1 MiB).
+// The web view's optimising compiler (FTL) now and then crashes a JIT worker
+// of the web process in these long runs (a segfault in the kernel's log; the
+// driver then loses its session): JSC_useFTLJIT=false in the environment
+// turns it off for a run.
 import { loadavg } from 'node:os'
 import { readFileSync } from 'node:fs'
 
