@@ -1,49 +1,20 @@
 #include "services/class_list_store.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstddef>
-#include <span>
-#include <vector>
 
 #include "services/class_list.hpp"
-#include "services/file_system.hpp"
-#include "services/system_text.hpp"
+#include "services/platform_files.hpp"
 
 namespace markhaven::services {
 namespace {
 
-constexpr mode_t kListMode = 0600;
-
 // Larger than any list the page keeps (100,000 students of long names).
 constexpr std::size_t kLargestList = std::size_t{64} * 1024 * 1024;
-
-// Reads a regular file only: a pipe or a device put in its place would hold
-// the worker forever, so the open does not wait for one.
-int readRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return errno;
-    }
-    struct stat status {};
-    int error = fstat(fd, &status) != 0 ? errno : 0;
-    if (error == 0 && !S_ISREG(status.st_mode)) {
-        error = EINVAL;
-    }
-    if (error == 0) {
-        error = readAll(fd, bytes, kLargestList);
-    }
-    close(fd);
-    return error;
-}
 
 }  // namespace
 
 ClassListStore::ClassListStore(std::string folder)
-    : folder_(std::move(folder)), path_(folder_ + "/class-list.json") {}
+    : folder_(std::move(folder)), path_(pathIn(folder_, "class-list.json")) {}
 
 bool ClassListStore::superseded(std::uint64_t change) {
     if (change < lastMade_) {
@@ -58,15 +29,14 @@ std::optional<std::string> ClassListStore::keep(std::uint64_t change, const std:
     if (superseded(change)) {
         return std::nullopt;
     }
-    const auto failure = [this](int error) {
-        return "the class list could not be kept: " + path_ + ": " + systemText(error);
+    const auto failure = [this](const FileProblem& problem) {
+        return "the class list could not be kept: " + path_ + ": " + describe(problem);
     };
-    if (const int error = makePrivateFolder(folder_)) {
-        return failure(error);
+    if (const auto problem = makeProfileFolder(folder_)) {
+        return failure(*problem);
     }
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (const auto replaceFailure = replaceFile(path_, bytes, kListMode, nullptr)) {
-        return failure(replaceFailure->error);
+    if (const auto problem = replaceWhole(path_, text)) {
+        return failure(*problem);
     }
     return std::nullopt;
 }
@@ -76,8 +46,9 @@ std::optional<std::string> ClassListStore::remove(std::uint64_t change) {
     if (superseded(change)) {
         return std::nullopt;
     }
-    if (unlink(path_.c_str()) != 0 && errno != ENOENT) {
-        return "the class list could not be removed: " + path_ + ": " + systemText(errno);
+    if (const auto problem = removeFile(path_);
+        problem && problem->kind != FileProblem::Kind::Missing) {
+        return "the class list could not be removed: " + path_ + ": " + describe(*problem);
     }
     return std::nullopt;
 }
@@ -87,14 +58,16 @@ ClassListStore::Loaded ClassListStore::load() {
     const auto failure = [this](const std::string& reason) {
         return "the class list could not be read: " + path_ + ": " + reason;
     };
-    std::vector<std::uint8_t> bytes;
-    if (const int error = readRegularFile(path_, bytes)) {
-        if (error == ENOENT) {
+    // Only a regular file: a pipe or a device put in its place would hold the
+    // worker forever.
+    const FileRead read = readRegularFile(path_, kLargestList);
+    if (read.problem) {
+        if (read.problem->kind == FileProblem::Kind::Missing) {
             return {nullptr, std::nullopt};
         }
-        return {nullptr, failure(systemText(error))};
+        return {nullptr, failure(describe(*read.problem))};
     }
-    nlohmann::json list = nlohmann::json::parse(bytes, nullptr, false);
+    nlohmann::json list = nlohmann::json::parse(read.bytes, nullptr, false);
     if (list.is_discarded()) {
         return {nullptr, failure("it is not valid JSON")};
     }

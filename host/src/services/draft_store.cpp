@@ -1,28 +1,18 @@
 #include "services/draft_store.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <span>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "services/draft.hpp"
-#include "services/file_system.hpp"
+#include "services/file_identity.hpp"
 #include "services/page_contracts.hpp"
-#include "services/system_text.hpp"
+#include "services/platform_files.hpp"
+#include "services/utf8_path.hpp"
 
 namespace markhaven::services {
 namespace {
-
-// The file, 0600, is read by the user alone.
-constexpr mode_t kDraftMode = 0600;
 
 // Larger than any class's draft: a bigger file is not one the page kept.
 constexpr std::size_t kLargestDraft = std::size_t{16} * 1024 * 1024;
@@ -34,40 +24,30 @@ constexpr int kDeepestNesting = 32;
 struct Read {
     std::string text;
     // Whose bytes these are, so that only that file is set aside.
-    dev_t device = 0;
-    ino_t inode = 0;
+    std::optional<FileIdentity> identity;
     std::optional<std::string> problem;
     bool missing = false;
 };
 
 // Never waits on a FIFO or a device, and reads no more than a draft's worth.
 Read readDraft(const std::string& path) {
-    Read read;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        read.missing = errno == ENOENT;
-        read.problem = systemText(errno);
+    FileRead file = readRegularFile(path, kLargestDraft);
+    Read read{std::move(file.bytes), file.identity, std::nullopt, false};
+    if (!file.problem) {
         return read;
     }
-    struct stat opened {};
-    if (fstat(fd, &opened) != 0) {
-        read.problem = systemText(errno);
-    } else if (S_ISDIR(opened.st_mode)) {
-        read.problem = systemText(EISDIR);
-    } else if (!S_ISREG(opened.st_mode)) {
-        read.problem = "it is not a regular file";
-    } else if (static_cast<std::size_t>(opened.st_size) > kLargestDraft) {
-        read.problem = "it is larger than 16 MiB";
-    } else {
-        std::vector<std::uint8_t> bytes;
-        if (const int error = readAll(fd, bytes, kLargestDraft)) {
-            read.problem = error == EFBIG ? "it is larger than 16 MiB" : systemText(error);
-        }
-        read.text.assign(bytes.begin(), bytes.end());
+    using Kind = FileProblem::Kind;
+    read.missing = file.problem->kind == Kind::Missing;
+    switch (file.problem->kind) {
+        case Kind::TooLarge:
+            read.problem = "it is larger than 16 MiB";
+            break;
+        case Kind::NotRegular:
+            read.problem = "it is not a regular file";
+            break;
+        default:
+            read.problem = describe(*file.problem);
     }
-    read.device = opened.st_dev;
-    read.inode = opened.st_ino;
-    close(fd);
     return read;
 }
 
@@ -92,8 +72,7 @@ std::optional<std::string> parseDraft(const std::string& text, nlohmann::json& d
 }
 
 std::string timeStamp(std::time_t time) {
-    std::tm local{};
-    localtime_r(&time, &local);
+    const std::tm local = localTime(time);
     char text[32];
     // Only the characters written: on failure strftime leaves the buffer undefined.
     const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &local);
@@ -105,7 +84,7 @@ std::string timeStamp(std::time_t time) {
 constexpr std::string_view kKeptAsideKind = "replaced";
 
 DraftStore::DraftStore(std::string folder, Clock clock)
-    : folder_(std::move(folder)), path_(folder_ + "/draft.json"), clock_(std::move(clock)) {}
+    : folder_(std::move(folder)), path_(pathIn(folder_, "draft.json")), clock_(std::move(clock)) {}
 
 bool DraftStore::superseded(std::uint64_t change) {
     if (change < lastMade_) {
@@ -120,19 +99,18 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
     if (superseded(change)) {
         return std::nullopt;
     }
-    const auto failure = [this](int error) {
-        return "the draft could not be kept: " + path_ + ": " + systemText(error);
+    const auto failure = [this](const FileProblem& problem) {
+        return "the draft could not be kept: " + path_ + ": " + describe(problem);
     };
     // A draft the next load would refuse is not written over one it would take.
     if (text.size() > kLargestDraft) {
         return "the draft could not be kept: " + path_ + ": it is larger than 16 MiB";
     }
-    if (const int error = makePrivateFolder(folder_)) {
-        return failure(error);
+    if (const auto problem = makeProfileFolder(folder_)) {
+        return failure(*problem);
     }
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (const auto replaceFailure = replaceFile(path_, bytes, kDraftMode, nullptr)) {
-        return failure(replaceFailure->error);
+    if (const auto problem = replaceWhole(path_, text)) {
+        return failure(*problem);
     }
     forgetOffered();
     return std::nullopt;
@@ -148,9 +126,8 @@ std::optional<std::string> DraftStore::keepAside(std::uint64_t change) {
     if (offered_) {
         const std::string offered = *std::exchange(offered_, std::nullopt);
         const std::string stamped = path_ + ".corrupt-" + timeStamp(clock_());
-        if (renameat2(AT_FDCWD, offered.c_str(), AT_FDCWD, stamped.c_str(), RENAME_NOREPLACE) !=
-            0) {
-            return "the draft could not be kept aside: " + offered + ": " + systemText(errno);
+        if (const auto problem = renameNoReplace(offered, stamped)) {
+            return "the draft could not be kept aside: " + offered + ": " + describe(*problem);
         }
         keptAside_ = newestKeptAside().has_value();
         return std::nullopt;
@@ -163,8 +140,8 @@ std::optional<std::string> DraftStore::keepAside(std::uint64_t change) {
         return std::nullopt;  // nothing unexported to keep; a bad file is set aside on load
     }
     const auto moved = moveAside(kKeptAsideKind);
-    if (const int* error = std::get_if<int>(&moved)) {
-        return "the draft could not be kept aside: " + path_ + ": " + systemText(*error);
+    if (const auto* problem = std::get_if<FileProblem>(&moved)) {
+        return "the draft could not be kept aside: " + path_ + ": " + describe(*problem);
     }
     keptAside_ = true;
     return std::nullopt;
@@ -175,8 +152,9 @@ std::optional<std::string> DraftStore::discard(std::uint64_t change) {
     if (superseded(change)) {
         return std::nullopt;
     }
-    if (unlink(path_.c_str()) != 0 && errno != ENOENT) {
-        return "the draft could not be removed: " + path_ + ": " + systemText(errno);
+    if (const auto problem = removeFile(path_);
+        problem && problem->kind != FileProblem::Kind::Missing) {
+        return "the draft could not be removed: " + path_ + ": " + describe(*problem);
     }
     forgetOffered();
     return std::nullopt;
@@ -186,19 +164,19 @@ std::optional<std::string> DraftStore::newestKeptAside() const {
     const std::string prefix = "draft.json." + std::string(kKeptAsideKind) + "-";
     std::optional<std::string> newest;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-        const std::string name = entry.path().filename();
+    for (const auto& entry : std::filesystem::directory_iterator(pathFromUtf8(folder_), error)) {
+        const std::string name = utf8FromPath(entry.path().filename());
         // The stamps sort as the times they name; a "-N" suffix sorts after its stamp.
         if (name.starts_with(prefix) && (!newest || name > *newest)) {
             newest = name;
         }
     }
-    return newest ? std::optional(folder_ + "/" + *newest) : std::nullopt;
+    return newest ? std::optional(pathIn(folder_, *newest)) : std::nullopt;
 }
 
 void DraftStore::forgetOffered() {
     if (offered_) {
-        unlink(offered_->c_str());
+        removeFile(*offered_);
         offered_.reset();
         keptAside_ = newestKeptAside().has_value();
     }
@@ -209,8 +187,8 @@ int DraftStore::removeStrayFiles() {
     keptAside_ = newestKeptAside().has_value();
     int removed = removeStrayTemporaries(folder_, 0);
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-        const std::string name = entry.path().filename();
+    for (const auto& entry : std::filesystem::directory_iterator(pathFromUtf8(folder_), error)) {
+        const std::string name = utf8FromPath(entry.path().filename());
         constexpr std::string_view kEarlierTemporary = ".draft.json-";
         if (name.starts_with(kEarlierTemporary) && name.size() == kEarlierTemporary.size() + 6 &&
             entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error)) {
@@ -246,9 +224,8 @@ DraftStore::Loaded DraftStore::load() {
     }
     std::lock_guard lock(mutex_);
     // A keep may have put a new draft in place meanwhile; only what was read goes.
-    struct stat now {};
-    if (stat(path_.c_str(), &now) == 0 && (now.st_dev != read.device || now.st_ino != read.inode) &&
-        read.device != 0) {
+    const auto now = identityOf(path_);
+    if (now && read.identity && *now != *read.identity) {
         return {"null", "the draft could not be read (" + *read.problem + ")"};
     }
     return {"null", setAside(*read.problem)};
@@ -278,20 +255,20 @@ std::string DraftStore::setAside(const std::string& reason) {
         return failure + " and was set aside as " + *aside;
     }
     return failure + " and could not be set aside: " + path_ + ": " +
-           systemText(std::get<int>(moved));
+           describe(std::get<FileProblem>(moved));
 }
 
-std::variant<std::string, int> DraftStore::moveAside(std::string_view kind) {
+std::variant<std::string, FileProblem> DraftStore::moveAside(std::string_view kind) {
     const std::string stamped = path_ + "." + std::string(kind) + "-" + timeStamp(clock_());
     for (int n = 0;; ++n) {
         std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
         // Never over an earlier one: each holds scores someone may want back.
-        if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            syncFolder(folder_);
+        const auto problem = renameNoReplace(path_, aside);
+        if (!problem) {
             return aside;
         }
-        if (errno != EEXIST) {
-            return errno;
+        if (problem->kind != FileProblem::Kind::AlreadyThere) {
+            return *problem;
         }
     }
 }

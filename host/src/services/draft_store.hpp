@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "services/platform_files.hpp"
+
 namespace markhaven::services {
 
 // The one draft file, draft.json in the profile folder, which only the user
@@ -78,8 +80,8 @@ class DraftStore {
     // Sets the file aside; answers the load's failure text.
     std::string setAside(const std::string& reason);
     // Renames the draft to draft.json.<kind>-<stamp>[-N]; answers the new name
-    // or the error number.
-    std::variant<std::string, int> moveAside(std::string_view kind);
+    // or the problem.
+    std::variant<std::string, FileProblem> moveAside(std::string_view kind);
     // The newest draft kept aside, as the load answers it, if there is one.
     std::optional<Loaded> loadKeptAside();
     // The newest draft kept aside, if any.

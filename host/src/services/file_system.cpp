@@ -1,41 +1,19 @@
 #include "services/file_system.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
-#include <random>
-#include <string_view>
+
+#include "services/temporary_names.hpp"
 
 namespace markhaven::services {
 namespace {
 
 constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 
-constexpr std::string_view kTemporaryPrefix = ".markhaven-";
-constexpr std::string_view kTemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kTemporaryLetterCount = 8;
-
-// A short name, so that a target name near the length limit still leaves room.
 std::string temporaryName(const std::string& folder) {
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, kTemporaryLetters.size() - 1);
-    std::string name = (folder == "/" ? "" : folder) + "/" + std::string(kTemporaryPrefix);
-    for (std::size_t i = 0; i < kTemporaryLetterCount; ++i) {
-        name += kTemporaryLetters[pick(random)];
-    }
-    return name;
-}
-
-bool isTemporaryName(std::string_view name) {
-    if (!name.starts_with(kTemporaryPrefix)) {
-        return false;
-    }
-    name.remove_prefix(kTemporaryPrefix.size());
-    return name.size() == kTemporaryLetterCount &&
-           name.find_first_not_of(kTemporaryLetters) == std::string_view::npos;
+    return (folder == "/" ? "" : folder) + "/" + newTemporaryName();
 }
 
 // The file that takes the target's place: unnamed until it is complete where
@@ -250,29 +228,6 @@ std::optional<ReplaceFailure> replaceFile(const std::string& path,
         return ReplaceFailure{Step::SyncFolder, error};
     }
     return std::nullopt;
-}
-
-int removeStrayTemporaries(const std::string& folder, int age) {
-    DIR* entries = opendir(folder.c_str());
-    if (entries == nullptr) {
-        return 0;
-    }
-    const std::time_t latest = std::time(nullptr) - age;
-    int removed = 0;
-    // readdir shares nothing between streams, and this one is ours alone.
-    while (const dirent* entry = readdir(entries)) {  // NOLINT(concurrency-mt-unsafe)
-        struct stat found {};
-        if (!isTemporaryName(entry->d_name) ||
-            fstatat(dirfd(entries), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0) {
-            continue;
-        }
-        if (S_ISREG(found.st_mode) && found.st_uid == geteuid() && found.st_mtime <= latest &&
-            unlinkat(dirfd(entries), entry->d_name, 0) == 0) {
-            ++removed;
-        }
-    }
-    closedir(entries);
-    return removed;
 }
 
 }  // namespace markhaven::services

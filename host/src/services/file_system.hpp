@@ -49,16 +49,12 @@ struct ReplaceFailure {
 // old file or the new one, and a crash or kill at any moment leaves one of
 // them whole. The new file is written unnamed (O_TMPFILE) and linked in once
 // complete; only where the file system cannot make unnamed files is it named
-// from the start, as a temporary that removeStrayTemporaries finds. The new
+// from the start, as a temporary that removeStrayTemporaries
+// (platform_files.hpp) finds. The new
 // file takes `replaced`'s owner, group and permissions (set-ID bits dropped)
 // when given, else `mode` less the umask.
 std::optional<ReplaceFailure> replaceFile(const std::string& path,
                                           std::span<const std::uint8_t> contents, mode_t mode,
                                           const struct stat* replaced);
-
-// Removes what a replace killed in the middle left in `folder`: temporaries
-// of this program last changed at least `age` seconds ago. Answers how many
-// were removed.
-int removeStrayTemporaries(const std::string& folder, int age);
 
 }  // namespace markhaven::services

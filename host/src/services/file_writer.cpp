@@ -11,7 +11,9 @@
 
 #include "services/file_system.hpp"
 #include "services/in_place_journal.hpp"
+#include "services/platform_files.hpp"
 #include "services/system_text.hpp"
+#include "services/temporary_names.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -20,10 +22,6 @@ constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 
 // How many links in a row are followed before giving up, as the kernel does.
 constexpr int kMostLinksFollowed = 40;
-
-// Exports into one folder may overlap; a temporary older than this is no
-// other export's, but one a killed program left.
-constexpr int kStrayAgeSeconds = 60;
 
 // The name to write when `path` is a symbolic link: the file at the end of the
 // chain. A link to nothing leads to the name it gives, which is then created.
@@ -153,7 +151,7 @@ std::optional<std::string> writeFile(const std::string& target,
         return writeInPlace(path, contents, requestedPath, journalFolder);
     }
 
-    removeStrayTemporaries(folderOf(path), kStrayAgeSeconds);
+    removeStrayTemporaries(folderOf(path), kStrayTemporaryAgeSeconds);
     // The mode 0666 lets the user's umask decide, as for any file a program creates.
     const auto failure = replaceFile(path, contents, 0666, exists ? &existing : nullptr);
     if (!failure) {

@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include <random>
-
 #include "services/file_writer.hpp"
 #include "services/in_place_journal.hpp"
+#include "services/platform_files.hpp"
 #include "services/system_text_windows.hpp"
+#include "services/temporary_names.hpp"
 #include "services/utf8_path.hpp"
 
 namespace markhaven::services {
@@ -21,19 +21,6 @@ struct Handle {
         }
     }
 };
-
-// A short hidden name beside the target, so a name near the length limit still
-// leaves room.
-fs::path temporaryName(const fs::path& folder) {
-    static constexpr std::wstring_view letters = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-    std::wstring name = L".markhaven-";
-    for (int i = 0; i < 8; ++i) {
-        name += letters[pick(random)];
-    }
-    return folder / name;
-}
 
 // The new file, removed again unless it took the target's place.
 struct NewFile {
@@ -53,7 +40,7 @@ struct NewFile {
 
 DWORD create(NewFile& file, const fs::path& folder) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path name = temporaryName(folder);
+        fs::path name = folder / pathFromUtf8(newTemporaryName());
         file.handle.value = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (file.handle.value != INVALID_HANDLE_VALUE) {
@@ -137,6 +124,7 @@ std::optional<std::string> writeFile(const std::string& target,
         }
     }
 
+    removeStrayTemporaries(utf8FromPath(path.parent_path()), kStrayTemporaryAgeSeconds);
     NewFile file;
     if (const DWORD error = create(file, path.parent_path())) {
         return cannotOpen(error);

@@ -1,12 +1,6 @@
 #include "services/profile_folder_check.hpp"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "services/file_system.hpp"
-#include "services/system_text.hpp"
+#include "services/platform_files.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -19,15 +13,14 @@ std::string problemLine(const std::string& folder, const std::string& reason) {
 }  // namespace
 
 std::optional<std::string> profileFolderProblem(const std::string& folder) {
-    struct stat found {};
-    if (stat(folder.c_str(), &found) == 0 && !S_ISDIR(found.st_mode)) {
+    if (holdsOtherThanFolder(folder)) {
         return problemLine(folder, "it is not a folder");
     }
-    if (const int error = makePrivateFolder(folder)) {
-        return problemLine(folder, systemText(error));
+    if (const auto problem = makeProfileFolder(folder)) {
+        return problemLine(folder, describe(*problem));
     }
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        return problemLine(folder, systemText(errno));
+    if (const auto problem = refusesNewEntries(folder)) {
+        return problemLine(folder, describe(*problem));
     }
     return std::nullopt;
 }

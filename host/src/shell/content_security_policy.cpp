@@ -124,4 +124,16 @@ std::string contentSecurityPolicy(std::span<const std::string> scriptDigests) {
     return policy;
 }
 
+std::string pagePolicy(const pages::Page& page, Sha256InBase64 sha256InBase64) {
+    std::vector<std::string> digests;
+    if (page.contentType == "text/html") {
+        const std::string_view document(reinterpret_cast<const char*>(page.bytes.data()),
+                                        page.bytes.size());
+        for (const std::string_view script : inlineScripts(document)) {
+            digests.push_back(sha256InBase64(script));
+        }
+    }
+    return contentSecurityPolicy(digests);
+}
+
 }  // namespace markhaven::shell

@@ -1,15 +1,12 @@
 #include "shell/profile_lock.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <thread>
 #include <utility>
+#include <variant>
 
-#include "services/file_system.hpp"
-#include "services/system_text.hpp"
+#include "services/platform_files.hpp"
+#include "services/profile_folder_check.hpp"
+#include "services/utf8_path.hpp"
 
 namespace markhaven::shell {
 
@@ -21,36 +18,36 @@ constexpr auto kRetryInterval = std::chrono::milliseconds(50);
 
 ProfileLock ProfileLock::take(const std::filesystem::path& folder,
                               std::chrono::milliseconds patience) {
-    if (const int error = services::makePrivateFolder(folder.string())) {
-        return {State::Unavailable, -1, folder.string() + ": " + services::systemText(error)};
+    using services::describe;
+    const std::string folderText = services::utf8FromPath(folder);
+    if (const auto problem = services::makeProfileFolder(folderText)) {
+        return {State::Unavailable, -1, folderText + ": " + describe(*problem)};
     }
 
-    const std::filesystem::path file = folder / "instance.lock";
-    // Close-on-exec: the web view's helper processes must not keep the lock.
-    int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) {
-        return {State::Unavailable, -1, file.string() + ": " + services::systemText(errno)};
+    const std::string file = services::utf8FromPath(folder / "instance.lock");
+    const auto opened = services::openLockFile(file);
+    if (const auto* problem = std::get_if<services::FileProblem>(&opened)) {
+        return {State::Unavailable, -1, file + ": " + describe(*problem)};
     }
+    const int lockFile = std::get<int>(opened);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-            return {State::Held, descriptor, ""};
+        const auto problem = services::lockWithoutWaiting(lockFile);
+        if (!problem) {
+            return {State::Held, lockFile, ""};
         }
-        const int failure = errno;
-        if (failure == EINTR) {
-            continue;
-        }
-        if (failure == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+        const bool locked = problem->kind == services::FileProblem::Kind::Locked;
+        if (locked && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(kRetryInterval);
             continue;
         }
-        ::close(descriptor);
-        if (failure == EWOULDBLOCK) {
+        services::closeLockFile(lockFile);
+        if (locked) {
             return {State::HeldElsewhere, -1,
-                    "another Markhaven is running on the profile " + folder.string() + " (" +
-                        file.string() + " is locked)"};
+                    "another Markhaven is running on the profile " + folderText + " (" + file +
+                        " is locked)"};
         }
-        return {State::Unavailable, -1, file.string() + ": " + services::systemText(failure)};
+        return {State::Unavailable, -1, file + ": " + describe(*problem)};
     }
 }
 
@@ -64,8 +61,20 @@ ProfileLock::ProfileLock(ProfileLock&& other) noexcept
 
 ProfileLock::~ProfileLock() {
     if (descriptor_ >= 0) {
-        ::close(descriptor_);
+        services::closeLockFile(descriptor_);
     }
+}
+
+std::optional<std::string> unusableProfile(const std::string& folder,
+                                           const std::optional<std::string>& lockProblem) {
+    if (auto problem = services::profileFolderProblem(folder)) {
+        return problem;
+    }
+    if (lockProblem) {
+        return "the profile cannot be locked (" + *lockProblem +
+               "); settings and the draft will not be kept";
+    }
+    return std::nullopt;
 }
 
 }  // namespace markhaven::shell

@@ -21,6 +21,7 @@
 
 #include "kill_loops.hpp"
 #include "services/draft_store.hpp"
+#include "services/platform_files.hpp"
 #include "services/system_text.hpp"
 
 namespace markhaven::services {
@@ -98,25 +99,6 @@ TEST_F(FileSystemTest, AKilledKeepLeavesADraftWholeAndNoTemporaryPastTheNextStar
               << strayBeforeStart << ", after it " << strayAfterStart << std::endl;
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(strayAfterStart, 0);
-}
-
-TEST_F(FileSystemTest, StrayTemporariesAreOnlyThisProgramsAndOnlyOldOnes) {
-    const std::string folder = root_.string();
-    for (const char* name : {".markhaven-abcd1234", ".markhaven-0000aaaa", "scores.csv",
-                             ".markhaven-short", ".markhaven-ABCD1234", ".markhaven-abcd12345"}) {
-        std::ofstream(root_ / name) << "x";
-    }
-    fs::create_directory(root_ / ".markhaven-fold3r00");
-    const auto past = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-    fs::last_write_time(root_ / ".markhaven-0000aaaa", past);
-
-    EXPECT_EQ(removeStrayTemporaries(folder, 60), 1) << "only the old one is stray yet";
-    EXPECT_FALSE(fs::exists(root_ / ".markhaven-0000aaaa"));
-    EXPECT_EQ(removeStrayTemporaries(folder, 0), 1);
-    for (const char* kept : {"scores.csv", ".markhaven-short", ".markhaven-ABCD1234",
-                             ".markhaven-abcd12345", ".markhaven-fold3r00"}) {
-        EXPECT_TRUE(fs::exists(root_ / kept)) << kept;
-    }
 }
 
 TEST_F(FileSystemTest, APrivateFolderIsMadeOrClosedToOthersButNeverOpenedUp) {

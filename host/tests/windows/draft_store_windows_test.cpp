@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <iostream>
+#include <random>
 
 #include "scratch_folder.hpp"
 #include "services/draft_store.hpp"
+#include "services/temporary_names.hpp"
+#include "services/wide_text_windows.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -94,11 +100,81 @@ TEST(DraftStoreWindows, RemovesTheTemporaryAKeepCutShortLeftBehind) {
     ScratchFolder folder;
     DraftStore store(folder.utf8("profile"));
     ASSERT_EQ(store.keep(store.nextChange(), kDraft), std::nullopt);
-    put(pathFromUtf8(folder.utf8("profile\\.draft.json.new")), "{\"records\":[");
+    put(pathFromUtf8(folder.utf8("profile\\.markhaven-k1lled00")), "{\"records\":[");
     EXPECT_EQ(store.removeStrayFiles(), 1);
     EXPECT_EQ(ScratchFolder::namesOf(pathFromUtf8(folder.utf8("profile"))),
               std::set<std::string>{"draft.json"});
     EXPECT_EQ(store.load().draftText, kDraft);
+}
+
+constexpr const wchar_t* kKeepLoopFolder = L"MARKHAVEN_KEEP_LOOP";
+
+// A draft large enough that each keep takes a while to write.
+std::string largeDraft() {
+    std::string records;
+    for (int number = 1; number <= 20000; ++number) {
+        records += (number > 1 ? "," : "") + std::string("[\"") + std::to_string(number) + "\",\"" +
+                   std::to_string(number % 150) + "\"]";
+    }
+    return R"({"records":[)" + records + R"(],"changedAt":1765700000000,"exported":false})";
+}
+
+// Run only as the child of the test below, which names the profile folder in
+// the environment and kills this process in the middle of its keeps.
+TEST(DraftStoreWindows, DISABLED_KeepsUntilKilled) {
+    std::wstring folder(MAX_PATH, L'\0');
+    const DWORD length = GetEnvironmentVariableW(kKeepLoopFolder, folder.data(), MAX_PATH);
+    ASSERT_TRUE(length > 0 && length < MAX_PATH);
+    folder.resize(length);
+    DraftStore store(utf8FromWide(folder));
+    const std::string draft = largeDraft();
+    for (;;) {
+        ASSERT_EQ(store.keep(store.nextChange(), draft), std::nullopt);
+    }
+}
+
+TEST(DraftStoreWindows, AKilledKeepLeavesADraftWholeAndNoTemporaryPastTheNextStart) {
+    ScratchFolder folder;
+    const std::string profile = folder.utf8("profile");
+    const std::string draft = largeDraft();
+    wchar_t self[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    ASSERT_TRUE(SetEnvironmentVariableW(kKeepLoopFolder, wideFromUtf8(profile).c_str()));
+    std::mt19937 random{std::random_device{}()};
+    constexpr int kKills = 5;
+    int strayBeforeStart = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::wstring command = L"\"" + std::wstring(self) +
+                               L"\" --gtest_also_run_disabled_tests"
+                               L" --gtest_filter=DraftStoreWindows.DISABLED_KeepsUntilKilled";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION child{};
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &child));
+        // Killed once it keeps, at a random moment of a keep.
+        const auto draftFile = pathFromUtf8(profile) / L"draft.json";
+        for (int waited = 0; waited < 400 && !std::filesystem::exists(draftFile); ++waited) {
+            Sleep(50);
+        }
+        Sleep(std::uniform_int_distribution<DWORD>(0, 150)(random));
+        TerminateProcess(child.hProcess, 9);
+        WaitForSingleObject(child.hProcess, INFINITE);
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
+
+        for (const auto& name : ScratchFolder::namesOf(pathFromUtf8(profile))) {
+            strayBeforeStart += isTemporaryName(name) ? 1 : 0;
+        }
+        DraftStore nextStart(profile);
+        nextStart.removeStrayFiles();
+        EXPECT_EQ(ScratchFolder::namesOf(pathFromUtf8(profile)),
+                  std::set<std::string>{"draft.json"});
+        EXPECT_EQ(nextStart.load().draftText, draft) << "a torn draft after kill " << kill;
+    }
+    SetEnvironmentVariableW(kKeepLoopFolder, nullptr);
+    std::cout << "kills " << kKills << ", stray before the next start " << strayBeforeStart
+              << std::endl;
 }
 
 }  // namespace

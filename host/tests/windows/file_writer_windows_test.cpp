@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
+
 #include "scratch_folder.hpp"
 #include "services/file_writer.hpp"
 #include "services/system_text_windows.hpp"
@@ -31,6 +33,19 @@ TEST(FileWriterWindows, WritesExactlyTheBytesUnderAWideNameAndLeavesNothingBesid
         EXPECT_EQ(bytesOf(pathFromUtf8(target)), contents);
         EXPECT_EQ(folder.names(), std::set<std::string>{"成绩.csv"});
     }
+}
+
+// A write killed in the middle leaves its temporary; the next write into that
+// folder removes it once no write still under way can own it.
+TEST(FileWriterWindows, RemovesTheTemporariesAKilledWriteLeftInItsFolder) {
+    ScratchFolder folder;
+    put(pathFromUtf8(folder.utf8(".markhaven-0ld0ne00")), "half");
+    put(pathFromUtf8(folder.utf8(".markhaven-n0w0ne00")), "half");
+    std::filesystem::last_write_time(
+        pathFromUtf8(folder.utf8(".markhaven-0ld0ne00")),
+        std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+    ASSERT_EQ(write(folder.utf8("scores.csv"), bytes("new")), std::nullopt);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{".markhaven-n0w0ne00", "scores.csv"}));
 }
 
 TEST(FileWriterWindows, ReplacesALongerFileWhole) {

@@ -18,7 +18,7 @@ TEST(ProfileFolderCheckWindows, MakesAMissingFolderAndNamesOneItCannotUse) {
     const std::string file = folder.utf8("a file");
     put(pathFromUtf8(file), "x");
     EXPECT_EQ(profileFolderProblem(file),
-              "markhaven: the profile folder " + file +
+              "the profile folder " + file +
                   " cannot be used (it is not a folder); settings and the draft will not be kept");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ struct Channel {
     // Requests are answered at once with their own text, or held.
     bool holdAnswers = false;
     std::vector<services::Responder> held;
+    // Where click reports that carry `clickSecret` go.
+    std::function<void(std::string)> clicked = [](std::string) {};
+    std::string clickSecret = "5ec4e7";
 
     MessageRoutes routes() {
         return {[this](std::string request, services::Responder responder) {
@@ -94,7 +98,8 @@ struct Channel {
                     }
                 },
                 [this](bool value) { exported = value; },
-                [this](std::vector<std::string> paths) { dropped = std::move(paths); }};
+                [this](std::vector<std::string> paths) { dropped = std::move(paths); },
+                [this](std::string link) { clicked(std::move(link)); }, clickSecret};
     }
     void receive(const std::wstring& source, const std::wstring& message) {
         fakes::WebMessage args(source, message);
@@ -159,6 +164,29 @@ TEST(WebMessages, TheBridgeScriptNamesTheChannel) {
     EXPECT_EQ(script.find(L"__CHANNEL__"), std::wstring::npos);
 }
 
+// The user's clicks as the click script reports them, the navigations the
+// runtime starts, and what left for the system.
+struct Clicks {
+    std::vector<std::string> opened;
+    OutsideLinks outside{[this](const std::string& address) { opened.push_back(address); }};
+    Channel channel;
+
+    Clicks() {
+        channel.clicked = [this](std::string link) { outside.clicked(std::move(link)); };
+    }
+    // As click_report.js posts it: the report's JSON, sent as text.
+    void report(const std::string& link, const std::string& secret = "5ec4e7",
+                const std::wstring& source = kOwnPage) {
+        const std::string text = json{{"clicked", link}, {"secret", secret}}.dump();
+        channel.receive(source, services::wideFromUtf8(json(text).dump()));
+    }
+    bool navigate(const std::wstring& uri, BOOL userInitiated = TRUE, BOOL redirected = FALSE) {
+        fakes::NavigationStarting args(uri, userInitiated, redirected);
+        EXPECT_EQ(judgeNavigationStarting(&args, outside), S_OK);
+        return args.cancelled == TRUE;
+    }
+};
+
 TEST(Navigation, TheViewStaysOnTheOriginAndOnlyAClickedLinkLeavesForTheSystem) {
     const struct {
         std::wstring uri;
@@ -177,14 +205,52 @@ TEST(Navigation, TheViewStaysOnTheOriginAndOnlyAClickedLinkLeavesForTheSystem) {
         {L"javascript:alert(1)", TRUE, FALSE, true, false},
     };
     for (const auto& c : cases) {
-        fakes::NavigationStarting args(c.uri, c.userInitiated, c.redirected);
-        std::vector<std::string> opened;
-        EXPECT_EQ(judgeNavigationStarting(
-                      &args, [&](const std::string& address) { opened.push_back(address); }),
-                  S_OK);
-        EXPECT_EQ(args.cancelled == TRUE, c.cancelled) << services::utf8FromWide(c.uri);
-        EXPECT_EQ(opened.size(), c.openedOutside ? 1u : 0u) << services::utf8FromWide(c.uri);
+        Clicks clicks;
+        clicks.report(services::utf8FromWide(c.uri));  // the user's click landed on it
+        EXPECT_EQ(clicks.navigate(c.uri, c.userInitiated, c.redirected), c.cancelled)
+            << services::utf8FromWide(c.uri);
+        EXPECT_EQ(clicks.opened.size(), c.openedOutside ? 1u : 0u) << services::utf8FromWide(c.uri);
     }
+}
+
+TEST(Navigation, AnOutsideLinkLeavesOnlyFromTheUsersOwnClickOnIt) {
+    const std::string link = "https://example.com/";
+    const std::wstring uri = L"https://example.com/";
+
+    Clicks onAButton;  // page script clicks a link while handling the click
+    onAButton.report("");
+    EXPECT_TRUE(onAButton.navigate(uri));
+    onAButton.report("");
+    EXPECT_TRUE(onAButton.opened.empty());
+
+    Clicks onAnother;
+    onAnother.report("https://example.org/");
+    EXPECT_TRUE(onAnother.navigate(uri));
+    EXPECT_TRUE(onAnother.opened.empty());
+
+    Clicks onIt;  // once per click
+    onIt.report(link);
+    EXPECT_TRUE(onIt.navigate(uri));
+    EXPECT_TRUE(onIt.navigate(uri));
+    EXPECT_EQ(onIt.opened, std::vector<std::string>{link});
+
+    Clicks reportLast;  // the report and the navigation travel apart
+    EXPECT_TRUE(reportLast.navigate(uri));
+    EXPECT_TRUE(reportLast.opened.empty());
+    reportLast.report(link);
+    EXPECT_EQ(reportLast.opened, std::vector<std::string>{link});
+}
+
+TEST(Navigation, AClickReportWithoutTheSessionsSecretIsIgnored) {
+    const std::string link = "https://example.com/";
+    Clicks clicks;
+    clicks.report(link, "guessed");
+    clicks.report(link, "");
+    clicks.report(link, "5ec4e7", L"https://example.com/");
+    clicks.channel.receive(kOwnPage, LR"({"clicked":"https://example.com/","secret":"5ec4e7"})");
+    EXPECT_TRUE(clicks.navigate(L"https://example.com/"));
+    EXPECT_TRUE(clicks.opened.empty());
+    EXPECT_TRUE(clicks.channel.posted.empty());
 }
 
 TEST(Navigation, NoSecondWindowEverOpens) {
@@ -200,18 +266,28 @@ TEST(Navigation, NoSecondWindowEverOpens) {
         {L"about:blank", TRUE, false, false},
     };
     for (const auto& c : cases) {
+        Clicks clicks;
+        clicks.report(services::utf8FromWide(c.uri));
         fakes::NewWindowRequested args(c.uri, c.userInitiated);
         std::vector<std::string> here;
-        std::vector<std::string> outside;
         EXPECT_EQ(judgeNewWindow(
                       &args, [&](const std::string& address) { here.push_back(address); },
-                      [&](const std::string& address) { outside.push_back(address); }),
+                      clicks.outside),
                   S_OK);
         EXPECT_TRUE(args.handled);
         EXPECT_FALSE(args.windowGiven);
         EXPECT_EQ(here.size(), c.navigatedHere ? 1u : 0u) << services::utf8FromWide(c.uri);
-        EXPECT_EQ(outside.size(), c.openedOutside ? 1u : 0u) << services::utf8FromWide(c.uri);
+        EXPECT_EQ(clicks.opened.size(), c.openedOutside ? 1u : 0u) << services::utf8FromWide(c.uri);
     }
+}
+
+TEST(Navigation, TheClickScriptCarriesAFreshSecret) {
+    const std::string secret = newClickSecret();
+    EXPECT_EQ(secret.size(), 32u);
+    EXPECT_NE(newClickSecret(), secret);
+    const std::wstring script = clickReportScript(secret);
+    EXPECT_NE(script.find(services::wideFromUtf8("'" + secret + "'")), std::wstring::npos);
+    EXPECT_EQ(script.find(L"__CLICK_SECRET__"), std::wstring::npos);
 }
 
 }  // namespace

@@ -39,20 +39,6 @@ std::string sha256InBase64(std::string_view text) {
     return encoded;
 }
 
-// A document's own inline scripts, its start-up code, are allowed by their
-// digests; anything a page script adds later is not.
-std::string policyFor(const pages::Page& page) {
-    std::vector<std::string> digests;
-    if (page.contentType == "text/html") {
-        const std::string_view document(reinterpret_cast<const char*>(page.bytes.data()),
-                                        page.bytes.size());
-        for (const std::string_view script : inlineScripts(document)) {
-            digests.push_back(sha256InBase64(script));
-        }
-    }
-    return contentSecurityPolicy(digests);
-}
-
 void answer(WebKitURISchemeRequest* request, gpointer storeData) {
     const auto& store = *static_cast<const pages::PageStore*>(storeData);
     const char* address = webkit_uri_scheme_request_get_uri(request);
@@ -71,7 +57,7 @@ void answer(WebKitURISchemeRequest* request, gpointer storeData) {
         return;
     }
 
-    const std::string policy = policyFor(*page);
+    const std::string policy = pagePolicy(*page, sha256InBase64);
     gint64 size = static_cast<gint64>(page->bytes.size());
     GInputStream* stream = streamOf(std::move(page->bytes));
     WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, size);

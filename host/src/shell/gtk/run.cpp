@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "app/start_failure.hpp"
-#include "services/profile_folder_check.hpp"
 #include "shell/gtk/app_window.hpp"
 #include "shell/gtk/automation.hpp"
 #include "shell/gtk/close_guard.hpp"
@@ -24,6 +23,7 @@
 #include "shell/gtk/web_context.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/local_origin.hpp"
+#include "shell/profile_lock.hpp"
 #include "shell/shell.hpp"
 
 namespace markhaven::shell {
@@ -185,12 +185,7 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     }
 
     Session session(gtk::profileFolder(bundleIdentifier));
-    // The program still starts: the pages work, only nothing they keep lasts.
-    session.unusableProfile = services::profileFolderProblem(session.profileFolder());
-    if (!session.unusableProfile && instance.profileProblem()) {
-        session.unusableProfile = "the profile cannot be locked (" + *instance.profileProblem() +
-                                  "); settings and the draft will not be kept";
-    }
+    session.unusableProfile = unusableProfile(session.profileFolder(), instance.profileProblem());
     if (session.unusableProfile) {
         std::cerr << "markhaven: " << *session.unusableProfile << std::endl;
     }

@@ -1,5 +1,8 @@
 #include "shell/webview2/navigation.hpp"
 
+#include <chrono>
+#include <utility>
+
 #include "services/wide_text_windows.hpp"
 #include "shell/navigation_policy.hpp"
 #include "shell/webview2/com_callback.hpp"
@@ -13,10 +16,39 @@ NavigationCause causeOf(BOOL userInitiated, BOOL redirected) {
     return userInitiated && !redirected ? NavigationCause::UserClickedLink : NavigationCause::Other;
 }
 
+// How long a navigation waits for the report of its click.
+constexpr auto kReportPatience = std::chrono::milliseconds(500);
+
 }  // namespace
 
+void OutsideLinks::clicked(std::string link) {
+    const auto now = ClickedLinks::Clock::now();
+    clicks_.noteClick(std::move(link), now);
+    if (const auto waiting = std::exchange(waiting_, std::nullopt);
+        waiting && now - waiting->at <= kReportPatience) {
+        answer(waiting->address, now);
+    }
+}
+
+void OutsideLinks::asked(const std::string& address) {
+    answer(address, ClickedLinks::Clock::now());
+}
+
+void OutsideLinks::answer(const std::string& address, ClickedLinks::Clock::time_point now) {
+    switch (clicks_.claim(address, now)) {
+        case ClickedLinks::Answer::Clicked:
+            openExternally_(address);
+            break;
+        case ClickedLinks::Answer::NotClicked:
+            break;
+        case ClickedLinks::Answer::Unknown:
+            waiting_ = Waiting{address, now};
+            break;
+    }
+}
+
 HRESULT judgeNavigationStarting(ICoreWebView2NavigationStartingEventArgs* args,
-                                const OpenExternally& openExternally) {
+                                OutsideLinks& outside) {
     TaskText uri;
     BOOL userInitiated = FALSE;
     BOOL redirected = FALSE;
@@ -29,7 +61,7 @@ HRESULT judgeNavigationStarting(ICoreWebView2NavigationStartingEventArgs* args,
         case NavigationVerdict::Allow:
             return S_OK;
         case NavigationVerdict::OpenExternally:
-            openExternally(address);
+            outside.asked(address);
             return args->put_Cancel(TRUE);
         case NavigationVerdict::Refuse:
             break;
@@ -38,7 +70,7 @@ HRESULT judgeNavigationStarting(ICoreWebView2NavigationStartingEventArgs* args,
 }
 
 HRESULT judgeNewWindow(ICoreWebView2NewWindowRequestedEventArgs* args,
-                       const NavigateHere& navigateHere, const OpenExternally& openExternally) {
+                       const NavigateHere& navigateHere, OutsideLinks& outside) {
     // Handled with no new window given: the web view opens none.
     const HRESULT handled = args->put_Handled(TRUE);
     TaskText uri;
@@ -52,7 +84,7 @@ HRESULT judgeNewWindow(ICoreWebView2NewWindowRequestedEventArgs* args,
             navigateHere(address);
             break;
         case NavigationVerdict::OpenExternally:
-            openExternally(address);
+            outside.asked(address);
             break;
         case NavigationVerdict::Refuse:
             break;

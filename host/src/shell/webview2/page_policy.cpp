@@ -8,7 +8,6 @@
 // clang-format on
 
 #include <array>
-#include <vector>
 
 #include "shell/content_security_policy.hpp"
 
@@ -34,15 +33,7 @@ std::string sha256InBase64(std::string_view text) {
 }  // namespace
 
 std::string policyFor(const pages::Page& page) {
-    std::vector<std::string> digests;
-    if (page.contentType == "text/html") {
-        const std::string_view document(reinterpret_cast<const char*>(page.bytes.data()),
-                                        page.bytes.size());
-        for (const std::string_view script : inlineScripts(document)) {
-            digests.push_back(sha256InBase64(script));
-        }
-    }
-    return contentSecurityPolicy(digests);
+    return pagePolicy(page, sha256InBase64);
 }
 
 }  // namespace markhaven::shell::webview2

@@ -14,7 +14,6 @@
 #include "app/start_failure.hpp"
 #include "services/dispatcher.hpp"
 #include "services/page_contracts.hpp"
-#include "services/profile_folder_check.hpp"
 #include "services/system_text_windows.hpp"
 #include "services/utf8_path.hpp"
 #include "services/wide_text_windows.hpp"
@@ -150,6 +149,10 @@ class Session final : public Shell {
     ComPtr<ICoreWebView2Controller> controller_;
     ComPtr<ICoreWebView2> view_;
     bool firstPageShown_ = false;
+    // The user's own clicks, reported with this session's secret, decide
+    // which outside links leave for the system.
+    const std::string clickSecret_ = newClickSecret();
+    OutsideLinks outside_{openExternally};
     // While the page is asked, the question shown or the export under way,
     // another close request waits for it rather than asking again.
     bool asking_ = false;
@@ -245,6 +248,7 @@ void Session::controllerCreated(ICoreWebView2Controller* controller) {
             }),
         &token);
     view_->AddScriptToExecuteOnDocumentCreated(pageBridgeScript().c_str(), nullptr);
+    view_->AddScriptToExecuteOnDocumentCreated(clickReportScript(clickSecret_).c_str(), nullptr);
     view_->add_WebMessageReceived(
         MessageReceived::make(
             [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
@@ -263,15 +267,17 @@ void Session::controllerCreated(ICoreWebView2Controller* controller) {
                              }
                          },
                      .filesDropped =
-                         [this](std::vector<std::string> paths) { dropped(std::move(paths)); }},
+                         [this](std::vector<std::string> paths) { dropped(std::move(paths)); },
+                     .clicked = [this](std::string link) { outside_.clicked(std::move(link)); },
+                     .clickSecret = clickSecret_},
                     [this](const std::string& json) { post(json); });
                 return S_OK;
             }),
         &token);
     view_->add_NavigationStarting(
         NavigationStarting::make(
-            [](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
-                return judgeNavigationStarting(args, openExternally);
+            [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+                return judgeNavigationStarting(args, outside_);
             }),
         &token);
     view_->add_NewWindowRequested(
@@ -282,7 +288,7 @@ void Session::controllerCreated(ICoreWebView2Controller* controller) {
                     [this](const std::string& address) {
                         view_->Navigate(services::wideFromUtf8(address).c_str());
                     },
-                    openExternally);
+                    outside_);
             }),
         &token);
     view_->add_NavigationCompleted(
@@ -449,12 +455,9 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     }
 
     Session session(profile, store);
-    // The program still starts: the pages work, only nothing they keep lasts.
-    session.unusableProfile = services::profileFolderProblem(profile);
-    if (!session.unusableProfile && lock.state() == ProfileLock::State::Unavailable) {
-        session.unusableProfile = "the profile cannot be locked (" + lock.problem() +
-                                  "); settings and the draft will not be kept";
-    }
+    session.unusableProfile = unusableProfile(
+        profile, lock.state() == ProfileLock::State::Unavailable ? std::optional(lock.problem())
+                                                                 : std::nullopt);
     if (session.unusableProfile) {
         std::cerr << "markhaven: " << *session.unusableProfile << std::endl;
     }

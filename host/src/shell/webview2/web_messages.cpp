@@ -1,6 +1,14 @@
 #include "shell/webview2/web_messages.hpp"
 
+// windows.h first, whose types bcrypt.h uses.
+// clang-format off
+#include <windows.h>
+#include <bcrypt.h>
+// clang-format on
+
+#include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "services/page_contracts.hpp"
 #include "services/wide_text_windows.hpp"
@@ -45,14 +53,48 @@ std::vector<std::string> droppedPaths(ICoreWebView2WebMessageReceivedEventArgs* 
     return paths;
 }
 
+// The report of a click, if `message` is one the click script made.
+std::optional<std::string> clickedLink(const json& message, const std::string& secret) {
+    if (!message.is_string() || secret.empty()) {
+        return std::nullopt;
+    }
+    const json report = json::parse(message.get<std::string>(), nullptr, false);
+    if (!report.is_object() || !report.contains("clicked") || !report["clicked"].is_string() ||
+        report.value("secret", json()) != secret) {
+        return std::nullopt;
+    }
+    return report["clicked"].get<std::string>();
+}
+
+std::wstring withPlaceholder(std::wstring script, std::wstring_view placeholder,
+                             std::string_view value) {
+    script.replace(script.find(placeholder), placeholder.size(), services::wideFromUtf8(value));
+    return script;
+}
+
 }  // namespace
 
 std::wstring pageBridgeScript() {
-    std::wstring script = kPageBridge;
-    const std::wstring placeholder = L"__CHANNEL__";
-    script.replace(script.find(placeholder), placeholder.size(),
-                   services::wideFromUtf8(contracts::channelName));
-    return script;
+    return withPlaceholder(kPageBridge, L"__CHANNEL__", contracts::channelName);
+}
+
+std::string newClickSecret() {
+    std::array<UCHAR, 16> random{};
+    if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, random.data(), random.size(),
+                                        BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
+        return {};  // no secret: no report is heard, and no link leaves
+    }
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string secret;
+    for (const UCHAR byte : random) {
+        secret += kDigits[byte >> 4];
+        secret += kDigits[byte & 0xf];
+    }
+    return secret;
+}
+
+std::wstring clickReportScript(std::string_view secret) {
+    return withPlaceholder(kClickReport, L"__CLICK_SECRET__", secret);
 }
 
 void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const MessageRoutes& routes,
@@ -63,10 +105,16 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
         return;
     }
     const json message = json::parse(services::utf8FromWide(text.get()), nullptr, false);
+    const bool ownPage = isLocalAddress(services::utf8FromWide(source.get()));
+    if (const auto link = clickedLink(message, routes.clickSecret)) {
+        if (ownPage && routes.clicked) {
+            routes.clicked(*link);
+        }
+        return;
+    }
     if (!message.is_object()) {
         return;
     }
-    const bool ownPage = isLocalAddress(services::utf8FromWide(source.get()));
     if (message.contains("id")) {
         const json id = message["id"];
         if (!ownPage) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WebView2.h"
@@ -13,10 +14,15 @@ namespace markhaven::shell::webview2 {
 // {"id": n, "request": "<request JSON text>"} for a request,
 // {"exported": true|false} when the export offered at closing has ended, and
 // {"dropped": true} with the files dropped on the page as additional objects.
+// The click report (clickReportScript) posts the text
+// {"clicked": "<link or empty>", "secret": "<clickSecret>"}; a report without
+// the session's secret is not the script's, and is ignored.
 struct MessageRoutes {
     std::function<void(std::string requestText, services::Responder responder)> request;
     std::function<void(bool exported)> exportFinished;
     std::function<void(std::vector<std::string> paths)> filesDropped;
+    std::function<void(std::string link)> clicked;
+    std::string clickSecret;
 };
 
 // Sends JSON text to the page, which receives it as a message event.
@@ -34,5 +40,12 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
 // carried over chrome.webview; and files dropped on the page, handed to the
 // host rather than opened.
 std::wstring pageBridgeScript();
+
+// A new secret for one session's click reports: 128 random bits, as hex.
+std::string newClickSecret();
+
+// The script installed into every document before its own scripts that
+// reports the user's own clicks with `secret` (see click_report.js).
+std::wstring clickReportScript(std::string_view secret);
 
 }  // namespace markhaven::shell::webview2
