@@ -1,17 +1,17 @@
 // Benchmark: time from Enter to the ranking table and the statistic rows being
 // updated, at the 100th, 1,000th, 10,000th and 50,000th entry, in headless
 // Chromium and in the real program (WebKitGTK, driven through WebKit's
-// WebDriver); and the web process's memory after 10,000 entries in the real
-// program. Run after the site and host builds:
-//   node bench/entry.js [chromium|webkit|memory]
+// WebDriver); and the web process's memory after 10,000 entries, and after
+// corrections, in the real program. Run after the site and host builds:
+//   node bench/entry.js [chromium|webkit|memory [runs]]
 //
 // Everything goes through the score page's own input box, as a user works it:
 // the list is filled by pasting lines into the box, as from a spreadsheet's
-// column, and the notification each paste leaves is closed, the way it goes
-// when it expires; the measured entries are then typed and entered with a
-// real Enter key. Each timed entry has the highest score so far, so it
-// lands in the first row of the table, which the timing waits for. A few timed
-// entries before the Nth warm the path up; a few after it show the spread.
+// column, and the notification each paste leaves is closed with Escape; the
+// measured entries are then typed and entered with a real Enter key. Each
+// timed entry has the highest score so far, so it lands in the first row of
+// the table, which the timing waits for. A few timed entries before the Nth
+// warm the path up; a few after it show the spread.
 //
 // Per entry the page records, from the key event's time stamp:
 // - task: the end of the task in which the first row and the statistics are
@@ -23,12 +23,22 @@
 //   callbacks run); when that is more than 16.7 ms after the key, the page was
 //   still busy at the display's next refresh, and a 60 Hz display missed it.
 //
-// Memory: the web process's PSS on the empty score page, and after 10,000
-// entries of which the first 9,990 are filled in batches of ten (so at most
-// ten notifications live at once, their close as on expiry) and the last ten
-// are typed one every 1.5 s, so the notifications stand as a user at that
-// pace sees them (the kit's notifications last 4.5 s); and once more after
-// 20 s without input.
+// Memory: the web process's PSS over an empty score page, in several runs,
+// each in a fresh program and home, with every run's figures and the median.
+// A reading is taken once the process has settled: the page idle, and three
+// readings a second apart within 1 MiB of each other. Per run:
+// - entries: 10,000 entries, of which the first 9,990 are filled in batches
+//   of ten (so at most ten notifications live at once, closed with Escape)
+//   and the last ten are typed one every 1.5 s, so the notifications
+//   stand as a user at that pace sees them (the kit's notifications last
+//   4.5 s); read at once ("at once") and settled;
+// - corrections: then 2,000 corrections of a score through the table's own
+//   editor (Home and Enter on the table, the new score, Enter), each followed
+//   by Ctrl+Z, settled again. Goal for both: at most +40 MB (38.1 MiB).
+// The web view's optimising compiler (FTL) now and then crashes a JIT worker
+// of the web process in these long runs (a segfault in the kernel's log; the
+// driver then loses its session): JSC_useFTLJIT=false in the environment
+// turns it off for a run.
 import { loadavg } from 'node:os'
 import { readFileSync } from 'node:fs'
 
@@ -45,7 +55,9 @@ const frameBudget = 1000 / 60
 const memoryEntries = 10000
 const humanPaced = 10
 const humanPauseMs = 1500
-const idleMs = 20000
+const corrections = 2000
+const correctionBatch = 20
+const memoryRuns = Number(process.argv[3] ?? 3)
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
 const load = () => loadavg()[0].toFixed(1)
 
@@ -70,12 +82,13 @@ function pasteLines({ first, last }) {
   input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: clipboard, bubbles: true, cancelable: true }))
 }
 
-// Closing the newest first spares the others from moving up one by one.
+// Escape closes every card, as a teacher clears the corner; a closing card
+// fades for a moment and no longer counts.
 function closeNotifications() {
-  for (const button of [...document.querySelectorAll('.el-notification__closeBtn')].reverse()) button.click()
+  document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))
 }
 
-const notificationCount = () => document.querySelectorAll('.el-notification').length
+const notificationCount = () => document.querySelectorAll('.el-notification:not(.el-notification-fade-leave-active)').length
 
 // Puts the line in the box, as typed, and the focus on it, for the Enter key.
 function typeLine(line) {
@@ -227,32 +240,92 @@ async function timeEntries(engine) {
   if (engine.problems().length > 0) console.log('console errors:', engine.problems())
 }
 
+// In the page: corrects the first row's score through the table's editor as
+// the keys do it (Home and Enter on the table open the editor, Enter keeps
+// the score), then undoes it with Ctrl+Z, `count` times.
+async function correctAndUndo({ count, score }) {
+  const table = document.querySelector('.ranking-table')
+  const key = (target, init) => target.dispatchEvent(new KeyboardEvent('keydown', { bubbles: true, cancelable: true, ...init }))
+  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve))
+  for (let done = 0; done < count; done++) {
+    table.focus()
+    key(table, { key: 'Home' })
+    key(table, { key: 'Enter' })
+    let editor = null
+    while (!(editor = document.querySelector('.score-editor'))) await frame()
+    editor.value = String(score + (done % 7))
+    editor.dispatchEvent(new Event('input', { bubbles: true }))
+    key(editor, { key: 'Enter' })
+    await frame()
+    if (document.querySelector('.score-editor')) throw new Error('the editor refused the score')
+    key(document.activeElement ?? document.body, { key: 'z', ctrlKey: true })
+    await frame()
+  }
+}
+
 function pssKilobytes(pid) {
   return Number(/^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1])
 }
 
-async function measureMemory(engine) {
-  console.log(`\n${engine.name}: web process PSS; load average at start ${load()}`)
-  await sleep(3000)
-  const empty = pssKilobytes(engine.webProcess())
+// The PSS once three readings a second apart lie within 1 MiB, after the
+// page has been left alone for a while (the web process gives freed memory
+// back on its own memory-pressure timer).
+async function settledPss(engine) {
+  await sleep(5000)
+  const readings = []
+  for (;;) {
+    readings.push(pssKilobytes(engine.webProcess()))
+    const last = readings.slice(-3)
+    if (last.length === 3 && Math.max(...last) - Math.min(...last) <= 1024) return last.at(-1)
+    await sleep(1000)
+  }
+}
+
+const mib = (kilobytes) => (kilobytes / 1024).toFixed(1)
+const growth = (kilobytes) => `${kilobytes >= 0 ? '+' : ''}${mib(kilobytes)}`
+
+async function memoryRun(engine) {
+  const empty = await settledPss(engine)
   await fill(engine, 1, memoryEntries - humanPaced + 1, humanPaced)
   for (let number = memoryEntries - humanPaced + 1; number <= memoryEntries; number++) {
     await engine.run(typeLine, `${number} ${number % 101}`)
     await engine.pressEnter()
     await sleep(humanPauseMs)
   }
-  const live = await engine.run(notificationCount)
-  const full = pssKilobytes(engine.webProcess())
+  const atOnce = pssKilobytes(engine.webProcess())
+  await closeAll(engine)
+  const entries = await settledPss(engine)
+  const entriesLoad = load()
+  for (let done = 0; done < corrections; done += correctionBatch) {
+    await engine.run(correctAndUndo, { count: correctionBatch, score: 50 })
+    await closeAll(engine)
+  }
+  const corrected = await settledPss(engine)
+  return { empty, atOnce: atOnce - empty, entries: entries - empty, corrected: corrected - empty, entriesLoad, load: load() }
+}
+
+async function measureMemory() {
+  console.log(`\nMarkhaven (WebKitGTK): web process PSS in MiB, ${memoryRuns} runs; load average at start ${load()}`)
+  console.log(`  run  empty   ${memoryEntries} entries: at once  settled   +${corrections} corrections and undos`)
+  const runs = []
+  for (let run = 1; run <= memoryRuns; run++) {
+    const engine = await webkitEngine()
+    try {
+      const figures = await memoryRun(engine)
+      runs.push(figures)
+      console.log(
+        `  ${String(run).padStart(3)}  ${mib(figures.empty).padStart(6)}   ${growth(figures.atOnce).padStart(15)}  ${growth(figures.entries).padStart(7)} (load ${figures.entriesLoad})` +
+          `   ${growth(figures.corrected).padStart(7)} (load ${figures.load})`
+      )
+    } finally {
+      await engine.close()
+    }
+  }
+  const middle = (key) => median(runs.map((figures) => figures[key]))
   console.log(
-    `empty score page ${(empty / 1024).toFixed(1)} MiB; after ${memoryEntries} entries ${(full / 1024).toFixed(1)} MiB ` +
-      `with ${live} notifications showing: +${((full - empty) / 1024).toFixed(1)} MiB (goal: at most +40 MB) (load ${load()})`
+    `  median ${mib(middle('empty')).padStart(5)}   ${growth(middle('atOnce')).padStart(15)}  ${growth(middle('entries')).padStart(7)}` +
+      `              ${growth(middle('corrected')).padStart(7)}   (goal: at most +38.1 MiB = 40 MB)`
   )
-  // The web process hands freed memory back when its memory-pressure check
-  // (every few seconds) runs: the figure after a pause shows how much of the
-  // growth was garbage not yet given back rather than memory still held.
-  await sleep(idleMs)
-  const idle = pssKilobytes(engine.webProcess())
-  console.log(`after ${idleMs / 1000} s without input: +${((idle - empty) / 1024).toFixed(1)} MiB (load ${load()})`)
 }
 
 // Which parts to run: all by default, or one of "chromium", "webkit" (its
@@ -261,10 +334,15 @@ const only = process.argv[2]
 const parts = {
   chromium: [chromiumEngine, timeEntries],
   webkit: [webkitEngine, timeEntries],
-  memory: [webkitEngine, measureMemory]
+  memory: [null, measureMemory]
 }
 for (const [name, [startEngine, measure]] of Object.entries(parts)) {
   if (only && only !== name) continue
+  // The memory runs start a fresh program each.
+  if (!startEngine) {
+    await measure()
+    continue
+  }
   const engine = await startEngine()
   try {
     await measure(engine)

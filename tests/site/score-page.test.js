@@ -3,6 +3,7 @@ import assert from 'node:assert/strict'
 import { createScorePage } from '../../.vitepress/theme/composables/useScorePage.js'
 import { createScoreSession } from '../../.vitepress/theme/logic/score-session.js'
 import { createLineHistory } from '../../.vitepress/theme/logic/line-history.js'
+import { applyDraftChanges } from '../support/draft-changes.js'
 
 const tick = () => new Promise((resolve) => setImmediate(resolve))
 const utf8 = (text) => new TextEncoder().encode(text)
@@ -36,6 +37,13 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
       host.failIf('keepDraft')
       host.keeps++
       host.draft = kept
+      return null
+    },
+    // Changes count as keeps: the draft is the same whichever way it came.
+    async changeDraft({ changes, changedAt, exported }) {
+      host.failIf('keepDraft')
+      host.keeps++
+      host.draft = { records: applyDraftChanges(host.draft.records, changes), changedAt, exported }
       return null
     },
     async discardDraft() {

@@ -2,6 +2,7 @@ import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { createScoreSession, rankPosition, mergeRanked, replacingInSlices } from '../../.vitepress/theme/logic/score-session.js'
 import { byScoreDescending } from '../../.vitepress/theme/logic/ranking.js'
+import { applyDraftChanges } from '../support/draft-changes.js'
 
 const pairs = (session) => session.records.map(({ number, score }) => [number, score])
 const record = (number, score) => ({ number, score })
@@ -191,6 +192,39 @@ describe('what is left to export and the draft', () => {
     session.markExported()
     assert.equal(session.draft().exported, true)
     assert.equal(session.draft().changedAt, 1765000000005)
+  })
+
+  test("the draft's changes since the last take lead from the draft then to the draft now", () => {
+    const session = sessionWith([
+      [1, 80],
+      [2, 70],
+      [3, 90]
+    ])
+    let draft = session.draft().records
+    session.takeDraftChanges()
+    const steps = [
+      ['an entry', () => session.add(record(4, 75))],
+      ['a correction that moves the record', () => session.correct(3, 60)],
+      ['a correction in place', () => session.correct(2, 72)],
+      ['a removal', () => session.remove(1)],
+      ['undo and redo', () => (session.undo(), session.undo(), session.redo())],
+      ['nothing', () => {}]
+    ]
+    for (const [name, step] of steps) {
+      step()
+      draft = applyDraftChanges(draft, session.takeDraftChanges())
+      assert.deepEqual(draft, session.draft().records, name)
+    }
+    assert.deepEqual(session.takeDraftChanges(), [], 'taken once')
+    const whole = [
+      ['a paste', () => session.addSeveral([record(9, 50)])],
+      ['an export', () => session.orderForExport()],
+      ['the change after an export, ranked again', () => session.add(record(10, 99))]
+    ]
+    for (const [name, step] of whole) {
+      step()
+      assert.equal(session.takeDraftChanges(), null, name)
+    }
   })
 
   test('an empty list has nothing left to export', () => {

@@ -28,6 +28,12 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
       window.hostDraft = draft
       return null
     },
+    'Draft/change': ({ changes, changedAt, exported }) => {
+      const records = [...window.hostDraft.records]
+      for (const [at, removed, inserted] of changes) records.splice(at, removed, ...inserted)
+      window.hostDraft = { records, changedAt, exported }
+      return null
+    },
     'Draft/discard': () => {
       window.hostDraft = null
       return null

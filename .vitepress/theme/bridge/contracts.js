@@ -15,6 +15,8 @@ export const readFileCommand = 'readFile'
 export const draftModule = 'Draft'
 export const loadDraftCommand = 'load'
 export const keepDraftCommand = 'keep'
+// What changed since the draft kept last, in place of the whole list.
+export const changeDraftCommand = 'change'
 export const discardDraftCommand = 'discard'
 // Keeps the current draft aside, as an unreadable one is, for the next start to offer.
 export const setAsideDraftCommand = 'setAside'

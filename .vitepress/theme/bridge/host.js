@@ -107,6 +107,11 @@ export async function keepDraft(draft) {
   return JSON.parse(await postText(contracts.draftModule, contracts.keepDraftCommand, `{"draft":${await jsonOfManyRecords(draft)}}`))
 }
 
+// What changed since the draft kept last: { version, changes, changedAt, exported }.
+export function changeDraft(change) {
+  return callHost(contracts.draftModule, contracts.changeDraftCommand, change)
+}
+
 export function discardDraft() {
   return callHost(contracts.draftModule, contracts.discardDraftCommand, {})
 }

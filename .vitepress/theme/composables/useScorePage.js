@@ -6,6 +6,7 @@
 //   history   the entered lines, for Up and Down (logic/line-history.js)
 //   entry     the entry box: its `text` (read and written) and `focus()`
 //   host      the bridge to the host: available(), loadDraft(), keepDraft(draft),
+//             changeDraft({ version, changes, changedAt, exported }),
 //             discardDraft(), openDialog(options), readFile(path),
 //             chooseExportPath(), writeScores(path, records)
 //   notify    (title, kind, message) shows a card
@@ -341,8 +342,13 @@ export function createScorePage({
   function startKeeping() {
     keeper = createDraftKeeper({
       keep: async (draft) => host.keepDraft(await draft),
-      // The list as it is now; a long one's texts are written between frames.
-      draftNow: () => runInSlices(session.draftInSlices(), { pause }),
+      keepChanges: host.changeDraft,
+      list: {
+        // The whole list as it is now; a long one's texts are written between frames.
+        draft: () => runInSlices(session.draftInSlices(), { pause }),
+        draftMembers: () => session.draftMembers(),
+        takeDraftChanges: () => session.takeDraftChanges()
+      },
       schedule,
       onFailure: (failure) => notify(texts.draftFailed, 'error', failure)
     })

@@ -1,9 +1,16 @@
 // Keeps the score list's draft with the host without holding up the teacher:
-// changes only mark the draft stale, and the draft is built and sent later
-// (`schedule`, e.g. after the next frame). At most one keep is in flight; the
-// changes made meanwhile go in one more keep of the latest list when it is
-// answered.
-export function createDraftKeeper({ keep, draftNow, schedule, onFailure }) {
+// changes only mark the draft stale, and the draft is sent later (`schedule`,
+// e.g. after the next frame). At most one keep is in flight; the changes made
+// meanwhile go in one more keep of the latest list when it is answered.
+//
+// Once the host holds the draft this keeper sent, a keep sends only the
+// splices made since (`keepChanges`): the whole list of a school year after
+// every entry, or any copy of it made for each keep, piles up in the web
+// view's memory. The whole draft goes (`keep`) first, after a failure or a
+// refusal, and when the list was replaced or reordered.
+//   list  the session: draft(), draftMembers() (changedAt and exported) and
+//         takeDraftChanges() (the splices since it was last called, or null)
+export function createDraftKeeper({ keep, keepChanges, list, schedule, onFailure }) {
   let changes = 0
   let kept = 0
   let sending = false
@@ -11,6 +18,10 @@ export function createDraftKeeper({ keep, draftNow, schedule, onFailure }) {
   // Failures are reported once until a keep succeeds again.
   let failing = false
   const waiters = []
+  // Whether the host holds the draft this keeper kept last, and its version
+  // there: 0 for a whole keep, one more for each set of changes.
+  let holding = false
+  let version = 0
 
   function settle(upTo, failure) {
     for (const waiter of [...waiters]) {
@@ -21,13 +32,37 @@ export function createDraftKeeper({ keep, draftNow, schedule, onFailure }) {
     }
   }
 
+  // A host that holds another draft (it was discarded, or a keep failed)
+  // refuses the changes; the whole draft then goes. The changes are taken
+  // with the draft they lead to, in one go, so that none is sent twice.
+  async function keepLatest() {
+    const changes = list.takeDraftChanges()
+    if (holding && changes) {
+      holding = false
+      const changed = await keepChanges({ version: version + 1, changes, ...list.draftMembers() }).then(
+        () => true,
+        () => false
+      )
+      if (changed) {
+        holding = true
+        version++
+        return
+      }
+    }
+    holding = false
+    list.takeDraftChanges()
+    await keep(list.draft())
+    holding = true
+    version = 0
+  }
+
   async function send() {
     scheduled = false
     if (sending || kept === changes) return
     sending = true
     const target = changes
     try {
-      await keep(draftNow())
+      await keepLatest()
       kept = target
       failing = false
       settle(target)

@@ -9,6 +9,8 @@ import { finished } from './slices.js'
 // Enough to walk back through a whole lesson's slips; each step holds at most
 // two copies of the list, so memory stays bounded for long lists.
 const historyLimit = 100
+// Beyond this many splices since the draft was kept, the whole draft is sent.
+const spliceLimit = 1000
 
 // Where a record with this score ranks: after every record with the same or a
 // higher score, as if appended to the list and stably sorted.
@@ -40,6 +42,11 @@ export function mergeRanked(ranked, added) {
 // with the sign of negative zero kept.
 export function numberText(value) {
   return Object.is(value, -0) ? '-0' : String(value)
+}
+
+// A record as the draft keeps it: [number, score].
+function draftPair({ number, score }) {
+  return [numberText(number), numberText(score)]
 }
 
 // The records of a kept draft, as far as they can be read (the host checks
@@ -96,18 +103,29 @@ export function createScoreSession({ now = Date.now } = {}) {
   let unexported = false
   let changedAt = null
   const listeners = new Set()
+  // The splices made to the list since the draft keeper last took them, as
+  // the draft holds records; null once the list was replaced or reordered.
+  let spliced = []
 
   function tell(reason, change) {
     for (const listener of listeners) listener(reason, change)
+  }
+
+  function noteSplice(at, removed, inserted) {
+    if (spliced === null) return
+    if (spliced.length < spliceLimit) spliced.push([at, removed, inserted.map(draftPair)])
+    else spliced = null
   }
 
   function rankAgain() {
     if (ranked) return
     records = byScoreDescending(records)
     ranked = true
+    spliced = null
   }
 
   function setRecords(list, index = new Map(list.map((record) => [record.number, record]))) {
+    spliced = null
     records = list
     students = index
   }
@@ -115,6 +133,7 @@ export function createScoreSession({ now = Date.now } = {}) {
   function removeRecord(record, at) {
     const index = records[at] === record ? at : records.indexOf(record)
     records.splice(index, 1)
+    noteSplice(index, 1, [])
     students.delete(record.number)
     return index
   }
@@ -129,6 +148,7 @@ export function createScoreSession({ now = Date.now } = {}) {
       (at === records.length || records[at].score <= record.score)
     const index = fits ? at : rankPosition(records, record.score)
     records.splice(index, 0, record)
+    noteSplice(index, 0, [record])
     students.set(record.number, record)
     return index
   }
@@ -300,6 +320,7 @@ export function createScoreSession({ now = Date.now } = {}) {
     orderForExport() {
       records = byNumberAscending(records)
       ranked = false
+      spliced = null
       tell('order')
     },
 
@@ -317,15 +338,28 @@ export function createScoreSession({ now = Date.now } = {}) {
     // records at a time (the list may change meanwhile; the records never do).
     draftInSlices(step = 5000) {
       const list = records.slice()
-      const draft = { records: [], changedAt: changedAt ?? now(), exported: !unexported || list.length === 0 }
+      const draft = { records: [], ...session.draftMembers() }
       return (function* () {
         for (let at = 0; at < list.length; at++) {
-          const { number, score } = list[at]
-          draft.records.push([numberText(number), numberText(score)])
+          draft.records.push(draftPair(list[at]))
           if (at % step === step - 1) yield at / list.length
         }
         return draft
       })()
+    },
+
+    draftMembers() {
+      return { changedAt: changedAt ?? now(), exported: !unexported || records.length === 0 }
+    },
+
+    // The changes since the last call, as splices [at, removed, inserted] of
+    // the draft's records (each at an index of the list as the splices before
+    // it left it), so that the draft keeper sends a few records rather than
+    // the whole list; null when the whole list was replaced or reordered.
+    takeDraftChanges() {
+      const taken = spliced
+      spliced = []
+      return taken
     }
   }
 

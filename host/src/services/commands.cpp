@@ -199,6 +199,7 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::fileModule, contracts::readFileCommand, readFileCommand);
     // The score page's draft, in its one place in the profile folder.
     bind(contracts::draftModule, contracts::keepDraftCommand, keepDraftCommand);
+    bind(contracts::draftModule, contracts::changeDraftCommand, changeDraftCommand);
     bind(contracts::draftModule, contracts::loadDraftCommand, loadDraftCommand);
     bind(contracts::draftModule, contracts::discardDraftCommand, discardDraftCommand);
     bind(contracts::draftModule, contracts::setAsideDraftCommand, setAsideDraftCommand);

@@ -9,6 +9,7 @@
 #include "services/binder.hpp"
 #include "services/draft_status.hpp"
 #include "services/draft_store.hpp"
+#include "services/kept_draft.hpp"
 #include "services/open_dialog.hpp"
 #include "services/read_queue.hpp"
 #include "services/responder.hpp"
@@ -36,6 +37,8 @@ struct Services {
     std::optional<std::string> profileProblem = std::nullopt;
     // Where a file written in place has its old bytes kept meanwhile; none when empty.
     std::string journalFolder = {};
+    // The records of the draft kept last, which the page's changes apply to.
+    std::shared_ptr<KeptDraft> keptDraft = std::make_shared<KeptDraft>();
 };
 
 // Binds every request the pages may make to its command, working on
@@ -54,6 +57,7 @@ void readFileCommand(Services& services, const nlohmann::json& args, Responder& 
 // The draft's requests (draft_commands.cpp). None takes a path: the draft has
 // one place, in the profile folder.
 void keepDraftCommand(Services& services, nlohmann::json args, Responder& responder);
+void changeDraftCommand(Services& services, nlohmann::json args, Responder& responder);
 void loadDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void discardDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void setAsideDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);

@@ -1,7 +1,10 @@
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/arguments.hpp"
 #include "services/commands.hpp"
@@ -32,6 +35,52 @@ std::string withNotKept(std::string draftText, const std::optional<std::string>&
     return draftText;
 }
 
+std::uint64_t readVersion(const json& args) {
+    const auto version = args.find("version");
+    if (version == args.end() || version->is_null()) {
+        throw BadRequest("missing argument: version");
+    }
+    if (!version->is_number_unsigned() || version->get<std::uint64_t>() == 0) {
+        throw BadRequest("argument version must be a whole number from 1");
+    }
+    return version->get<std::uint64_t>();
+}
+
+// Each change is [at, removed, [[number, score], …]]; the pairs are checked
+// with the draft's own rules on the worker.
+std::vector<DraftSplice> readSplices(const json& args) {
+    const json& changes = readArray(args, "changes");
+    std::vector<DraftSplice> splices;
+    splices.reserve(changes.size());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const json& change = changes[i];
+        if (!change.is_array() || change.size() != 3 || !change[0].is_number_unsigned() ||
+            !change[1].is_number_unsigned() || !change[2].is_array()) {
+            throw BadRequest("argument changes[" + std::to_string(i) +
+                             "] must be [at, removed, [[number, score], …]]");
+        }
+        splices.push_back({change[0].get<std::size_t>(), change[1].get<std::size_t>(), change[2]});
+    }
+    return splices;
+}
+
+// What keeps the changes from making a draft: the pairs each brings, with the
+// request's changedAt and exported, must be a draft's.
+std::optional<std::string> changesProblem(json draft, const std::vector<DraftSplice>& splices) {
+    const std::string records(contracts::draftRecordsMember);
+    draft[records] = json::array();
+    if (auto problem = draftProblem(draft)) {
+        return problem;
+    }
+    for (std::size_t i = 0; i < splices.size(); ++i) {
+        draft[records] = splices[i].inserted;
+        if (auto problem = draftProblem(draft)) {
+            return "change " + std::to_string(i) + ": " + *problem;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // A draft of a whole school year is checked and written on a worker thread:
@@ -48,7 +97,8 @@ void keepDraftCommand(Services& services, json args, Responder& responder) {
     auto kept = std::make_shared<Kept>();
     const std::uint64_t change = services.draftStore.nextChange();
     services.background.run(
-        [&store = services.draftStore, change, args = std::move(args), kept] {
+        [&store = services.draftStore, lastKept = services.keptDraft, change,
+         args = std::move(args), kept] {
             const json& draft = args.at("draft");
             kept->problem = draftProblem(draft);
             if (kept->problem) {
@@ -56,11 +106,62 @@ void keepDraftCommand(Services& services, json args, Responder& responder) {
             }
             kept->unexported = !draft.at(contracts::draftRecordsMember).empty() &&
                                !draft.at(contracts::draftExportedMember).get<bool>();
+            lastKept->kept(change, draft.at(contracts::draftRecordsMember));
             kept->failure = store.keep(change, draftText(draft));
         },
         [waiting, kept, change, &status = services.draftStatus] {
             if (kept->problem) {
                 waiting->fail("the draft is not valid: " + *kept->problem);
+                return;
+            }
+            status.kept(change, !kept->unexported, kept->unexported);
+            if (kept->failure) {
+                waiting->fail(std::move(*kept->failure));
+            } else {
+                waiting->succeed(nullptr);
+            }
+        });
+}
+
+// What changed since the draft kept last, in place of the whole list: the
+// host applies it to the records it holds and writes the whole draft, as a
+// keep does. Changes that do not follow the draft kept last fail, and the page
+// keeps the whole draft instead.
+void changeDraftCommand(Services& services, json args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"version", "changes", "changedAt", "exported"});
+    const std::uint64_t version = readVersion(args);
+    std::vector<DraftSplice> splices = readSplices(args);
+    args.erase("version");
+    args.erase("changes");
+    struct Kept {
+        // Why the changes were not applied: not a draft's, or not following.
+        std::optional<std::string> refused;
+        std::optional<std::string> failure;
+        bool unexported = false;
+    };
+    auto waiting = std::make_shared<Responder>(std::move(responder));
+    auto kept = std::make_shared<Kept>();
+    const std::uint64_t change = services.draftStore.nextChange();
+    services.background.run(
+        [&store = services.draftStore, lastKept = services.keptDraft, change, version,
+         splices = std::move(splices), draft = std::move(args), kept]() mutable {
+            if (auto problem = changesProblem(draft, splices)) {
+                kept->refused = "the draft is not valid: " + *problem;
+                return;
+            }
+            KeptDraft::Applied applied = lastKept->apply(change, version, splices);
+            if (!applied.records) {
+                kept->refused = std::move(applied.failure);
+                return;
+            }
+            draft[std::string(contracts::draftRecordsMember)] = std::move(*applied.records);
+            kept->unexported = !draft.at(contracts::draftRecordsMember).empty() &&
+                               !draft.at(contracts::draftExportedMember).get<bool>();
+            kept->failure = store.keep(change, draftText(draft));
+        },
+        [waiting, kept, change, &status = services.draftStatus] {
+            if (kept->refused) {
+                waiting->fail(std::move(*kept->refused));
                 return;
             }
             status.kept(change, !kept->unexported, kept->unexported);
@@ -96,6 +197,7 @@ void discardDraftCommand(Services& services, const json& args, Responder& respon
     refuseArgumentsBeyond(args, {});
     const std::uint64_t change = services.draftStore.nextChange();
     services.draftStatus.discarded(change);
+    services.keptDraft->forget(change);
     answerAfter(
         services.background,
         [&store = services.draftStore, change] { return store.discard(change); }, responder);
@@ -103,12 +205,11 @@ void discardDraftCommand(Services& services, const json& args, Responder& respon
 
 void setAsideDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
+    const std::uint64_t change = services.draftStore.nextChange();
+    services.keptDraft->forget(change);
     answerAfter(
         services.background,
-        [&store = services.draftStore, change = services.draftStore.nextChange()] {
-            return store.keepAside(change);
-        },
-        responder);
+        [&store = services.draftStore, change] { return store.keepAside(change); }, responder);
 }
 
 }  // namespace markhaven::services

@@ -20,6 +20,9 @@ inline constexpr std::string_view writeFileCommand = "writeFile";
 inline constexpr std::string_view readFileCommand = "readFile";
 inline constexpr std::string_view draftModule = "Draft";
 inline constexpr std::string_view keepDraftCommand = "keep";
+// What changed since the draft kept last: { version, changes: [[at, removed,
+// [[number, score], …]], …], changedAt, exported }.
+inline constexpr std::string_view changeDraftCommand = "change";
 inline constexpr std::string_view loadDraftCommand = "load";
 inline constexpr std::string_view discardDraftCommand = "discard";
 // Called before the page replaces its list with an opened file's (替换), or

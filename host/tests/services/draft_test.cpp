@@ -253,6 +253,93 @@ TEST_F(DraftTest, DiscardRemovesTheDraft) {
     expectResult(R"({"module":"Draft","command":"discard"})", "null");
 }
 
+std::string changeRequest(int version, const std::string& changes, bool exported = false) {
+    return request("change", R"({"version":)" + std::to_string(version) + R"(,"changes":)" +
+                                 changes + R"(,"changedAt":2,"exported":)" +
+                                 (exported ? "true" : "false") + "}");
+}
+
+// The page sends what changed since the draft kept last; the file is the
+// whole draft, as a keep writes it.
+TEST_F(DraftTest, ChangesApplyToTheDraftKeptLastAndTheWholeDraftIsWritten) {
+    const std::string notFollowing = "the changes do not follow the draft kept last";
+    expectFailure(changeRequest(1, "[]"), notFollowing);
+    EXPECT_FALSE(fs::exists(draftFile_));
+
+    expectResult(keepRequest(kDraft), "null");
+    expectResult(changeRequest(1, R"([[1,1,[["5","70"]]],[3,0,[["9","60"],["8","50"]]]])"), "null");
+    const std::string changed =
+        R"({"records":[["3","85.5"],["5","70"],["7","1e+21"],["9","60"],["8","50"]],)"
+        R"("changedAt":2,"exported":false})"
+        "\n";
+    EXPECT_EQ(contentsOf(draftFile_), changed);
+    EXPECT_TRUE(status_.unexported());
+
+    // Changes that do not follow, or do not fit, leave the draft as it was.
+    expectFailure(changeRequest(1, R"([[0,1,[]]])"), notFollowing);
+    expectFailure(changeRequest(3, R"([[0,1,[]]])"), notFollowing);
+    expectFailure(changeRequest(2, R"([[0,1,[]],[4,1,[]]])"),
+                  "change 1 does not fit the draft kept last");
+    expectFailure(changeRequest(2, R"([[6,0,[]]])"), "change 0 does not fit the draft kept last");
+    EXPECT_EQ(contentsOf(draftFile_), changed);
+
+    expectResult(changeRequest(2, R"([[0,5,[]]])", true), "null");
+    EXPECT_EQ(contentsOf(draftFile_), R"({"records":[],"changedAt":2,"exported":true})"
+                                      "\n");
+    EXPECT_FALSE(status_.unexported());
+
+    // After a discard or a set-aside only a whole keep is taken.
+    expectResult(request("discard", "{}"), "null");
+    expectFailure(changeRequest(3, "[]"), notFollowing);
+    expectResult(keepRequest(kDraft), "null");
+    expectResult(request("setAside", "{}"), "null");
+    expectFailure(changeRequest(1, "[]"), notFollowing);
+    expectResult(keepRequest(kDraft), "null");
+    expectResult(changeRequest(1, R"([[3,0,[["1","1"]]]])"), "null");
+    expectResult(request("load", "{}"), R"({"records":[["3","85.5"],["12","-0"],["7","1e+21"],)"
+                                        R"(["1","1"]],"changedAt":2,"exported":false})");
+}
+
+TEST_F(DraftTest, RefusesChangesThatAreNotADraftsWithTheReason) {
+    expectResult(keepRequest(kDraft), "null");
+    const std::string shape = "] must be [at, removed, [[number, score], …]]";
+    const struct {
+        std::string request;
+        std::string failure;
+    } cases[] = {
+        {request("change", "{}"), "missing argument: version"},
+        {request("change", R"({"version":0,"changes":[]})"),
+         "argument version must be a whole number from 1"},
+        {request("change", R"({"version":"1","changes":[]})"),
+         "argument version must be a whole number from 1"},
+        {request("change", R"({"version":1.5,"changes":[]})"),
+         "argument version must be a whole number from 1"},
+        {request("change", R"({"version":1})"), "missing argument: changes"},
+        {changeRequest(1, "{}"), "argument changes must be a list"},
+        {changeRequest(1, "[[0,0]]"), "argument changes[0" + shape},
+        {changeRequest(1, R"([[0,0,[]],[-1,0,[]]])"), "argument changes[1" + shape},
+        {changeRequest(1, R"([[0,"1",[]]])"), "argument changes[0" + shape},
+        {changeRequest(1, R"([[0,0,{}]])"), "argument changes[0" + shape},
+        {changeRequest(1, R"([[0,0,[]],[0,0,[["1",""]]]])"),
+         "the draft is not valid: change 1: records[0][1] is empty"},
+        {changeRequest(1, R"([[0,0,[["1"]]]])"),
+         "the draft is not valid: change 0: records[0] must be a pair of texts [number, score]"},
+        {request("change", R"({"version":1,"changes":[],"exported":false})"),
+         "the draft is not valid: changedAt is missing"},
+        {request("change", R"({"version":1,"changes":[],"changedAt":1,"exported":0})"),
+         "the draft is not valid: exported must be true or false"},
+        {request("change", R"({"version":1,"changes":[],"changedAt":1,"exported":false,)"
+                           R"("records":[]})"),
+         "unknown argument: records"},
+    };
+    for (const auto& [text, failure] : cases) {
+        expectFailure(text, failure);
+    }
+    EXPECT_EQ(contentsOf(draftFile_), kDraft + "\n") << "a refused change was written";
+    // No refused change counted as a version.
+    expectResult(changeRequest(1, "[]"), "null");
+}
+
 // What a broken disk, another program or an attacker may leave in the draft's
 // place is refused before it is read, and set aside like any other bad draft.
 TEST_F(DraftTest, ADraftThatCouldHangOrCrashIsSetAsideWithoutBeingReadWhole) {
