@@ -36,6 +36,14 @@ function fileText({ lines, oneLineLength }) {
     : Array.from({ length: Number(lines) }, (_, index) => `${index + 1},${index % 101}`).join('\n')
 }
 
+// The host's reply for a file of this text: the JSON text of its bytes in base64.
+function replyOf(text) {
+  const bytes = new TextEncoder().encode(text)
+  let binary = ''
+  for (let at = 0; at < bytes.length; at += 0x8000) binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000))
+  return JSON.stringify(btoa(binary))
+}
+
 const nameOf = (lines) => (lines === 'one-line' ? 'one 10 MB line' : `${lines} lines`)
 const shownText = (lines) => (lines === 'one-line' ? '打开失败' : `共 ${lines} 人`)
 
@@ -115,7 +123,7 @@ async function openInChromium() {
       await page.addInitScript(standInHost, '/t/big.csv')
       await page.goto(`${server.origin}/start.html`)
       await page.waitForFunction(() => document.getElementById('app')?.__vue_app__ !== undefined)
-      await page.evaluate(`window.benchFileText = JSON.stringify([...new TextEncoder().encode((${fileText})(${JSON.stringify({ lines, oneLineLength })}))])`)
+      await page.evaluate(`window.benchFileText = (${replyOf})((${fileText})(${JSON.stringify({ lines, oneLineLength })}))`)
       const started = await page.evaluate(watchFrames)
       await page.getByRole('button', { name: '打开' }).click()
       await page.getByText(shownText(lines)).waitFor({ timeout: 120000 })
