@@ -82,6 +82,18 @@ function watchFrames() {
   return performance.now()
 }
 
+// In the real program: when the read's reply reached the page, so the gap
+// around it (the web view receiving the whole message) can be named.
+function watchReadReply() {
+  const handlers = Object.getPrototypeOf(window.webkit.messageHandlers.markhaven)
+  const post = handlers.postMessage
+  handlers.postMessage = function (text) {
+    const answer = post.call(this, text)
+    if (text.includes('"command":"readFile"')) answer.then(() => (window.readAnsweredAt = performance.now()))
+    return answer
+  }
+}
+
 // When the file is shown; the frames are watched on for the work that
 // follows, in the real program until the draft has been kept.
 function shownAt() {
@@ -102,16 +114,19 @@ function framesSeen() {
   const gaps = times.slice(1).map((time, index) => [Math.round(times[index] - times[0]), Math.round(time - times[index])])
   gaps.sort((a, b) => b[1] - a[1])
   const longest = gaps.find(([start]) => times[0] + start < window.shownAt)?.[1] ?? 0
-  return { longest, after: Math.round(after), gaps: gaps.slice(0, 3) }
+  const replyIn = times.findIndex((time) => time >= window.readAnsweredAt)
+  const reply = replyIn > 0 ? [Math.round(window.readAnsweredAt - times[0]), Math.round(times[replyIn] - times[replyIn - 1])] : null
+  return { longest, after: Math.round(after), gaps: gaps.slice(0, 3), reply }
 }
 
-function report(lines, { started, finished, longest, after, gaps }, tasks) {
+function report(lines, { started, finished, longest, after, gaps, reply }, tasks) {
   console.log(
     `${nameOf(lines)}: opened in ${Math.round(finished - started)} ms, longest time without a frame ${Math.round(longest)} ms, ` +
       `after it ${after} ms (load ${loadavg()[0].toFixed(1)})`
   )
   if (tasks) console.log(`  longest tasks (ms), the draft's keep included: ${tasks.join(', ')}`)
   console.log(`  longest gaps [from, ms]: ${JSON.stringify(gaps)}`)
+  if (reply) console.log(`  the read's reply reached the page at ${reply[0]} ms, in a gap of ${reply[1]} ms`)
 }
 
 async function openInChromium() {
@@ -153,6 +168,7 @@ async function openInWebKit() {
         await session.navigate('markhaven://localhost/start.html')
         await waitFor(() => session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
         const started = await session.execute(`return (${watchFrames})()`)
+        await session.execute(`(${watchReadReply})()`)
         await session.click(await session.find('.score-open'))
         await openPath(display, '打开文件', file)
         await waitFor(() => session.execute('return document.body.textContent.includes(arguments[0])', [shownText(lines)]), {
