@@ -54,9 +54,10 @@ export async function callHost(module, command, args) {
 // Anything else is refused with a SyntaxError.
 const base64Slice = /^[A-Za-z0-9+/]*$/
 const base64End = /^[A-Za-z0-9+/]*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$/
+const notBytes = () => new SyntaxError("the reply is not a file's bytes")
 export function* bytesOfReplyInSlices(reply, sliceLength = 1 << 20) {
   const length = reply.length - 2
-  if (reply[0] !== '"' || reply.at(-1) !== '"' || length % 4 !== 0) throw new SyntaxError('the reply is not a file\'s bytes')
+  if (reply[0] !== '"' || reply.at(-1) !== '"' || length % 4 !== 0) throw notBytes()
   const padding = reply.endsWith('=="') ? 2 : reply.endsWith('="') ? 1 : 0
   const bytes = new Uint8Array((length / 4) * 3 - padding)
   const step = Math.max(4, sliceLength - (sliceLength % 4))
@@ -67,7 +68,7 @@ export function* bytesOfReplyInSlices(reply, sliceLength = 1 << 20) {
     const chunk = reply.slice(at, Math.min(at + step, length + 1))
     // atob skips white space and padding inside a chunk: the checks keep a
     // reply that is not exactly base64 from being read as other bytes.
-    if (!(last ? base64End : base64Slice).test(chunk)) throw new SyntaxError('the reply is not a file\'s bytes')
+    if (!(last ? base64End : base64Slice).test(chunk)) throw notBytes()
     const binary = atob(chunk)
     for (let index = 0; index < binary.length; index++) bytes[count++] = binary.charCodeAt(index)
   }
