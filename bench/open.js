@@ -36,6 +36,14 @@ function fileText({ lines, oneLineLength }) {
     : Array.from({ length: Number(lines) }, (_, index) => `${index + 1},${index % 101}`).join('\n')
 }
 
+// The host's reply for a file of this text: the JSON text of its bytes in base64.
+function replyOf(text) {
+  const bytes = new TextEncoder().encode(text)
+  let binary = ''
+  for (let at = 0; at < bytes.length; at += 0x8000) binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000))
+  return JSON.stringify(btoa(binary))
+}
+
 const nameOf = (lines) => (lines === 'one-line' ? 'one 10 MB line' : `${lines} lines`)
 const shownText = (lines) => (lines === 'one-line' ? '打开失败' : `共 ${lines} 人`)
 
@@ -74,6 +82,18 @@ function watchFrames() {
   return performance.now()
 }
 
+// In the real program: when the read's reply reached the page, so the gap
+// around it (the web view receiving the whole message) can be named.
+function watchReadReply() {
+  const handlers = Object.getPrototypeOf(window.webkit.messageHandlers.markhaven)
+  const post = handlers.postMessage
+  handlers.postMessage = function (text) {
+    const answer = post.call(this, text)
+    if (text.includes('"command":"readFile"')) answer.then(() => (window.readAnsweredAt = performance.now()))
+    return answer
+  }
+}
+
 // When the file is shown; the frames are watched on for the work that
 // follows, in the real program until the draft has been kept.
 function shownAt() {
@@ -94,16 +114,19 @@ function framesSeen() {
   const gaps = times.slice(1).map((time, index) => [Math.round(times[index] - times[0]), Math.round(time - times[index])])
   gaps.sort((a, b) => b[1] - a[1])
   const longest = gaps.find(([start]) => times[0] + start < window.shownAt)?.[1] ?? 0
-  return { longest, after: Math.round(after), gaps: gaps.slice(0, 3) }
+  const replyIn = times.findIndex((time) => time >= window.readAnsweredAt)
+  const reply = replyIn > 0 ? [Math.round(window.readAnsweredAt - times[0]), Math.round(times[replyIn] - times[replyIn - 1])] : null
+  return { longest, after: Math.round(after), gaps: gaps.slice(0, 3), reply }
 }
 
-function report(lines, { started, finished, longest, after, gaps }, tasks) {
+function report(lines, { started, finished, longest, after, gaps, reply }, tasks) {
   console.log(
     `${nameOf(lines)}: opened in ${Math.round(finished - started)} ms, longest time without a frame ${Math.round(longest)} ms, ` +
       `after it ${after} ms (load ${loadavg()[0].toFixed(1)})`
   )
   if (tasks) console.log(`  longest tasks (ms), the draft's keep included: ${tasks.join(', ')}`)
   console.log(`  longest gaps [from, ms]: ${JSON.stringify(gaps)}`)
+  if (reply) console.log(`  the read's reply reached the page at ${reply[0]} ms, in a gap of ${reply[1]} ms`)
 }
 
 async function openInChromium() {
@@ -115,7 +138,7 @@ async function openInChromium() {
       await page.addInitScript(standInHost, '/t/big.csv')
       await page.goto(`${server.origin}/start.html`)
       await page.waitForFunction(() => document.getElementById('app')?.__vue_app__ !== undefined)
-      await page.evaluate(`window.benchFileText = JSON.stringify([...new TextEncoder().encode((${fileText})(${JSON.stringify({ lines, oneLineLength })}))])`)
+      await page.evaluate(`window.benchFileText = (${replyOf})((${fileText})(${JSON.stringify({ lines, oneLineLength })}))`)
       const started = await page.evaluate(watchFrames)
       await page.getByRole('button', { name: '打开' }).click()
       await page.getByText(shownText(lines)).waitFor({ timeout: 120000 })
@@ -145,6 +168,7 @@ async function openInWebKit() {
         await session.navigate('markhaven://localhost/start.html')
         await waitFor(() => session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
         const started = await session.execute(`return (${watchFrames})()`)
+        await session.execute(`(${watchReadReply})()`)
         await session.click(await session.find('.score-open'))
         await openPath(display, '打开文件', file)
         await waitFor(() => session.execute('return document.body.textContent.includes(arguments[0])', [shownText(lines)]), {

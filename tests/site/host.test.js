@@ -1,6 +1,7 @@
 import { afterEach, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { bytesOfReply, bytesOfReplyInSlices, keepDraft, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
+import { finished } from '../../.vitepress/theme/logic/slices.js'
 
 // A stand-in for the host's request channel that answers from a table.
 function standInHost(answer) {
@@ -34,8 +35,11 @@ test('openDialog sends the options and answers the chosen path or null', async (
   assert.equal(await openDialog(options), null)
 })
 
+// The host's reply for these bytes: the JSON text of their base64.
+const replyOf = (bytes) => JSON.stringify(Buffer.from(bytes).toString('base64'))
+
 test('readFile answers the bytes as a Uint8Array, and a refusal as its text', async () => {
-  const sent = standInHost(() => '[0,49,233,255]')
+  const sent = standInHost(() => '"ADHp/w=="')
   assert.deepEqual(await readFile('/home/t/a.csv'), new Uint8Array([0, 49, 233, 255]))
   assert.deepEqual(sent, [{ module: 'Fs', command: 'readFile', args: { path: '/home/t/a.csv' } }])
 
@@ -45,33 +49,46 @@ test('readFile answers the bytes as a Uint8Array, and a refusal as its text', as
   await assert.rejects(readFile('/home/t/a.csv'), (failure) => failure === 'path: /home/t/a.csv: not a regular file')
 })
 
-test('a reply of byte values is read as a general JSON parse reads it, or refused as that parse refuses it', () => {
-  const replies = ['[]', '[0]', '[255,0,7]', '[0,49,233,255]', '[ 1, 2 ]', '[\n3\n]', '[256]', '[1,,2]', '[-1]', '[1', '"text"', '[1.5]']
-  for (const reply of replies) {
-    let expected
-    try {
-      expected = Uint8Array.from(JSON.parse(reply))
-    } catch (failure) {
-      assert.throws(() => bytesOfReply(reply), SyntaxError, reply)
-      continue
-    }
-    assert.deepEqual(bytesOfReply(reply), expected, reply)
-  }
-  const large = Array.from({ length: 100000 }, (_, index) => (index * 7) % 256)
-  assert.deepEqual(bytesOfReply(JSON.stringify(large)), Uint8Array.from(large))
+test('a reply is read back to the very bytes the host encoded, whatever its tail', () => {
+  const everyByte = Array.from({ length: 256 }, (_, value) => value)
+  const cases = [[], [102], [102, 111], [102, 111, 111], [102, 111, 111, 98], [0, 0], [255, 255, 255], [251, 239, 190], everyByte]
+  for (const bytes of cases) assert.deepEqual(bytesOfReply(replyOf(bytes)), Uint8Array.from(bytes), replyOf(bytes))
+  // The host's own text for every byte value, as its unit test holds it.
+  assert.deepEqual(
+    bytesOfReply(
+      '"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiY2RlZmdoaWprbG1ub3BxcnN0dXZ3eHl6e3x9fn+AgYKDhIWGh4iJiouMjY6PkJGSk5SVlpeYmZqbnJ2en6ChoqOkpaanqKmqq6ytrq+wsbKztLW2t7i5uru8vb6/wMHCw8TFxsfIycrLzM3Oz9DR0tPU1dbX2Nna29zd3t/g4eLj5OXm5+jp6uvs7e7v8PHy8/T19vf4+fr7/P3+/w=="'
+    ),
+    Uint8Array.from(everyByte)
+  )
+})
+
+test('a reply that is not exactly base64 in a JSON string is refused, not read as other bytes', () => {
+  const replies = ['', '"', 'null', '[0,49]', '"Zg="', '"Zg"', '"Zg=="x', '"Zm9v    "', '"Zm9v\\n\\n\\n\\n"', '"Zg==Zm8="', '"Zm-_"', '"Z==="', '"===="']
+  // In slices of one group, a padded group inside the reply is a slice of its own.
+  const read = (reply) => [bytesOfReply(reply), finished(bytesOfReplyInSlices(reply, 4))]
+  for (const reply of replies) assert.throws(() => read(reply), SyntaxError, reply)
 })
 
 test('a large reply is read a slice at a time, the same bytes whatever the slices', () => {
-  const sliced = (reply) => {
-    const reading = bytesOfReplyInSlices(reply, 97)
-    let slices = 0
-    for (let step = reading.next(); ; step = reading.next(), slices++) if (step.done) return { slices, bytes: step.value }
+  const sliced = (reply, sliceLength) => {
+    const reading = bytesOfReplyInSlices(reply, sliceLength)
+    const shares = []
+    for (let step = reading.next(); ; step = reading.next()) {
+      if (step.done) return { shares, bytes: step.value }
+      shares.push(step.value)
+    }
   }
-  const large = Array.from({ length: 5000 }, (_, index) => (index * 7) % 256)
-  const { slices, bytes } = sliced(JSON.stringify(large))
-  assert.deepEqual(bytes, Uint8Array.from(large))
-  assert.ok(slices > 100)
-  assert.throws(() => sliced(`${JSON.stringify(large).slice(0, -1)},x]`), SyntaxError)
+  const large = Uint8Array.from({ length: 300001 }, (_, index) => (index * 7 + (index >> 8)) % 256)
+  const reply = replyOf(large)
+  for (const sliceLength of [4, 97, 1000, 1 << 20]) {
+    const { shares, bytes } = sliced(reply, sliceLength)
+    assert.deepEqual(bytes, large, `slices of ${sliceLength}`)
+    assert.equal(shares.length, Math.ceil((reply.length - 2) / Math.max(4, sliceLength - (sliceLength % 4))) - 1)
+    assert.ok(shares.every((share, index) => share > 0 && share < 1 && (index === 0 || share > shares[index - 1])), `slices of ${sliceLength}`)
+  }
+  // A bad character far into the reply is still found, in its slice.
+  const spoiled = `${reply.slice(0, 200000)}*${reply.slice(200001)}`
+  assert.throws(() => sliced(spoiled, 1000), SyntaxError)
 })
 
 test('a draft of any length is sent as the very text of its JSON, a long one written in slices', async () => {

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict'
 // Runs in the page before its scripts. Every request is kept in
 // window.hostCalls, and window.answersTaken counts the answers the page has
 // finished with. `answers` maps a command to { result } or { failure };
-// `files` maps a path to the byte values readFile answers, or to { failure };
+// `files` maps a path to the byte values of a file (which readFile answers
+// in base64) or to { failure };
 // the draft lives in window.hostDraft for as long as the document does (the
 // drafts set aside in window.hostAside), and `draftFailure` makes the first
 // load fail as a set-aside draft does; the class list likewise in
@@ -55,7 +56,8 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
       const file = files[path]
       if (file === undefined) throw `path not allowed on the configured scope: ${path}`
       if (file.failure) throw file.failure
-      return file
+      // The host sends a file's bytes in base64.
+      return btoa(file.map((byte) => String.fromCharCode(byte)).join(''))
     }
   }
   window.answersTaken = 0

@@ -46,27 +46,33 @@ export async function callHost(module, command, args) {
   return JSON.parse(await post(module, command, args))
 }
 
-// The bytes of a reply that is a JSON array of byte values, read straight into
-// the array: a general JSON parse of a large file's reply holds the page up
-// for seconds. Anything else is read as JSON and must be such an array too.
-// Yields after every `sliceLength` characters, so a large reply can be read
-// between the page's frames.
+// The bytes of a file's reply: a JSON string of the bytes in base64 (the
+// standard alphabet, padded), which is a third larger than the bytes where a
+// list of byte values would be nearly four times. Decoded `sliceLength`
+// characters at a time (rounded down to whole groups of four), yielding how
+// far it got after each, so a large reply is read between the page's frames.
+// Anything else is refused with a SyntaxError.
+const base64Slice = /^[A-Za-z0-9+/]*$/
+const base64End = /^[A-Za-z0-9+/]*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$/
+const notBytes = () => new SyntaxError("the reply is not a file's bytes")
 export function* bytesOfReplyInSlices(reply, sliceLength = 1 << 20) {
-  const bytes = new Uint8Array(reply.length >> 1)
+  const length = reply.length - 2
+  if (reply[0] !== '"' || reply.at(-1) !== '"' || length % 4 !== 0) throw notBytes()
+  const padding = reply.endsWith('=="') ? 2 : reply.endsWith('="') ? 1 : 0
+  const bytes = new Uint8Array((length / 4) * 3 - padding)
+  const step = Math.max(4, sliceLength - (sliceLength % 4))
   let count = 0
-  let value = -1
-  for (let index = 1; index < reply.length - 1; index++) {
-    if (index % sliceLength === 0) yield index / reply.length
-    const code = reply.charCodeAt(index)
-    if (code >= 48 && code <= 57) value = (value === -1 ? 0 : value * 10) + code - 48
-    else if (code === 44 && value !== -1 && value < 256) {
-      bytes[count++] = value
-      value = -1
-    } else return Uint8Array.from(JSON.parse(reply))
+  for (let at = 1; at <= length; at += step) {
+    if (at > 1) yield (at - 1) / length
+    const last = at + step > length
+    const chunk = reply.slice(at, Math.min(at + step, length + 1))
+    // atob skips white space and padding inside a chunk: the checks keep a
+    // reply that is not exactly base64 from being read as other bytes.
+    if (!(last ? base64End : base64Slice).test(chunk)) throw notBytes()
+    const binary = atob(chunk)
+    for (let index = 0; index < binary.length; index++) bytes[count++] = binary.charCodeAt(index)
   }
-  if (reply[0] !== '[' || reply.at(-1) !== ']' || value > 255) return Uint8Array.from(JSON.parse(reply))
-  if (value !== -1) bytes[count++] = value
-  return bytes.slice(0, count)
+  return bytes
 }
 
 export const bytesOfReply = (reply) => finished(bytesOfReplyInSlices(reply))

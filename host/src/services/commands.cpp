@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/arguments.hpp"
+#include "services/base64_text.hpp"
 #include "services/file_identity.hpp"
 #include "services/file_reader.hpp"
 #include "services/file_writer.hpp"
@@ -183,7 +184,7 @@ void readFileCommand(Services& services, const json& args, Responder& responder)
         if (auto failure = readFile(grant.path, bytes, path, expected)) {
             return {false, std::move(*failure)};
         }
-        return {true, jsonByteList(bytes)};
+        return {true, base64JsonString(bytes)};
     });
 }
 

@@ -44,25 +44,4 @@ void Responder::send(Reply reply) {
     std::exchange(send_, nullptr)(std::move(reply));
 }
 
-std::string jsonByteList(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    text.reserve(bytes.size() * 4 + 2);
-    text += '[';
-    for (const std::uint8_t byte : bytes) {
-        if (byte >= 100) {
-            text += static_cast<char>('0' + byte / 100);
-        }
-        if (byte >= 10) {
-            text += static_cast<char>('0' + byte / 10 % 10);
-        }
-        text += static_cast<char>('0' + byte % 10);
-        text += ',';
-    }
-    if (!bytes.empty()) {
-        text.pop_back();
-    }
-    text += ']';
-    return text;
-}
-
 }  // namespace markhaven::services

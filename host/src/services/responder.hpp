@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <span>
 #include <string>
 
 namespace markhaven::services {
@@ -41,9 +39,5 @@ class Responder {
 
     Send send_;
 };
-
-// The JSON text of a list of bytes, "[0,255,…]", written directly: a JSON value
-// for each byte would take sixteen times the room.
-std::string jsonByteList(std::span<const std::uint8_t> bytes);
 
 }  // namespace markhaven::services

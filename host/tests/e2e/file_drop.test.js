@@ -69,7 +69,7 @@ describe('dropping files on the window', () => {
       [[file]]
     )
     assert.deepEqual(await requestFromPage(program.session, 'Fs', 'readFile', { path: file }), {
-      reply: '[55,44,49]'
+      reply: '"Nywx"'
     })
     assert.equal(await program.session.execute('return window.beforeTheDrop'), true, 'the page was replaced')
     assert.match(await program.session.currentUrl(), /^markhaven:\/\/localhost\//)

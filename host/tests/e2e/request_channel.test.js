@@ -8,6 +8,7 @@ import { join } from 'node:path'
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
+import { bytesOfReply } from '../../../.vitepress/theme/bridge/host.js'
 import { drivenProgram, hydrated, requestFromPage } from './support/driven_program.js'
 import { waitFor } from './support/programs.js'
 import { answerSaveDialog, choosePath, openPath } from './support/save_dialog.js'
@@ -84,8 +85,15 @@ describe('the request channel', () => {
 
   test('reads, byte for byte, a file chosen in the open dialog', async () => {
     const path = join(folder, 'opened.csv')
-    const bytes = [...Buffer.from('Export Time: 2026/12/14 08:00:00\r\n"Number","Score"\r\n3,85.5\r\n'), 0xe9, 0xff, 0]
-    await writeFile(path, Buffer.from(bytes))
+    // Every byte value, over a megabyte (several of the page's slices), with a tail of two bytes.
+    const everyByte = Array.from({ length: 256 }, (_, value) => value)
+    const bytes = Buffer.from([
+      ...Buffer.from('Export Time: 2026/12/14 08:00:00\r\n"Number","Score"\r\n3,85.5\r\n'),
+      ...Array.from({ length: 4200 }, () => everyByte).flat(),
+      0xe9,
+      0xff
+    ])
+    await writeFile(path, bytes)
     assert.deepEqual(await requestFromPage(program.session, 'Fs', 'readFile', { path }), {
       failure: `path not allowed on the configured scope: ${path}`
     })
@@ -109,7 +117,8 @@ describe('the request channel', () => {
     assert.deepEqual(answered, { reply: JSON.stringify(path) })
 
     const read = await requestFromPage(program.session, 'Fs', 'readFile', { path })
-    assert.deepEqual(JSON.parse(read.reply), bytes)
+    // Read back by the page's own decoder.
+    assert.deepEqual(Buffer.from(bytesOfReply(read.reply)), bytes)
   })
 
   test('a cancelled save dialog answers null', async () => {

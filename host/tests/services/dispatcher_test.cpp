@@ -255,13 +255,13 @@ TEST_F(DispatcherTest, ReadsExactlyTheBytesOfAFileInTheScopeAndRefusesTheRest) {
         bool succeeded;
         std::string text;
     } cases[] = {
-        {scores, true, "[78,233,44,255,0,128,13,10]"},
+        {scores, true, R"("Tuks/wCADQo=")"},
         {outside, false, "path not allowed on the configured scope: " + outside},
         {subfolder, false, "path: " + subfolder + ": Is a directory (os error 21)"},
         {fifo, false, "path: " + fifo + ": not a regular file"},
         {device, false, "path: " + device + ": not a regular file"},
         {large, false, "path: " + large + ": the file is larger than 16 MiB"},
-        {(folder_ / "." / "scores.csv").string(), true, "[78,233,44,255,0,128,13,10]"},
+        {(folder_ / "." / "scores.csv").string(), true, R"("Tuks/wCADQo=")"},
     };
     for (const auto& [path, succeeded, text] : cases) {
         if (path == device && !deviceMade) {
@@ -293,7 +293,7 @@ TEST_F(DispatcherTest, APathChosenInTheOpenDialogCanBeRead) {
     expectResult(chosen, nlohmann::json(path).dump());
     expectResult(send(R"({"module":"Fs","command":"readFile","args":{"path":)" +
                       nlohmann::json(path).dump() + "}}"),
-                 "[51,44,56,53,46,53]");
+                 R"("Myw4NS41")");
 
     auto& cancelled = send(
         R"({"module":"Dialog","command":"openDialog","args":{"options":{"title":"打开文件"}}})");
@@ -323,7 +323,7 @@ TEST_F(DispatcherTest, AGrantServesItsPurposeAndItsFileOnly) {
     choose(openDialog_, "openDialog", opened);
     choose(dialog_, "saveDialog", saved);
 
-    expectResult(send(readRequest(opened)), "[51,44,56,53]");
+    expectResult(send(readRequest(opened)), R"("Myw4NQ==")");
     expectFailure(send(writeRequest(opened.string(), "[49]")),
                   "path not allowed on the configured scope: " + opened.string());
     expectResult(send(writeRequest(saved.string(), "[49]")), "null");
