@@ -81,60 +81,12 @@ std::optional<std::string> changesProblem(json draft, const std::vector<DraftSpl
     return std::nullopt;
 }
 
-}  // namespace
-
-// A draft of a whole school year is checked and written on a worker thread:
-// the window's thread only sees that it is an object.
-void keepDraftCommand(Services& services, json args, Responder& responder) {
-    refuseArgumentsBeyond(args, {"draft"});
-    readObject(args, "draft");
+// Makes a draft and writes it on a worker thread, then answers. `make` runs on
+// the worker with the keep's change number: it fills in the draft, or answers
+// why the request makes none.
+template <typename MakeDraft>
+void keepOnWorker(Services& services, Responder& responder, MakeDraft make) {
     struct Kept {
-        std::optional<std::string> problem;
-        std::optional<std::string> failure;
-        bool unexported = false;
-    };
-    auto waiting = std::make_shared<Responder>(std::move(responder));
-    auto kept = std::make_shared<Kept>();
-    const std::uint64_t change = services.draftStore.nextChange();
-    services.background.run(
-        [&store = services.draftStore, lastKept = services.keptDraft, change,
-         args = std::move(args), kept] {
-            const json& draft = args.at("draft");
-            kept->problem = draftProblem(draft);
-            if (kept->problem) {
-                return;
-            }
-            kept->unexported = !draft.at(contracts::draftRecordsMember).empty() &&
-                               !draft.at(contracts::draftExportedMember).get<bool>();
-            lastKept->kept(change, draft.at(contracts::draftRecordsMember));
-            kept->failure = store.keep(change, draftText(draft));
-        },
-        [waiting, kept, change, &status = services.draftStatus] {
-            if (kept->problem) {
-                waiting->fail("the draft is not valid: " + *kept->problem);
-                return;
-            }
-            status.kept(change, !kept->unexported, kept->unexported);
-            if (kept->failure) {
-                waiting->fail(std::move(*kept->failure));
-            } else {
-                waiting->succeed(nullptr);
-            }
-        });
-}
-
-// What changed since the draft kept last, in place of the whole list: the
-// host applies it to the records it holds and writes the whole draft, as a
-// keep does. Changes that do not follow the draft kept last fail, and the page
-// keeps the whole draft instead.
-void changeDraftCommand(Services& services, json args, Responder& responder) {
-    refuseArgumentsBeyond(args, {"version", "changes", "changedAt", "exported"});
-    const std::uint64_t version = readVersion(args);
-    std::vector<DraftSplice> splices = readSplices(args);
-    args.erase("version");
-    args.erase("changes");
-    struct Kept {
-        // Why the changes were not applied: not a draft's, or not following.
         std::optional<std::string> refused;
         std::optional<std::string> failure;
         bool unexported = false;
@@ -143,18 +95,12 @@ void changeDraftCommand(Services& services, json args, Responder& responder) {
     auto kept = std::make_shared<Kept>();
     const std::uint64_t change = services.draftStore.nextChange();
     services.background.run(
-        [&store = services.draftStore, lastKept = services.keptDraft, change, version,
-         splices = std::move(splices), draft = std::move(args), kept]() mutable {
-            if (auto problem = changesProblem(draft, splices)) {
-                kept->refused = "the draft is not valid: " + *problem;
+        [&store = services.draftStore, change, make = std::move(make), kept]() mutable {
+            json draft;
+            kept->refused = make(change, draft);
+            if (kept->refused) {
                 return;
             }
-            KeptDraft::Applied applied = lastKept->apply(change, version, splices);
-            if (!applied.records) {
-                kept->refused = std::move(applied.failure);
-                return;
-            }
-            draft[std::string(contracts::draftRecordsMember)] = std::move(*applied.records);
             kept->unexported = !draft.at(contracts::draftRecordsMember).empty() &&
                                !draft.at(contracts::draftExportedMember).get<bool>();
             kept->failure = store.keep(change, draftText(draft));
@@ -171,6 +117,53 @@ void changeDraftCommand(Services& services, json args, Responder& responder) {
                 waiting->succeed(nullptr);
             }
         });
+}
+
+}  // namespace
+
+// A draft of a whole school year is checked and written on a worker thread:
+// the window's thread only sees that it is an object.
+void keepDraftCommand(Services& services, json args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"draft"});
+    readObject(args, "draft");
+    keepOnWorker(services, responder,
+                 [lastKept = services.keptDraft, args = std::move(args)](
+                     std::uint64_t change, json& draft) mutable -> std::optional<std::string> {
+                     draft = std::move(args.at("draft"));
+                     if (auto problem = draftProblem(draft)) {
+                         return "the draft is not valid: " + *problem;
+                     }
+                     lastKept->kept(change, draft.at(contracts::draftRecordsMember));
+                     return std::nullopt;
+                 });
+}
+
+// What changed since the draft kept last, in place of the whole list: the
+// host applies it to the records it holds and writes the whole draft, as a
+// keep does. Changes that do not follow the draft kept last fail, and the page
+// keeps the whole draft instead.
+void changeDraftCommand(Services& services, json args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"version", "changes", "changedAt", "exported"});
+    const std::uint64_t version = readVersion(args);
+    std::vector<DraftSplice> splices = readSplices(args);
+    args.erase("version");
+    args.erase("changes");
+    keepOnWorker(services, responder,
+                 [lastKept = services.keptDraft, version, splices = std::move(splices),
+                  members = std::move(args)](std::uint64_t change,
+                                             json& draft) mutable -> std::optional<std::string> {
+                     if (auto problem = changesProblem(members, splices)) {
+                         return "the draft is not valid: " + *problem;
+                     }
+                     KeptDraft::Applied applied = lastKept->apply(change, version, splices);
+                     if (!applied.records) {
+                         return std::move(applied.failure);
+                     }
+                     draft = std::move(members);
+                     draft[std::string(contracts::draftRecordsMember)] =
+                         std::move(*applied.records);
+                     return std::nullopt;
+                 });
 }
 
 void loadDraftCommand(Services& services, const json& args, Responder& responder) {
