@@ -427,8 +427,9 @@ describe('the score page in the program', () => {
       assert.match(await run.session.execute(script.statistics), /平均分：81\.10.*最低分：60\.00/)
     } finally {
       await run.end()
+      // Even after a failure, so that the next test starts without an offer.
+      await rm(draftPath(), { force: true })
     }
-    await rm(draftPath(), { force: true })
   })
 
   test('替换 sets the typed scores aside; after Ctrl+Z the close question counts them once, and the copy stays', async () => {
