@@ -23,7 +23,7 @@
 //   callbacks run); when that is more than 16.7 ms after the key, the page was
 //   still busy at the display's next refresh, and a 60 Hz display missed it.
 //
-// Memory: the web process's PSS over an empty score page, in several runs,
+// Memory: the web process's private memory over an empty score page, in several runs,
 // each in a fresh program and home, with every run's figures and the median.
 // A reading is taken once the process has settled: the page idle, and three
 // readings a second apart within 1 MiB of each other. Per run:
@@ -263,20 +263,26 @@ async function correctAndUndo({ count, score }) {
   }
 }
 
-function pssKilobytes(pid) {
-  return Number(/^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1])
+// Private memory (clean and dirty pages no other process maps) is what the
+// page's work makes the process hold. PSS also counts a share of the shared
+// libraries, a share that changes whenever another web process on the machine
+// starts or ends, so it is shown beside it but not compared.
+function memoryKilobytes(pid) {
+  const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8')
+  const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)[1])
+  return { private: field('Private_Clean') + field('Private_Dirty'), pss: field('Pss') }
 }
 
-// The PSS once three readings a second apart lie within 1 MiB, after the
-// page has been left alone for a while (the web process gives freed memory
-// back on its own memory-pressure timer).
-async function settledPss(engine) {
+// The memory once three readings a second apart lie within 1 MiB of each
+// other, after the page has been left alone for a while (the web process
+// gives freed memory back on its own timers).
+async function settledMemory(engine) {
   await sleep(5000)
   const readings = []
   for (;;) {
-    readings.push(pssKilobytes(engine.webProcess()))
-    const last = readings.slice(-3)
-    if (last.length === 3 && Math.max(...last) - Math.min(...last) <= 1024) return last.at(-1)
+    readings.push(memoryKilobytes(engine.webProcess()))
+    const last = readings.slice(-3).map((reading) => reading.private)
+    if (last.length === 3 && Math.max(...last) - Math.min(...last) <= 1024) return readings.at(-1)
     await sleep(1000)
   }
 }
@@ -284,29 +290,33 @@ async function settledPss(engine) {
 const mib = (kilobytes) => (kilobytes / 1024).toFixed(1)
 const growth = (kilobytes) => `${kilobytes >= 0 ? '+' : ''}${mib(kilobytes)}`
 
+// Each stage's growth over the empty page, private memory and PSS.
 async function memoryRun(engine) {
-  const empty = await settledPss(engine)
+  const empty = await settledMemory(engine)
+  const over = (reading) => ({ private: reading.private - empty.private, pss: reading.pss - empty.pss })
   await fill(engine, 1, memoryEntries - humanPaced + 1, humanPaced)
   for (let number = memoryEntries - humanPaced + 1; number <= memoryEntries; number++) {
     await engine.run(typeLine, `${number} ${number % 101}`)
     await engine.pressEnter()
     await sleep(humanPauseMs)
   }
-  const atOnce = pssKilobytes(engine.webProcess())
+  const atOnce = over(memoryKilobytes(engine.webProcess()))
   await closeAll(engine)
-  const entries = await settledPss(engine)
+  const entries = over(await settledMemory(engine))
   const entriesLoad = load()
   for (let done = 0; done < corrections; done += correctionBatch) {
     await engine.run(correctAndUndo, { count: correctionBatch, score: 50 })
     await closeAll(engine)
   }
-  const corrected = await settledPss(engine)
-  return { empty, atOnce: atOnce - empty, entries: entries - empty, corrected: corrected - empty, entriesLoad, load: load() }
+  const corrected = over(await settledMemory(engine))
+  return { empty, atOnce, entries, corrected, entriesLoad, load: load() }
 }
 
+const both = (figures, padding) => `${growth(figures.private).padStart(padding)} (${growth(figures.pss)})`
+
 async function measureMemory() {
-  console.log(`\nMarkhaven (WebKitGTK): web process PSS in MiB, ${memoryRuns} runs; load average at start ${load()}`)
-  console.log(`  run  empty   ${memoryEntries} entries: at once  settled   +${corrections} corrections and undos`)
+  console.log(`\nMarkhaven (WebKitGTK): the web process's private memory in MiB (PSS in brackets), ${memoryRuns} runs; load average at start ${load()}`)
+  console.log(`  run  empty           ${memoryEntries} entries: at once          settled                  +${corrections} corrections and undos`)
   const runs = []
   for (let run = 1; run <= memoryRuns; run++) {
     const engine = await webkitEngine()
@@ -314,17 +324,18 @@ async function measureMemory() {
       const figures = await memoryRun(engine)
       runs.push(figures)
       console.log(
-        `  ${String(run).padStart(3)}  ${mib(figures.empty).padStart(6)}   ${growth(figures.atOnce).padStart(15)}  ${growth(figures.entries).padStart(7)} (load ${figures.entriesLoad})` +
-          `   ${growth(figures.corrected).padStart(7)} (load ${figures.load})`
+        `  ${String(run).padStart(3)}  ${mib(figures.empty.private).padStart(6)} (${mib(figures.empty.pss)})` +
+          `   ${both(figures.atOnce, 15)}  ${both(figures.entries, 7)} (load ${figures.entriesLoad})` +
+          `   ${both(figures.corrected, 7)} (load ${figures.load})`
       )
     } finally {
       await engine.close()
     }
   }
-  const middle = (key) => median(runs.map((figures) => figures[key]))
+  const middle = (stage) => median(runs.map((figures) => figures[stage].private))
   console.log(
-    `  median ${mib(middle('empty')).padStart(5)}   ${growth(middle('atOnce')).padStart(15)}  ${growth(middle('entries')).padStart(7)}` +
-      `              ${growth(middle('corrected')).padStart(7)}   (goal: at most +38.1 MiB = 40 MB)`
+    `  median of the private growth: ${memoryEntries} entries ${growth(middle('entries'))}, with the corrections ${growth(middle('corrected'))}` +
+      `   (goal: at most +38.1 MiB = 40 MB)`
   )
 }
 
