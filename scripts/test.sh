@@ -37,31 +37,17 @@ timed() {
 
 timed setup bash scripts/setup.sh
 timed "site build" npx vitepress build
-
-# The site's tests need only the site build, so they run while the host
-# builds and is tested. The browsers spend most of their time waiting, and
-# the compiler, at a lower priority, takes the processor time they leave; the
-# site tests' output is shown once they end.
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
-timed "site tests" node --test --test-concurrency="$site_jobs" tests/ >"$logs/site" 2>&1 &
-site_tests=$!
+timed "host build" bash scripts/build-host.sh -DMARKHAVEN_WERROR=ON
 
 # Every part runs even after one fails, so one run shows every failure.
 failed=()
-if timed "host build" nice -n 10 bash scripts/build-host.sh -DMARKHAVEN_WERROR=ON; then
-  # The package test installs the .deb with apt: CI's run only.
-  timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full || failed+=("unit tests")
-  if $full; then
-    timed "package test" ctest --test-dir build --output-on-failure --label-regex full || failed+=("package test")
-  fi
-  timed "host tests" node --test --test-concurrency="$host_jobs" host/tests/ || failed+=("host tests")
-else
-  failed+=("host build")
+# The package test installs the .deb with apt: CI's run only.
+timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full || failed+=("unit tests")
+if $full; then
+  timed "package test" ctest --test-dir build --output-on-failure --label-regex full || failed+=("package test")
 fi
-
-wait "$site_tests" || failed+=("site tests")
-cat "$logs/site"
+timed "site tests" node --test --test-concurrency="$site_jobs" tests/ || failed+=("site tests")
+timed "host tests" node --test --test-concurrency="$host_jobs" host/tests/ || failed+=("host tests")
 
 if $full; then
   timed fuzzing bash host/tests/fuzz/run.sh 60 || failed+=(fuzzing)
