@@ -12,6 +12,21 @@ async function visibleWindows(title, env) {
   return found ? found.stdout.trim().split('\n') : []
 }
 
+// xdotool types a character missing from the keyboard (a Chinese file
+// name's) by mapping it onto a spare key for that one press and undoing the
+// mapping at once: a busy dialog that reads the key after that gets another
+// character. So such a character is typed as the dialog's own input method
+// takes any character: Ctrl+Shift+U, its code in hexadecimal, Space.
+function typingSteps([command, ...options]) {
+  const text = options.pop()
+  if (command !== 'type') return [[command, ...options, text]]
+  return text.split(/([^\x20-\x7e])/u).filter(Boolean).flatMap((part) =>
+    /^[\x20-\x7e]+$/.test(part)
+      ? [[command, ...options, part]]
+      : [['key', 'ctrl+shift+u'], [command, ...options, part.codePointAt(0).toString(16)], ['key', 'space']]
+  )
+}
+
 // Each step is one xdotool command, e.g. ['type', '/tmp/scores'] or
 // ['key', 'Escape']; the last must close the dialog, which is waited for, so
 // that the next answer goes to whatever window comes after it.
@@ -21,7 +36,7 @@ export async function answerSaveDialog(display, title, steps) {
     what: `the save dialog "${title}"`
   })
   await run('xdotool', ['windowfocus', '--sync', dialog], { env })
-  for (const step of steps) await run('xdotool', step, { env })
+  for (const step of steps.flatMap(typingSteps)) await run('xdotool', step, { env })
   await waitFor(async () => !(await visibleWindows(title, env)).includes(dialog), {
     what: `the save dialog "${title}" to close`
   })
