@@ -23,18 +23,21 @@
 //   callbacks run); when that is more than 16.7 ms after the key, the page was
 //   still busy at the display's next refresh, and a 60 Hz display missed it.
 //
-// Memory: the web process's private memory over an empty score page, in several runs,
-// each in a fresh program and home, with every run's figures and the median.
-// A reading is taken once the process has settled: the page idle, and three
-// readings a second apart within 1 MiB of each other. Per run:
+// Memory: the web process's private memory (PSS beside it) over an empty
+// score page, in several runs, each in a fresh program and home, with every
+// run's figures and the median. A reading is taken once the process has
+// settled: the page idle, and three readings a second apart within 1 MiB of
+// each other; a "collected" reading first has the page make garbage enough
+// for a full collection, so it shows what the page still holds. Per run:
 // - entries: 10,000 entries, of which the first 9,990 are filled in batches
 //   of ten (so at most ten notifications live at once, closed with Escape)
 //   and the last ten are typed one every 1.5 s, so the notifications
 //   stand as a user at that pace sees them (the kit's notifications last
-//   4.5 s); read at once ("at once") and settled;
+//   4.5 s); read at once ("at once"), settled and collected;
 // - corrections: then 2,000 corrections of a score through the table's own
 //   editor (Home and Enter on the table, the new score, Enter), each followed
-//   by Ctrl+Z, settled again. Goal for both: at most +40 MB (38.1 MiB).
+//   by Ctrl+Z, settled and collected again. Goal for both: at most +40 MB
+//   (38.1 MiB).
 // The web view's optimising compiler (FTL) now and then crashes a JIT worker
 // of the web process in these long runs (a segfault in the kernel's log; the
 // driver then loses its session): JSC_useFTLJIT=false in the environment
@@ -273,26 +276,50 @@ function memoryKilobytes(pid) {
   return { private: field('Private_Clean') + field('Private_Dirty'), pss: field('Pss') }
 }
 
-// The memory once three readings a second apart lie within 1 MiB of each
-// other, after the page has been left alone for a while (the web process
+// The memory once three readings `apart` ms from each other lie within
+// 1 MiB, after the page has been left alone for `idle` ms (the web process
 // gives freed memory back on its own timers).
-async function settledMemory(engine) {
-  await sleep(5000)
+async function settledMemory(engine, { idle = 5000, apart = 1000 } = {}) {
+  await sleep(idle)
   const readings = []
   for (;;) {
     readings.push(memoryKilobytes(engine.webProcess()))
     const last = readings.slice(-3).map((reading) => reading.private)
     if (last.length === 3 && Math.max(...last) - Math.min(...last) <= 1024) return readings.at(-1)
-    await sleep(1000)
+    await sleep(apart)
   }
+}
+
+// In the page: makes and drops a few hundred megabytes of small objects,
+// which brings on a full collection. The script engine otherwise keeps what
+// the page let go of until its heap reaches a size of its own choosing, and
+// does not collect while the page is idle, so a settled reading holds
+// anything from none to tens of megabytes of garbage, depending on where in
+// that cycle the run ended.
+function makeGarbage() {
+  let made = 0
+  for (let round = 0; round < 40; round++) {
+    const objects = []
+    for (let index = 0; index < 100000; index++) objects.push({ index, text: `x${index}` })
+    made += objects.length
+  }
+  return made
+}
+
+// The memory once a full collection has run and the freed pages have gone
+// back to the system, which takes several seconds.
+async function collectedMemory(engine) {
+  await engine.run(makeGarbage)
+  return settledMemory(engine, { idle: 10000, apart: 2000 })
 }
 
 const mib = (kilobytes) => (kilobytes / 1024).toFixed(1)
 const growth = (kilobytes) => `${kilobytes >= 0 ? '+' : ''}${mib(kilobytes)}`
 
-// Each stage's growth over the empty page, private memory and PSS.
+// Each stage's growth over the empty page (itself read after a collection),
+// private memory and PSS: as the page was left, and after a collection.
 async function memoryRun(engine) {
-  const empty = await settledMemory(engine)
+  const empty = await collectedMemory(engine)
   const over = (reading) => ({ private: reading.private - empty.private, pss: reading.pss - empty.pss })
   await fill(engine, 1, memoryEntries - humanPaced + 1, humanPaced)
   for (let number = memoryEntries - humanPaced + 1; number <= memoryEntries; number++) {
@@ -303,20 +330,22 @@ async function memoryRun(engine) {
   const atOnce = over(memoryKilobytes(engine.webProcess()))
   await closeAll(engine)
   const entries = over(await settledMemory(engine))
+  const entriesCollected = over(await collectedMemory(engine))
   const entriesLoad = load()
   for (let done = 0; done < corrections; done += correctionBatch) {
     await engine.run(correctAndUndo, { count: correctionBatch, score: 50 })
     await closeAll(engine)
   }
   const corrected = over(await settledMemory(engine))
-  return { empty, atOnce, entries, corrected, entriesLoad, load: load() }
+  const correctedCollected = over(await collectedMemory(engine))
+  return { empty, atOnce, entries, entriesCollected, corrected, correctedCollected, entriesLoad, load: load() }
 }
 
 const both = (figures, padding) => `${growth(figures.private).padStart(padding)} (${growth(figures.pss)})`
 
 async function measureMemory() {
   console.log(`\nMarkhaven (WebKitGTK): the web process's private memory in MiB (PSS in brackets), ${memoryRuns} runs; load average at start ${load()}`)
-  console.log(`  run  empty           ${memoryEntries} entries: at once          settled                  +${corrections} corrections and undos`)
+  console.log(`  run  empty             ${memoryEntries} entries: at once     settled         collected        | +${corrections} corrections and undos: settled, collected`)
   const runs = []
   for (let run = 1; run <= memoryRuns; run++) {
     const engine = await webkitEngine()
@@ -325,17 +354,17 @@ async function measureMemory() {
       runs.push(figures)
       console.log(
         `  ${String(run).padStart(3)}  ${mib(figures.empty.private).padStart(6)} (${mib(figures.empty.pss)})` +
-          `   ${both(figures.atOnce, 15)}  ${both(figures.entries, 7)} (load ${figures.entriesLoad})` +
-          `   ${both(figures.corrected, 7)} (load ${figures.load})`
+          `   ${both(figures.atOnce, 15)}  ${both(figures.entries, 7)}  ${both(figures.entriesCollected, 7)} (load ${figures.entriesLoad})` +
+          ` | ${both(figures.corrected, 7)}  ${both(figures.correctedCollected, 7)} (load ${figures.load})`
       )
     } finally {
       await engine.close()
     }
   }
-  const middle = (stage) => median(runs.map((figures) => figures[stage].private))
+  const middle = (stage) => growth(median(runs.map((figures) => figures[stage].private)))
   console.log(
-    `  median of the private growth: ${memoryEntries} entries ${growth(middle('entries'))}, with the corrections ${growth(middle('corrected'))}` +
-      `   (goal: at most +38.1 MiB = 40 MB)`
+    `  median private growth: ${memoryEntries} entries ${middle('entries')} settled, ${middle('entriesCollected')} collected;` +
+      ` with the corrections ${middle('corrected')} settled, ${middle('correctedCollected')} collected   (goal: at most +38.1 MiB = 40 MB)`
   )
 }
 

@@ -166,25 +166,54 @@ function closeCard(element) {
 // A closed card fades where it stands, unless it was never placed or would
 // no longer fit there (its count made it taller).
 function leave(element) {
-  if (!element.style.top || element.getBoundingClientRect().bottom > window.innerHeight) return element.remove()
+  if (!element.style.top || element.getBoundingClientRect().bottom > window.innerHeight) return retire(element)
   element.classList.add('el-notification-fade-leave-active', 'el-notification-fade-leave-to')
-  setTimeout(() => element.remove(), leaveMs)
+  setTimeout(() => retire(element), leaveMs)
+}
+
+// A card that has gone is kept, up to a few, to show a later notice: a day of
+// entries then makes a few cards' elements, not a card's per line, which the
+// web view would otherwise hold until its next full collection.
+const spareCards = []
+const sparesKept = 12
+
+function retire(card) {
+  card.remove()
+  if (spareCards.length >= sparesKept) return
+  card.classList.remove('el-notification-fade-leave-active', 'el-notification-fade-leave-to', 'is-placing')
+  card.style.top = ''
+  card.querySelector('.page-notification__action')?.remove()
+  spareCards.push(card)
 }
 
 // The card's markup is the kit's: icon, group with title, message and close.
-function cardElement({ kind, title, message, action }) {
+function cardElement(notice) {
+  const card = spareCards.pop() ?? newCard()
+  fillCard(card, notice)
+  return card
+}
+
+function fillCard(card, { kind, title, message, action }) {
+  card.style.maxHeight = `${tallestCard}px`
+  const heading = card.querySelector('.el-notification__title')
+  heading.textContent = title
+  delete heading.dataset.count
+  const content = card.querySelector('.el-notification__content')
+  content.firstElementChild.textContent = message
+  content.style.display = message ? '' : 'none'
+  content.classList.remove('is-scrollable')
+  if (action) card.querySelector('.el-notification__closeBtn').before(actionButton(card, action))
+  setKind(card, kind)
+}
+
+function newCard() {
   const card = make('div', 'el-notification right page-notification')
   card.setAttribute('role', 'alert')
-  card.style.maxHeight = `${tallestCard}px`
   const icon = make('i', 'el-icon el-notification__icon')
   const group = make('div', 'el-notification__group')
   const heading = make('h2', 'el-notification__title')
-  heading.textContent = title
   const content = make('div', 'el-notification__content')
-  const line = make('p')
-  line.textContent = message
-  content.append(line)
-  if (!message) content.style.display = 'none'
+  content.append(make('p'))
   const close = make('i', 'el-icon el-notification__closeBtn')
   close.append(svgOf(Close))
   close.addEventListener('click', (event) => {
@@ -192,11 +221,8 @@ function cardElement({ kind, title, message, action }) {
     if (control) control.click()
     else closeCard(card)
   })
-  group.append(heading, content)
-  if (action) group.append(actionButton(card, action))
-  group.append(close)
+  group.append(heading, content, close)
   card.append(icon, group)
-  setKind(card, kind)
   return card
 }
 

@@ -103,6 +103,36 @@ describe('the notifications module', () => {
     await page.context().close()
   })
 
+  test('a card that has gone shows a later notice, with nothing of its last one left', async () => {
+    const page = await open()
+    await page.evaluate(() => {
+      notifications.notify('已丢弃草稿', 'warning', '上次的成绩已放到一边', { action: { text: '撤销', run: () => {} } })
+      notifications.notify('分数超出满分', 'warning', '150 分高于满分 100 分')
+    })
+    assert.equal((await cardsOf(page)).length, 2)
+    await page.evaluate(() => {
+      window.firstCards = [...document.querySelectorAll('.el-notification')]
+      notifications.closeAllNotifications()
+    })
+    // Once the closed cards have faded out, the next notices take them.
+    await page.waitForFunction(() => document.querySelectorAll('.el-notification').length === 0)
+    await page.evaluate(() => {
+      notifications.notify('添加成功', 'success')
+      notifications.notify('打开失败', 'error', 'permission denied: /tmp/x.csv')
+    })
+    const base = { count: null, message: null, action: null, inside: true }
+    assert.deepEqual(await cardsOf(page), [
+      { ...base, title: '添加成功', kind: 'success' },
+      { ...base, title: '打开失败', kind: 'error', message: 'permission denied: /tmp/x.csv' }
+    ])
+    assert.ok(
+      await page.evaluate(() => [...document.querySelectorAll('.el-notification')].every((card) => window.firstCards.includes(card))),
+      'the cards are the ones that went'
+    )
+    assert.deepEqual(page.consoleErrors, [])
+    await page.context().close()
+  })
+
   test('a close button over a page button leaves the click to the page button', async () => {
     const page = await open({ width: 400, height: 300 })
     await page.evaluate(() => {
