@@ -97,10 +97,19 @@ export function scorePage(page) {
   const rows = page.locator('.ranking-table .el-table-v2__row')
 
   // Notifications close by themselves after a while, so new ones are told
-  // apart by marking those already shown rather than by counting.
+  // apart by marking those already shown rather than by counting. A card
+  // that has gone may come back with a later notice, which is new again.
   const fresh = page.locator('.el-notification:not([data-seen]):not(.el-notification-fade-leave-active)')
   const markNotificationsSeen = () =>
-    page.evaluate(() => document.querySelectorAll('.el-notification').forEach((shown) => (shown.dataset.seen = '')))
+    page.evaluate(() => {
+      if (!window.seenCardsReturning) {
+        window.seenCardsReturning = new MutationObserver((changes) => {
+          for (const change of changes) for (const added of change.addedNodes) if (added.dataset) delete added.dataset.seen
+        })
+        window.seenCardsReturning.observe(document.body, { childList: true })
+      }
+      document.querySelectorAll('.el-notification').forEach((shown) => (shown.dataset.seen = ''))
+    })
   async function readNotification(notification) {
     const kind = (await notification.locator('.el-notification__icon').getAttribute('class')).match(/el-notification--(\w+)/)[1]
     const message = notification.locator('.el-notification__content')
