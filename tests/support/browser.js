@@ -1,6 +1,7 @@
 // Debian's Chromium, headless, driven by playwright-core. The flags keep it
 // off the network, which this machine does not have; playwright gives each
 // launch a fresh, empty profile of its own.
+import { fileURLToPath } from 'node:url'
 import { chromium } from 'playwright-core'
 
 export const chromiumPath = '/usr/bin/chromium'
@@ -15,8 +16,17 @@ export const offlineFlags = [
   '--disable-sync'
 ]
 
+// Headless Chromium still builds the address bar's drop-down for every
+// window, that is for every context: a page of its own that costs as much
+// processor time as the page under test. The tests have no address bar.
+const testFlags = [...offlineFlags, '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup']
+
+// Playwright's own --disable-features list goes first on the command line,
+// so the tests' list goes through a launcher that joins the two.
+const launcher = fileURLToPath(new URL('./chromium.sh', import.meta.url))
+
 export async function launchBrowser() {
-  return chromium.launch({ executablePath: chromiumPath, headless: true, args: offlineFlags })
+  return chromium.launch({ executablePath: launcher, headless: true, args: testFlags })
 }
 
 // A page at the window's size that records console errors and uncaught
