@@ -2,8 +2,10 @@
 # Builds the host twice more and runs its unit tests in each: with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan, which also
 # shows that clang compiles every room and feeds clang-tidy), and with GCC and
-# ThreadSanitizer (build-tsan). Any report fails the run. Needs the site
-# build in .vitepress/dist (scripts/build.sh).
+# ThreadSanitizer (build-tsan). Any report fails the run. Both compile each
+# source file alone, unlike the everyday build, so a file that leans on
+# another's includes fails here. Needs the site build in .vitepress/dist
+# (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +28,7 @@ for entry in "${builds[@]}"; do
   # Fortified functions hide overflows from AddressSanitizer; the hardening
   # is checked in the shipped build.
   cmake -S host -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$compiler" \
-      -DMARKHAVEN_SANITIZERS="$sanitizers" -DMARKHAVEN_HARDENING=OFF -DMARKHAVEN_WERROR="$werror" \
+      -DMARKHAVEN_SANITIZERS="$sanitizers" -DMARKHAVEN_HARDENING=OFF -DMARKHAVEN_WERROR="$werror" -DCMAKE_UNITY_BUILD=OFF \
       -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
   # The package tests check the shipped build, not these.

@@ -10,8 +10,6 @@
 namespace markhaven::services {
 namespace {
 
-constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
-
 std::string temporaryName(const std::string& folder) {
     return (folder == "/" ? "" : folder) + "/" + newTemporaryName();
 }

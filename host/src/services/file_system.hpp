@@ -17,6 +17,10 @@
 // error number, and never leave a descriptor open.
 namespace markhaven::services {
 
+// The set-user-ID and set-group-ID bits, which a file loses when its contents
+// are replaced, as the kernel takes them away on a write.
+inline constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
+
 // Reads from `fd` to its end into `bytes`. Answers EFBIG once more than
 // `limit` bytes are there, so a file that never ends cannot fill memory.
 int readAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t limit);

@@ -18,8 +18,6 @@
 namespace markhaven::services {
 namespace {
 
-constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
-
 // How many links in a row are followed before giving up, as the kernel does.
 constexpr int kMostLinksFollowed = 40;
 

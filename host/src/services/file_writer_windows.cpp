@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "services/file_writer.hpp"
+#include "services/handle_windows.hpp"
 #include "services/in_place_journal.hpp"
 #include "services/platform_files.hpp"
 #include "services/system_text_windows.hpp"
@@ -11,16 +12,6 @@ namespace markhaven::services {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A closed handle on scope exit.
-struct Handle {
-    HANDLE value = INVALID_HANDLE_VALUE;
-    ~Handle() {
-        if (value != INVALID_HANDLE_VALUE) {
-            CloseHandle(value);
-        }
-    }
-};
 
 // The new file, removed again unless it took the target's place.
 struct NewFile {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "services/file_system_windows.hpp"
+#include "services/handle_windows.hpp"
 #include "services/platform_files.hpp"
 #include "services/system_text_windows.hpp"
 #include "services/temporary_names.hpp"
@@ -45,20 +46,6 @@ FileProblem problemOf(DWORD error) {
 std::optional<FileProblem> lastProblem() {
     return problemOf(GetLastError());
 }
-
-// A closed handle on scope exit.
-struct Handle {
-    explicit Handle(HANDLE opened) : value(opened) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() {
-        if (value != INVALID_HANDLE_VALUE) {
-            CloseHandle(value);
-        }
-    }
-
-    HANDLE value;
-};
 
 std::uint64_t ticksOf(const FILETIME& time) {
     return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;

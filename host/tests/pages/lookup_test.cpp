@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "origin.hpp"
 #include "pages/decompress.hpp"
 #include "pages/page_store.hpp"
 
 namespace markhaven::pages {
 namespace {
-
-constexpr std::string_view kOrigin = "markhaven://localhost";
 
 std::string text(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "origin.hpp"
+
 namespace markhaven::pages {
 namespace {
-
-constexpr std::string_view kOrigin = "markhaven://localhost";
 
 struct NameCase {
     std::string address;

@@ -15,37 +15,19 @@
 #include "inline_background.hpp"
 #include "services/class_list_commands.hpp"
 #include "services/dispatcher.hpp"
+#include "test_files.hpp"
 
 namespace markhaven::services {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string temporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "markhaven-list-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
-
-std::string request(const std::string& command, const std::string& args) {
+std::string listRequest(const std::string& command, const std::string& args) {
     return R"({"module":"ClassList","command":")" + command + R"(","args":)" + args + "}";
 }
 
-std::string keepRequest(const std::string& list) {
-    return request("keep", R"({"list":)" + list + "}");
-}
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-unsigned modeOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
+std::string keepListRequest(const std::string& list) {
+    return listRequest("keep", R"({"list":)" + list + "}");
 }
 
 const std::string kList =
@@ -69,7 +51,7 @@ class ClassListTest : public testing::Test {
         EXPECT_EQ(reply.text, answer) << text;
     }
 
-    const fs::path root_ = temporaryFolder();
+    const fs::path root_ = makeTemporaryFolder("markhaven-list");
     // Below folders that do not exist yet, as on a first run.
     const fs::path profile_ = root_ / "data" / "org.markhaven.Markhaven";
     const fs::path listFile_ = profile_ / "class-list.json";
@@ -79,17 +61,18 @@ class ClassListTest : public testing::Test {
 };
 
 TEST_F(ClassListTest, AKeptListIsLoadedBackAndRemoved) {
-    expect(request("load", "{}"), true, "null");
+    expect(listRequest("load", "{}"), true, "null");
     EXPECT_FALSE(fs::exists(profile_)) << "a load made the profile folder";
 
-    expect(keepRequest(kList), true, "null");
+    expect(keepListRequest(kList), true, "null");
     EXPECT_EQ(contentsOf(listFile_), kList + "\n");
     EXPECT_EQ(modeOf(listFile_), 0600u);
     EXPECT_EQ(modeOf(profile_), 0700u);
-    expect(request("load", "{}"), true, nlohmann::json::parse(kList).dump());
+    expect(listRequest("load", "{}"), true, nlohmann::json::parse(kList).dump());
 
     // Members are written in their order, others dropped; a text file's list has no sheet.
-    expect(keepRequest(R"({"sheet":null,"x":1,"source":"名单.csv","students":[]})"), true, "null");
+    expect(keepListRequest(R"({"sheet":null,"x":1,"source":"名单.csv","students":[]})"), true,
+           "null");
     EXPECT_EQ(contentsOf(listFile_), R"({"students":[],"source":"名单.csv","sheet":null})"
                                      "\n");
     std::set<std::string> names;
@@ -98,10 +81,10 @@ TEST_F(ClassListTest, AKeptListIsLoadedBackAndRemoved) {
     }
     EXPECT_EQ(names, std::set<std::string>{"class-list.json"}) << "a stray temporary file";
 
-    expect(request("discard", "{}"), true, "null");
+    expect(listRequest("discard", "{}"), true, "null");
     EXPECT_FALSE(fs::exists(listFile_));
-    expect(request("discard", "{}"), true, "null");
-    expect(request("load", "{}"), true, "null");
+    expect(listRequest("discard", "{}"), true, "null");
+    expect(listRequest("load", "{}"), true, "null");
 }
 
 TEST_F(ClassListTest, RefusesWhatIsNotAListWithTheReason) {
@@ -110,27 +93,28 @@ TEST_F(ClassListTest, RefusesWhatIsNotAListWithTheReason) {
         std::string text;
         std::string failure;
     } cases[] = {
-        {keepRequest("[]"), "argument list must be an object"},
-        {keepRequest(R"({"source":"a","sheet":null})"),
+        {keepListRequest("[]"), "argument list must be an object"},
+        {keepListRequest(R"({"source":"a","sheet":null})"),
          "the class list is not valid: students is missing"},
-        {keepRequest(R"({"students":[["1"]],"source":"a","sheet":null})"),
+        {keepListRequest(R"({"students":[["1"]],"source":"a","sheet":null})"),
          "the class list is not valid: students[0] must be a pair of texts [number, name]"},
-        {keepRequest(R"({"students":[["","张三"]],"source":"a","sheet":null})"),
+        {keepListRequest(R"({"students":[["","张三"]],"source":"a","sheet":null})"),
          "the class list is not valid: students[0][0] is empty"},
-        {keepRequest(R"({"students":[["1",2]],"source":"a","sheet":null})"),
+        {keepListRequest(R"({"students":[["1",2]],"source":"a","sheet":null})"),
          "the class list is not valid: students[0][1] must be text"},
-        {keepRequest(R"({"students":[["1",")" + longName + R"("]],"source":"a","sheet":null})"),
+        {keepListRequest(R"({"students":[["1",")" + longName + R"("]],"source":"a","sheet":null})"),
          "the class list is not valid: students[0][1] is longer than 256 bytes"},
-        {keepRequest(R"({"students":[["1","a\u0000b"]],"source":"a","sheet":null})"),
+        {keepListRequest(R"({"students":[["1","a\u0000b"]],"source":"a","sheet":null})"),
          "the class list is not valid: students[0][1] contains a NUL character"},
-        {keepRequest(R"({"students":[],"source":"","sheet":null})"),
+        {keepListRequest(R"({"students":[],"source":"","sheet":null})"),
          "the class list is not valid: source is empty"},
-        {keepRequest(R"({"students":[],"source":"a"})"),
+        {keepListRequest(R"({"students":[],"source":"a"})"),
          "the class list is not valid: sheet is missing"},
-        {keepRequest(R"({"students":[],"source":"a","sheet":3})"),
+        {keepListRequest(R"({"students":[],"source":"a","sheet":3})"),
          "the class list is not valid: sheet must be text"},
-        {request("keep", R"({"list":)" + kList + R"(,"path":"/tmp/x"})"), "unknown argument: path"},
-        {request("load", R"({"path":"/tmp/x"})"), "unknown argument: path"},
+        {listRequest("keep", R"({"list":)" + kList + R"(,"path":"/tmp/x"})"),
+         "unknown argument: path"},
+        {listRequest("load", R"({"path":"/tmp/x"})"), "unknown argument: path"},
     };
     for (const auto& [text, failure] : cases) {
         expect(text, false, failure);
@@ -150,19 +134,19 @@ TEST_F(ClassListTest, AFileThatIsNotAListIsReportedAndLeftForTheNextKeep) {
     };
     for (const auto& [bytes, reason] : cases) {
         std::ofstream(listFile_, std::ios::binary) << bytes;
-        expect(request("load", "{}"), false,
+        expect(listRequest("load", "{}"), false,
                "the class list could not be read: " + listFile_.string() + ": " + reason);
         EXPECT_EQ(contentsOf(listFile_), bytes);
     }
     // A pipe in its place is refused at once rather than waited on.
     fs::remove(listFile_);
     ASSERT_EQ(mkfifo(listFile_.c_str(), 0600), 0);
-    const Reply reply = send(request("load", "{}"));
+    const Reply reply = send(listRequest("load", "{}"));
     EXPECT_FALSE(reply.succeeded);
     EXPECT_NE(reply.text.find("the class list could not be read: "), std::string::npos);
     fs::remove(listFile_);
-    expect(keepRequest(kList), true, "null");
-    expect(request("load", "{}"), true, nlohmann::json::parse(kList).dump());
+    expect(keepListRequest(kList), true, "null");
+    expect(listRequest("load", "{}"), true, nlohmann::json::parse(kList).dump());
 }
 
 TEST_F(ClassListTest, ARemovalUndoneAtOnceStaysUndone) {
@@ -173,11 +157,11 @@ TEST_F(ClassListTest, ARemovalUndoneAtOnceStaysUndone) {
     const auto sendHeld = [&](const std::string& text) {
         dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
     };
-    sendHeld(keepRequest(kList));
+    sendHeld(keepListRequest(kList));
     held.runNewestFirst();
     // The removal's work finishes after the keep that undoes it.
-    sendHeld(request("discard", "{}"));
-    sendHeld(keepRequest(kList));
+    sendHeld(listRequest("discard", "{}"));
+    sendHeld(keepListRequest(kList));
     held.runNewestFirst();
     EXPECT_EQ(contentsOf(listFile_), kList + "\n") << "the late removal undid the undo";
     ASSERT_EQ(replies.size(), 3u);

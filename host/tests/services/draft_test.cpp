@@ -18,6 +18,7 @@
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "services/dispatcher.hpp"
+#include "test_files.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -38,25 +39,12 @@ class NoOpenDialog : public OpenDialog {
     }
 };
 
-std::string temporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "markhaven-draft-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
-
-std::string request(const std::string& command, const std::string& args) {
+std::string draftRequest(const std::string& command, const std::string& args) {
     return R"({"module":"Draft","command":")" + command + R"(","args":)" + args + "}";
 }
 
-std::string keepRequest(const std::string& draft) {
-    return request("keep", R"({"draft":)" + draft + "}");
-}
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+std::string keepDraftRequest(const std::string& draft) {
+    return draftRequest("keep", R"({"draft":)" + draft + "}");
 }
 
 void put(const fs::path& path, const std::string& bytes) {
@@ -69,12 +57,6 @@ std::set<std::string> namesIn(const fs::path& folder) {
         names.insert(entry.path().filename().string());
     }
     return names;
-}
-
-unsigned modeOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
 }
 
 const std::string kDraft =
@@ -109,7 +91,7 @@ class DraftTest : public testing::Test {
         EXPECT_EQ(reply.text, failure) << text;
     }
 
-    const fs::path root_ = temporaryFolder();
+    const fs::path root_ = makeTemporaryFolder("markhaven-draft");
     // Below folders that do not exist yet, as on a first run.
     const fs::path profile_ = root_ / "data" / "org.markhaven.Markhaven";
     const fs::path draftFile_ = profile_ / "draft.json";
@@ -126,15 +108,15 @@ class DraftTest : public testing::Test {
 };
 
 TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
-    expectResult(request("load", "{}"), "null");
+    expectResult(draftRequest("load", "{}"), "null");
     EXPECT_FALSE(fs::exists(profile_)) << "a load made the profile folder";
 
-    expectResult(keepRequest(kDraft), "null");
+    expectResult(keepDraftRequest(kDraft), "null");
     EXPECT_EQ(contentsOf(draftFile_), kDraft + "\n");
     EXPECT_EQ(modeOf(draftFile_), 0600u);
     EXPECT_EQ(modeOf(profile_), 0700u);
     EXPECT_EQ(modeOf(profile_.parent_path()), 0700u);
-    expectResult(request("load", "{}"), kDraft);
+    expectResult(draftRequest("load", "{}"), kDraft);
 
     // Texts of 64 bytes (21 three-byte characters and a digit) are taken.
     std::string chinese;
@@ -143,7 +125,7 @@ TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
     }
     const std::string replacing =
         R"({"records":[[")" + chinese + R"(1","100"]],"changedAt":1.5,"exported":true,"x":[1]})";
-    expectResult(keepRequest(replacing), "null");
+    expectResult(keepDraftRequest(replacing), "null");
     EXPECT_EQ(contentsOf(draftFile_), R"({"records":[[")" + chinese +
                                           R"(1","100"]],"changedAt":1.5,"exported":true})"
                                           "\n");
@@ -153,16 +135,16 @@ TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
 TEST_F(DraftTest, RefusesWhatIsNotADraftWithTheReason) {
     const std::string valid = R"("changedAt":1,"exported":false)";
     const auto withRecords = [&](const std::string& records) {
-        return keepRequest(R"({"records":)" + records + "," + valid + "}");
+        return keepDraftRequest(R"({"records":)" + records + "," + valid + "}");
     };
     const struct {
         std::string request;
         std::string failure;
     } cases[] = {
-        {request("keep", "{}"), "missing argument: draft"},
-        {request("keep", R"({"draft":null})"), "missing argument: draft"},
-        {request("keep", R"({"draft":[]})"), "argument draft must be an object"},
-        {keepRequest("{" + valid + "}"), "the draft is not valid: records is missing"},
+        {draftRequest("keep", "{}"), "missing argument: draft"},
+        {draftRequest("keep", R"({"draft":null})"), "missing argument: draft"},
+        {draftRequest("keep", R"({"draft":[]})"), "argument draft must be an object"},
+        {keepDraftRequest("{" + valid + "}"), "the draft is not valid: records is missing"},
         {withRecords("{}"), "the draft is not valid: records must be a list"},
         {withRecords(R"(["1 90"])"),
          "the draft is not valid: records[0] must be a pair of texts [number, score]"},
@@ -177,25 +159,25 @@ TEST_F(DraftTest, RefusesWhatIsNotADraftWithTheReason) {
          "the draft is not valid: records[0][1] is longer than 64 bytes"},
         {withRecords(R"([["1\u0000","90"]])"),
          "the draft is not valid: records[0][0] contains a NUL character"},
-        {keepRequest(R"({"records":[],"exported":false})"),
+        {keepDraftRequest(R"({"records":[],"exported":false})"),
          "the draft is not valid: changedAt is missing"},
         // A page's NaN and Infinity travel as null.
-        {keepRequest(R"({"records":[],"changedAt":null,"exported":false})"),
+        {keepDraftRequest(R"({"records":[],"changedAt":null,"exported":false})"),
          "the draft is not valid: changedAt must be a finite number"},
-        {keepRequest(R"({"records":[],"changedAt":"Infinity","exported":false})"),
+        {keepDraftRequest(R"({"records":[],"changedAt":"Infinity","exported":false})"),
          "the draft is not valid: changedAt must be a finite number"},
-        {keepRequest(R"({"records":[],"changedAt":1})"),
+        {keepDraftRequest(R"({"records":[],"changedAt":1})"),
          "the draft is not valid: exported is missing"},
-        {keepRequest(R"({"records":[],"changedAt":1,"exported":"false"})"),
+        {keepDraftRequest(R"({"records":[],"changedAt":1,"exported":"false"})"),
          "the draft is not valid: exported must be true or false"},
-        {keepRequest(R"({"records":[],"changedAt":1,"exported":0})"),
+        {keepDraftRequest(R"({"records":[],"changedAt":1,"exported":0})"),
          "the draft is not valid: exported must be true or false"},
         // The draft has one place; no request can name another.
-        {request("keep", R"({"draft":)" + kDraft + R"(,"path":"/tmp/draft.json"})"),
+        {draftRequest("keep", R"({"draft":)" + kDraft + R"(,"path":"/tmp/draft.json"})"),
          "unknown argument: path"},
-        {request("load", R"({"path":"/etc/passwd"})"), "unknown argument: path"},
-        {request("discard", R"({"path":"/home/t/scores.csv"})"), "unknown argument: path"},
-        {request("rename", "{}"), "unknown command of module Draft: rename"},
+        {draftRequest("load", R"({"path":"/etc/passwd"})"), "unknown argument: path"},
+        {draftRequest("discard", R"({"path":"/home/t/scores.csv"})"), "unknown argument: path"},
+        {draftRequest("rename", "{}"), "unknown command of module Draft: rename"},
     };
     for (const auto& [text, failure] : cases) {
         expectFailure(text, failure);
@@ -225,11 +207,11 @@ TEST_F(DraftTest, ADraftThatIsNotOneIsSetAsideOnceAndReported) {
         // Each lands beside the earlier ones made in the same second.
         const std::string expected = n == 0 ? aside : aside + "-" + std::to_string(n);
         ++n;
-        expectFailure(request("load", "{}"), "the draft could not be read (" + reason +
-                                                 ") and was set aside as " + expected);
+        expectFailure(draftRequest("load", "{}"), "the draft could not be read (" + reason +
+                                                      ") and was set aside as " + expected);
         EXPECT_EQ(contentsOf(expected), bytes);
         EXPECT_FALSE(fs::exists(draftFile_));
-        expectResult(request("load", "{}"), "null");
+        expectResult(draftRequest("load", "{}"), "null");
     }
     EXPECT_EQ(namesIn(profile_).size(), std::size(cases));
 }
@@ -237,26 +219,26 @@ TEST_F(DraftTest, ADraftThatIsNotOneIsSetAsideOnceAndReported) {
 TEST_F(DraftTest, ADraftThatCannotBeReadIsSetAsideToo) {
     fs::create_directories(draftFile_ / "inside");
     const std::string aside = draftFile_.string() + ".corrupt-20251214T081320";
-    expectFailure(request("load", "{}"),
+    expectFailure(draftRequest("load", "{}"),
                   "the draft could not be read (Is a directory (os error 21)) and was set aside "
                   "as " +
                       aside);
     EXPECT_TRUE(fs::exists(fs::path(aside) / "inside"));
-    expectResult(request("load", "{}"), "null");
+    expectResult(draftRequest("load", "{}"), "null");
 }
 
 TEST_F(DraftTest, DiscardRemovesTheDraft) {
-    expectResult(keepRequest(kDraft), "null");
-    expectResult(request("discard", "{}"), "null");
+    expectResult(keepDraftRequest(kDraft), "null");
+    expectResult(draftRequest("discard", "{}"), "null");
     EXPECT_FALSE(fs::exists(draftFile_));
-    expectResult(request("load", "{}"), "null");
+    expectResult(draftRequest("load", "{}"), "null");
     expectResult(R"({"module":"Draft","command":"discard"})", "null");
 }
 
 std::string changeRequest(int version, const std::string& changes, bool exported = false) {
-    return request("change", R"({"version":)" + std::to_string(version) + R"(,"changes":)" +
-                                 changes + R"(,"changedAt":2,"exported":)" +
-                                 (exported ? "true" : "false") + "}");
+    return draftRequest("change", R"({"version":)" + std::to_string(version) + R"(,"changes":)" +
+                                      changes + R"(,"changedAt":2,"exported":)" +
+                                      (exported ? "true" : "false") + "}");
 }
 
 // The page sends what changed since the draft kept last; the file is the
@@ -266,7 +248,7 @@ TEST_F(DraftTest, ChangesApplyToTheDraftKeptLastAndTheWholeDraftIsWritten) {
     expectFailure(changeRequest(1, "[]"), notFollowing);
     EXPECT_FALSE(fs::exists(draftFile_));
 
-    expectResult(keepRequest(kDraft), "null");
+    expectResult(keepDraftRequest(kDraft), "null");
     expectResult(changeRequest(1, R"([[1,1,[["5","70"]]],[3,0,[["9","60"],["8","50"]]]])"), "null");
     const std::string changed =
         R"({"records":[["3","85.5"],["5","70"],["7","1e+21"],["9","60"],["8","50"]],)"
@@ -289,32 +271,33 @@ TEST_F(DraftTest, ChangesApplyToTheDraftKeptLastAndTheWholeDraftIsWritten) {
     EXPECT_FALSE(status_.unexported());
 
     // After a discard or a set-aside only a whole keep is taken.
-    expectResult(request("discard", "{}"), "null");
+    expectResult(draftRequest("discard", "{}"), "null");
     expectFailure(changeRequest(3, "[]"), notFollowing);
-    expectResult(keepRequest(kDraft), "null");
-    expectResult(request("setAside", "{}"), "null");
+    expectResult(keepDraftRequest(kDraft), "null");
+    expectResult(draftRequest("setAside", "{}"), "null");
     expectFailure(changeRequest(1, "[]"), notFollowing);
-    expectResult(keepRequest(kDraft), "null");
+    expectResult(keepDraftRequest(kDraft), "null");
     expectResult(changeRequest(1, R"([[3,0,[["1","1"]]]])"), "null");
-    expectResult(request("load", "{}"), R"({"records":[["3","85.5"],["12","-0"],["7","1e+21"],)"
-                                        R"(["1","1"]],"changedAt":2,"exported":false})");
+    expectResult(draftRequest("load", "{}"),
+                 R"({"records":[["3","85.5"],["12","-0"],["7","1e+21"],)"
+                 R"(["1","1"]],"changedAt":2,"exported":false})");
 }
 
 TEST_F(DraftTest, RefusesChangesThatAreNotADraftsWithTheReason) {
-    expectResult(keepRequest(kDraft), "null");
+    expectResult(keepDraftRequest(kDraft), "null");
     const std::string shape = "] must be [at, removed, [[number, score], …]]";
     const struct {
         std::string request;
         std::string failure;
     } cases[] = {
-        {request("change", "{}"), "missing argument: version"},
-        {request("change", R"({"version":0,"changes":[]})"),
+        {draftRequest("change", "{}"), "missing argument: version"},
+        {draftRequest("change", R"({"version":0,"changes":[]})"),
          "argument version must be a whole number from 1"},
-        {request("change", R"({"version":"1","changes":[]})"),
+        {draftRequest("change", R"({"version":"1","changes":[]})"),
          "argument version must be a whole number from 1"},
-        {request("change", R"({"version":1.5,"changes":[]})"),
+        {draftRequest("change", R"({"version":1.5,"changes":[]})"),
          "argument version must be a whole number from 1"},
-        {request("change", R"({"version":1})"), "missing argument: changes"},
+        {draftRequest("change", R"({"version":1})"), "missing argument: changes"},
         {changeRequest(1, "{}"), "argument changes must be a list"},
         {changeRequest(1, "[[0,0]]"), "argument changes[0" + shape},
         {changeRequest(1, R"([[0,0,[]],[-1,0,[]]])"), "argument changes[1" + shape},
@@ -324,12 +307,12 @@ TEST_F(DraftTest, RefusesChangesThatAreNotADraftsWithTheReason) {
          "the draft is not valid: change 1: records[0][1] is empty"},
         {changeRequest(1, R"([[0,0,[["1"]]]])"),
          "the draft is not valid: change 0: records[0] must be a pair of texts [number, score]"},
-        {request("change", R"({"version":1,"changes":[],"exported":false})"),
+        {draftRequest("change", R"({"version":1,"changes":[],"exported":false})"),
          "the draft is not valid: changedAt is missing"},
-        {request("change", R"({"version":1,"changes":[],"changedAt":1,"exported":0})"),
+        {draftRequest("change", R"({"version":1,"changes":[],"changedAt":1,"exported":0})"),
          "the draft is not valid: exported must be true or false"},
-        {request("change", R"({"version":1,"changes":[],"changedAt":1,"exported":false,)"
-                           R"("records":[]})"),
+        {draftRequest("change", R"({"version":1,"changes":[],"changedAt":1,"exported":false,)"
+                                R"("records":[]})"),
          "unknown argument: records"},
     };
     for (const auto& [text, failure] : cases) {
@@ -378,17 +361,18 @@ TEST_F(DraftTest, ADraftThatCouldHangOrCrashIsSetAsideWithoutBeingReadWhole) {
         }
         make(draftFile_);
         const std::string aside = draftFile_.string() + ".corrupt-20251214T081320";
-        expectFailure(request("load", "{}"),
+        expectFailure(draftRequest("load", "{}"),
                       "the draft could not be read (" + reason + ") and was set aside as " + aside);
         EXPECT_FALSE(fs::exists(fs::symlink_status(draftFile_)));
-        expectResult(request("load", "{}"), "null");
+        expectResult(draftRequest("load", "{}"), "null");
     }
 }
 
 TEST_F(DraftTest, ALoadAnswersTheDraftsOwnMembersOnly) {
     fs::create_directories(profile_);
     put(draftFile_, R"({"x":{"y":[1,2]},"records":[["1","2"]],"changedAt":5,"exported":true})");
-    expectResult(request("load", "{}"), R"({"records":[["1","2"]],"changedAt":5,"exported":true})");
+    expectResult(draftRequest("load", "{}"),
+                 R"({"records":[["1","2"]],"changedAt":5,"exported":true})");
 }
 
 // 替换 puts an opened file's scores, exported, in place of typed ones: those
@@ -399,17 +383,17 @@ TEST_F(DraftTest, ScoresReplacedByAnOpenedFileAreKeptAsideAndOfferedNextTime) {
     const std::string opened = R"({"records":[["7","60"]],"changedAt":2,"exported":true})";
     const std::string aside = draftFile_.string() + ".replaced-20251214T081320";
 
-    expectResult(request("setAside", "{}"), "null");  // nothing to keep yet
-    expectResult(keepRequest(opened), "null");
-    expectResult(request("setAside", "{}"), "null");  // exported: nothing to keep
+    expectResult(draftRequest("setAside", "{}"), "null");  // nothing to keep yet
+    expectResult(keepDraftRequest(opened), "null");
+    expectResult(draftRequest("setAside", "{}"), "null");  // exported: nothing to keep
     EXPECT_FALSE(fs::exists(aside));
     EXPECT_FALSE(store_.holdsKeptAside());
 
-    expectResult(keepRequest(typed), "null");
-    expectResult(request("setAside", "{}"), "null");
+    expectResult(keepDraftRequest(typed), "null");
+    expectResult(draftRequest("setAside", "{}"), "null");
     EXPECT_EQ(contentsOf(aside), typed + "\n");
     EXPECT_TRUE(store_.holdsKeptAside()) << "closing would not ask about the typed scores";
-    expectResult(keepRequest(opened), "null");
+    expectResult(keepDraftRequest(opened), "null");
 
     // The next start.
     DraftStore nextStart(profile_.string());
@@ -431,21 +415,21 @@ TEST_F(DraftTest, ScoresReplacedByAnOpenedFileAreKeptAsideAndOfferedNextTime) {
 }
 
 TEST_F(DraftTest, ADraftTooLargeToBeReadBackIsNotKept) {
-    expectResult(keepRequest(kDraft), "null");
+    expectResult(keepDraftRequest(kDraft), "null");
     std::string large = R"({"records":[)";
     for (int i = 0; i < 1000000; ++i) {
         large += (i == 0 ? "[\"" : ",[\"") + std::to_string(i + 1) + "\",\"85.5\"]";
     }
     large += R"(],"changedAt":1,"exported":false})";
-    expectFailure(keepRequest(large), "the draft could not be kept: " + draftFile_.string() +
-                                          ": it is larger than 16 MiB");
+    expectFailure(keepDraftRequest(large), "the draft could not be kept: " + draftFile_.string() +
+                                               ": it is larger than 16 MiB");
     EXPECT_EQ(contentsOf(draftFile_), kDraft + "\n") << "the draft it would read back was lost";
 }
 
 TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     fs::create_directories(profile_);
     fs::permissions(profile_, fs::perms(0755));
-    expectResult(keepRequest(kDraft), "null");
+    expectResult(keepDraftRequest(kDraft), "null");
     EXPECT_EQ(modeOf(profile_), 0700u);
 }
 
@@ -466,15 +450,15 @@ TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
 
 TEST_F(DraftTest, AKeepThatCannotBeWrittenSaysWhy) {
     put(root_ / "data", "a file where the data folder belongs");
-    expectFailure(keepRequest(kDraft), "the draft could not be kept: " + draftFile_.string() +
-                                           ": Not a directory (os error 20)");
+    expectFailure(keepDraftRequest(kDraft), "the draft could not be kept: " + draftFile_.string() +
+                                                ": Not a directory (os error 20)");
 }
 
 TEST_F(DraftTest, TheCloseGuardKnowsWhetherScoresAreUnexported) {
     const std::string one = R"([["1","90"]])";
     const auto keep = [&](const std::string& records, bool exported) {
-        return keepRequest(R"({"records":)" + records + R"(,"changedAt":1,"exported":)" +
-                           (exported ? "true" : "false") + "}");
+        return keepDraftRequest(R"({"records":)" + records + R"(,"changedAt":1,"exported":)" +
+                                (exported ? "true" : "false") + "}");
     };
     const struct {
         std::string request;
@@ -483,9 +467,10 @@ TEST_F(DraftTest, TheCloseGuardKnowsWhetherScoresAreUnexported) {
         {keep(one, false), true},
         {keep(one, true), false},
         {keep(one, false), true},
-        {request("discard", "{}"), false},
+        {draftRequest("discard", "{}"), false},
         {keep(one, false), true},
-        {request("keep", R"({"draft":{"records":[],"changedAt":1,"exported":true},"path":"/x"})"),
+        {draftRequest("keep",
+                      R"({"draft":{"records":[],"changedAt":1,"exported":true},"path":"/x"})"),
          true},
         // Every score deleted: nothing is left to export.
         {keep("[]", false), false},
@@ -508,18 +493,18 @@ TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     const std::string older = R"({"records":[["1","90"]],"changedAt":1,"exported":false})";
     const std::string newer = R"({"records":[["1","95"]],"changedAt":2,"exported":false})";
 
-    sendHeld(keepRequest(older));
-    sendHeld(keepRequest(newer));
+    sendHeld(keepDraftRequest(older));
+    sendHeld(keepDraftRequest(newer));
     held.runNewestFirst();
     EXPECT_EQ(contentsOf(draftFile_), newer + "\n");
 
-    sendHeld(keepRequest(older));
-    sendHeld(request("discard", "{}"));
+    sendHeld(keepDraftRequest(older));
+    sendHeld(draftRequest("discard", "{}"));
     held.runNewestFirst();
     EXPECT_FALSE(fs::exists(draftFile_)) << "an earlier keep undid the discard";
 
-    sendHeld(request("discard", "{}"));
-    sendHeld(keepRequest(newer));
+    sendHeld(draftRequest("discard", "{}"));
+    sendHeld(keepDraftRequest(newer));
     held.runNewestFirst();
     EXPECT_EQ(contentsOf(draftFile_), newer + "\n") << "an earlier discard removed a later keep";
 
@@ -552,8 +537,8 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
         }
     };
     const auto keepNumber = [](int i) {
-        return keepRequest(R"({"records":[["1","90"]],"changedAt":)" + std::to_string(i) +
-                           R"(,"exported":false})");
+        return keepDraftRequest(R"({"records":[["1","90"]],"changedAt":)" + std::to_string(i) +
+                                R"(,"exported":false})");
     };
 
     std::vector<std::string> keeps;
@@ -567,7 +552,7 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
                                           "\n");
     EXPECT_EQ(namesIn(profile_), std::set<std::string>{"draft.json"});
 
-    keeps.push_back(request("discard", "{}"));
+    keeps.push_back(draftRequest("discard", "{}"));
     sendAll(keeps);
     EXPECT_FALSE(fs::exists(draftFile_)) << "an earlier keep undid the discard";
 

@@ -23,22 +23,12 @@
 #include "services/draft_store.hpp"
 #include "services/platform_files.hpp"
 #include "services/system_text.hpp"
+#include "test_files.hpp"
 
 namespace markhaven::services {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat found {};
-    EXPECT_EQ(stat(path.c_str(), &found), 0) << path;
-    return found.st_mode & 07777;
-}
 
 class FileSystemTest : public testing::Test {
   protected:

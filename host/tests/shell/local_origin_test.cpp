@@ -5,33 +5,34 @@
 namespace markhaven::shell {
 namespace {
 
-struct Case {
+struct AddressCase {
     const char* address;
     bool local;
 };
 
-void PrintTo(const Case& c, std::ostream* out) {
+void PrintTo(const AddressCase& c, std::ostream* out) {
     *out << '"' << c.address << '"';
 }
 
-class LocalAddress : public testing::TestWithParam<Case> {};
+class LocalAddress : public testing::TestWithParam<AddressCase> {};
 
 TEST_P(LocalAddress, BelongsToTheOriginOnlyWhenItsHostIsExactly) {
     EXPECT_EQ(isLocalAddress(GetParam().address), GetParam().local) << GetParam().address;
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, LocalAddress,
-                         testing::Values(Case{"markhaven://localhost", true},
-                                         Case{"markhaven://localhost/", true},
-                                         Case{"markhaven://localhost/introd.html", true},
-                                         Case{"markhaven://localhost?x=1", true},
-                                         Case{"markhaven://localhost#top", true},
-                                         Case{"markhaven://localhost.example/", false},
-                                         Case{"markhaven://localhost:8080/", false},
-                                         Case{"markhaven://localhostx/", false},
-                                         Case{"markhaven://other/", false},
-                                         Case{"https://localhost/", false},
-                                         Case{"markhaven:/localhost/", false}, Case{"", false}));
+                         testing::Values(AddressCase{"markhaven://localhost", true},
+                                         AddressCase{"markhaven://localhost/", true},
+                                         AddressCase{"markhaven://localhost/introd.html", true},
+                                         AddressCase{"markhaven://localhost?x=1", true},
+                                         AddressCase{"markhaven://localhost#top", true},
+                                         AddressCase{"markhaven://localhost.example/", false},
+                                         AddressCase{"markhaven://localhost:8080/", false},
+                                         AddressCase{"markhaven://localhostx/", false},
+                                         AddressCase{"markhaven://other/", false},
+                                         AddressCase{"https://localhost/", false},
+                                         AddressCase{"markhaven:/localhost/", false},
+                                         AddressCase{"", false}));
 
 TEST(StartAddress, OpensTheHomePageAsTheOriginsRoot) {
     EXPECT_EQ(startAddress("index.html"), "markhaven://localhost/");

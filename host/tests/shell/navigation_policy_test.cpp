@@ -8,40 +8,41 @@ namespace {
 using enum NavigationVerdict;
 using enum NavigationCause;
 
-struct Case {
+struct NavigationCase {
     const char* address;
     NavigationVerdict byUserClick;
     NavigationVerdict otherwise;
 };
 
-void PrintTo(const Case& c, std::ostream* out) {
+void PrintTo(const NavigationCase& c, std::ostream* out) {
     *out << '"' << c.address << '"';
 }
 
-class Navigation : public testing::TestWithParam<Case> {};
+class Navigation : public testing::TestWithParam<NavigationCase> {};
 
 TEST_P(Navigation, StaysOnTheLocalOriginAndLeavesItOnlyByTheUsersClick) {
     EXPECT_EQ(judgeNavigation(GetParam().address, UserClickedLink), GetParam().byUserClick);
     EXPECT_EQ(judgeNavigation(GetParam().address, Other), GetParam().otherwise);
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, Navigation,
-                         testing::Values(Case{"markhaven://localhost/", Allow, Allow},
-                                         Case{"markhaven://localhost/start.html#x", Allow, Allow},
-                                         Case{"https://example.com/", OpenExternally, Refuse},
-                                         Case{"http://example.com/a?b", OpenExternally, Refuse},
-                                         Case{"HTTPS://EXAMPLE.COM/", OpenExternally, Refuse},
-                                         Case{"mailto:teacher@example.com", OpenExternally, Refuse},
-                                         Case{"markhaven://localhost.example/", Refuse, Refuse},
-                                         Case{"markhaven://evil.example/", Refuse, Refuse},
-                                         Case{"file:///etc/passwd", Refuse, Refuse},
-                                         Case{"about:blank", Refuse, Refuse},
-                                         Case{"data:text/html,hi", Refuse, Refuse},
-                                         Case{"javascript:alert(1)", Refuse, Refuse},
-                                         Case{"ftp://example.com/", Refuse, Refuse},
-                                         Case{"httpx://example.com/", Refuse, Refuse},
-                                         Case{"no scheme at all", Refuse, Refuse},
-                                         Case{"", Refuse, Refuse}));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, Navigation,
+    testing::Values(NavigationCase{"markhaven://localhost/", Allow, Allow},
+                    NavigationCase{"markhaven://localhost/start.html#x", Allow, Allow},
+                    NavigationCase{"https://example.com/", OpenExternally, Refuse},
+                    NavigationCase{"http://example.com/a?b", OpenExternally, Refuse},
+                    NavigationCase{"HTTPS://EXAMPLE.COM/", OpenExternally, Refuse},
+                    NavigationCase{"mailto:teacher@example.com", OpenExternally, Refuse},
+                    NavigationCase{"markhaven://localhost.example/", Refuse, Refuse},
+                    NavigationCase{"markhaven://evil.example/", Refuse, Refuse},
+                    NavigationCase{"file:///etc/passwd", Refuse, Refuse},
+                    NavigationCase{"about:blank", Refuse, Refuse},
+                    NavigationCase{"data:text/html,hi", Refuse, Refuse},
+                    NavigationCase{"javascript:alert(1)", Refuse, Refuse},
+                    NavigationCase{"ftp://example.com/", Refuse, Refuse},
+                    NavigationCase{"httpx://example.com/", Refuse, Refuse},
+                    NavigationCase{"no scheme at all", Refuse, Refuse},
+                    NavigationCase{"", Refuse, Refuse}));
 
 }  // namespace
 }  // namespace markhaven::shell

@@ -84,7 +84,7 @@ void exported(GObject* view, GAsyncResult* result, gpointer data) {
     guard.asking = false;
 }
 
-void answered(GtkDialog* dialog, gint response, gpointer data) {
+void questionAnswered(GtkDialog* dialog, gint response, gpointer data) {
     auto& guard = *static_cast<CloseGuard*>(data);
     gtk_widget_destroy(GTK_WIDGET(dialog));
     switch (response) {
@@ -114,11 +114,11 @@ void ask(CloseGuard& guard) {
     gtk_dialog_set_default_response(GTK_DIALOG(question), kGoBack);
     gtk_widget_grab_focus(gtk_dialog_get_widget_for_response(GTK_DIALOG(question), kGoBack));
     gtk_window_set_title(GTK_WINDOW(question), gtk_window_get_title(window));
-    g_signal_connect(question, "response", G_CALLBACK(answered), &guard);
+    g_signal_connect(question, "response", G_CALLBACK(questionAnswered), &guard);
     gtk_widget_show(question);
 }
 
-void decide(CloseGuard& guard, std::optional<double> pageUnexported) {
+void askOrClose(CloseGuard& guard, std::optional<double> pageUnexported) {
     if (guard.question(pageUnexported)) {
         ask(guard);
     } else {
@@ -139,14 +139,14 @@ void counted(GObject* view, GAsyncResult* result, gpointer data) {
     if (answer != nullptr && jsc_value_is_number(answer)) {
         count = jsc_value_to_double(answer);
     }
-    decide(guard, count);
+    askOrClose(guard, count);
 }
 
 gboolean pageTookTooLong(gpointer data) {
     auto& guard = *static_cast<CloseGuard*>(data);
     guard.countTimer = 0;
     guard.stopCounting();
-    decide(guard, std::nullopt);
+    askOrClose(guard, std::nullopt);
     return G_SOURCE_REMOVE;
 }
 

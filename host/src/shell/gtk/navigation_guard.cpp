@@ -183,8 +183,8 @@ void Guard::openExternally(const char* address) {
     }
 }
 
-gboolean decide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                gpointer data) {
+gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                      gpointer data) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
         return FALSE;
     }
@@ -204,7 +204,7 @@ void guardNavigation(WebKitWebView* view) {
     auto* guard = new Guard(view);
     guard->watchClicks();
     g_object_set_data_full(G_OBJECT(view), "markhaven-navigation-guard", guard, forget);
-    g_signal_connect(view, "decide-policy", G_CALLBACK(decide), guard);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), guard);
 }
 
 }  // namespace markhaven::shell::gtk

@@ -9,7 +9,7 @@
 namespace markhaven::shell::gtk {
 namespace {
 
-void answered(GtkNativeDialog* dialog, gint response, gpointer data) {
+void openDialogAnswered(GtkNativeDialog* dialog, gint response, gpointer data) {
     std::unique_ptr<services::OpenDialog::Closed> closed(
         static_cast<services::OpenDialog::Closed*>(data));
     g_autofree char* chosen = response == GTK_RESPONSE_ACCEPT
@@ -26,7 +26,8 @@ void NativeOpenDialog::show(const services::OpenDialogOptions& options, Closed c
         options.title.c_str(), parent_, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
     addFileFilters(GTK_FILE_CHOOSER(dialog), options.filters);
-    g_signal_connect(dialog, "response", G_CALLBACK(answered), new Closed(std::move(closed)));
+    g_signal_connect(dialog, "response", G_CALLBACK(openDialogAnswered),
+                     new Closed(std::move(closed)));
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
 }
 

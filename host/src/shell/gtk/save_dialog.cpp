@@ -73,7 +73,7 @@ void confirmReplacing(std::unique_ptr<PendingChoice> pending, std::string path) 
     gtk_widget_show(question);
 }
 
-void answered(GtkNativeDialog* dialog, gint response, gpointer data) {
+void saveDialogAnswered(GtkNativeDialog* dialog, gint response, gpointer data) {
     std::unique_ptr<PendingChoice> pending(static_cast<PendingChoice*>(data));
     g_autofree char* chosen = response == GTK_RESPONSE_ACCEPT
                                   ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))
@@ -104,7 +104,7 @@ void ask(std::unique_ptr<PendingChoice> pending) {
     } else if (options.defaultPath) {
         placeAt(chooser, *options.defaultPath);
     }
-    g_signal_connect(dialog, "response", G_CALLBACK(answered), pending.release());
+    g_signal_connect(dialog, "response", G_CALLBACK(saveDialogAnswered), pending.release());
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
 }
 
