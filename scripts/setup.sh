@@ -35,5 +35,5 @@ if ! locale -a | grep -qix 'zh_CN\.utf-\?8'; then
 fi
 
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-  npm ci
+  npm ci --no-audit --no-fund
 fi

@@ -20,11 +20,9 @@ case "${1:-}" in
   *) echo "usage: bash scripts/test.sh [--full]" >&2; exit 2 ;;
 esac
 
-# Test files wait for browsers more than they compute, so a few run side by
-# side even on two cores. The end-to-end files drive real dialogs with the
-# keyboard and a window manager's timing, so fewer of them run at once.
-site_jobs=$(( $(nproc) + 2 ))
-host_jobs=$(nproc)
+# Test files wait for browsers, programs and dialogs more than they compute,
+# so a few more than the cores run side by side.
+jobs=$(( $(nproc) + 2 ))
 
 # Each part says how long it took, so a slow loop shows where its time goes.
 timed() {
@@ -42,12 +40,12 @@ timed "host build" bash scripts/build-host.sh -DMARKHAVEN_WERROR=ON
 # Every part runs even after one fails, so one run shows every failure.
 failed=()
 # The package test installs the .deb with apt: CI's run only.
-timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$site_jobs" --label-exclude full || failed+=("unit tests")
+timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$jobs" --label-exclude full || failed+=("unit tests")
 if $full; then
   timed "package test" ctest --test-dir build --output-on-failure --label-regex full || failed+=("package test")
 fi
-timed "site tests" node --test --test-concurrency="$site_jobs" tests/ || failed+=("site tests")
-timed "host tests" node --test --test-concurrency="$host_jobs" host/tests/ || failed+=("host tests")
+timed "site tests" node --test --test-concurrency="$jobs" tests/ || failed+=("site tests")
+timed "host tests" node --test --test-concurrency="$jobs" host/tests/ || failed+=("host tests")
 
 if $full; then
   timed fuzzing bash host/tests/fuzz/run.sh 60 || failed+=(fuzzing)

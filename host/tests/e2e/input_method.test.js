@@ -37,7 +37,7 @@ const withoutXimServer = (inputMethod) => async (display, home) => ({
 // Debian's im-config sets it up. Pinyin comes first, so every input context
 // starts in it rather than waiting for the teacher's Ctrl+Space.
 async function withFcitx5(display, home) {
-  const bus = await startSessionBus()
+  const bus = await startSessionBus(home.env(display))
   const configFolder = join(home.root, 'config', 'fcitx5')
   await mkdir(configFolder, { recursive: true })
   await writeFile(

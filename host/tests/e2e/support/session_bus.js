@@ -1,9 +1,13 @@
 // A D-Bus session bus of its own for a test, as a desktop session has one.
+// The services it starts for the programs (the accessibility bus, say) get
+// `env`, the programs' own surroundings: started with the test runner's,
+// they would meet those of other tests in the runner's home.
 import { spawn } from 'node:child_process'
 import { once } from 'node:events'
 
-export async function startSessionBus() {
+export async function startSessionBus(env) {
   const daemon = spawn('dbus-daemon', ['--session', '--nofork', '--nosyslog', '--print-address=1'], {
+    env,
     stdio: ['ignore', 'pipe', 'pipe']
   })
   let errors = ''

@@ -1,0 +1,159 @@
+// The draft and the close question through the score page, as a teacher
+// works it in the real program.
+import assert from 'node:assert/strict'
+import { readdir, readFile, rm, writeFile } from 'node:fs/promises'
+import { join } from 'node:path'
+import { describe, test } from 'node:test'
+
+import { answerCloseQuestion, askToClose, shownQuestion } from './support/close_question.js'
+import { closeAnyway, drivenRuns } from './support/driven_runs.js'
+import { waitFor } from './support/programs.js'
+import { openPath } from './support/save_dialog.js'
+import { elementKey } from './support/webdriver.js'
+
+const runs = drivenRuns()
+
+describe('the score page in the program', () => {
+  const origin = 'markhaven://localhost'
+  const script = {
+    rows: `return [...document.querySelectorAll('.ranking-table .el-table-v2__row')]
+      .map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent.trim()))`,
+    statistics: `return document.querySelector('.score-statistics').textContent.replace(/\\s+/g, ' ')`,
+    question: `return document.querySelector('.el-message-box')?.textContent ?? null`
+  }
+
+  async function openScorePage(run) {
+    await run.session.navigate(`${origin}/start.html`)
+    return waitFor(() => run.session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
+  }
+
+  // Clicks the shown button that reads `text`, as a teacher would; a button
+  // still fading in with its question refuses the click until it is there.
+  function clickButton(run, text) {
+    return waitFor(
+      async () => {
+        const button = (await run.session.execute(
+          `return [...document.querySelectorAll('button')].find(
+            (button) => button.textContent.trim() === arguments[0] && button.offsetParent !== null) ?? null`,
+          [text]
+        ))?.[elementKey]
+        return button && run.session.click(button).then(() => true, () => false)
+      },
+      { what: `a click on the button ${text}` }
+    )
+  }
+
+  const rowsShown = (run, count) =>
+    waitFor(async () => ((await run.session.execute(script.rows)).length === count ? run.session.execute(script.rows) : null), {
+      what: `${count} rows in the ranking`
+    })
+
+  test('typed scores are kept after every entry and offered back after kill -9', async () => {
+    const first = await runs.start()
+    let kept
+    try {
+      const input = await openScorePage(first)
+      for (const line of ['3 85.5', '12 90', '7 100']) await first.session.type(input, `${line}\uE007`)
+      kept = await waitFor(
+        async () => {
+          const text = await readFile(runs.draftPath(), 'utf8').catch(() => null)
+          return text && JSON.parse(text).records.length === 3 ? text : null
+        },
+        { what: 'the draft of three entries' }
+      )
+      const { changedAt } = JSON.parse(kept)
+      assert.equal(
+        kept,
+        `{"records":[["7","100"],["12","90"],["3","85.5"]],"changedAt":${changedAt},"exported":false}\n`
+      )
+      process.kill(first.pid, 'SIGKILL')
+      assert.equal(await first.exitStatus(), 128 + 9)
+    } finally {
+      await first.end()
+    }
+    assert.equal(await readFile(runs.draftPath(), 'utf8'), kept)
+    assert.deepEqual(await runs.temporaryFiles(), [])
+
+    const second = await runs.start()
+    try {
+      await openScorePage(second)
+      const question = await waitFor(() => second.session.execute(script.question), { what: 'the offer to restore' })
+      assert.match(question, /3/)
+      await clickButton(second, '恢复')
+      assert.deepEqual(await rowsShown(second, 3), [['7', '100'], ['12', '90'], ['3', '85.5']])
+      assert.match(await second.session.execute(script.statistics), /平均分：91\.83/)
+    } finally {
+      await second.end()
+    }
+  })
+
+  test('a file the program exported opens through the real open dialog and joins the list', async () => {
+    const file = join(runs.home.root, '成绩.csv')
+    await writeFile(file, 'Export Time: 2026/12/14 16:05:09\n"Number","Score"\n20,60\n21,70')
+    const run = await runs.start()
+    try {
+      await openScorePage(run)
+      // The draft of the last test is still unexported: keep it.
+      await waitFor(() => run.session.execute(script.question), { what: 'the offer to restore' })
+      await clickButton(run, '恢复')
+      await rowsShown(run, 3)
+
+      // The notifications stand over the buttons' row until they close.
+      await waitFor(() => run.session.execute('return document.querySelector(".el-notification") === null'), {
+        what: 'the notifications to close'
+      })
+      await clickButton(run, '打开')
+      await openPath(runs.display, '打开文件', file)
+      await waitFor(() => run.session.execute(script.question), { what: 'the question to replace or add' })
+      await clickButton(run, '添加')
+      const rows = await rowsShown(run, 5)
+      assert.deepEqual(rows, [['7', '100'], ['12', '90'], ['3', '85.5'], ['21', '70'], ['20', '60']])
+      assert.match(await run.session.execute(script.statistics), /平均分：81\.10.*最低分：60\.00/)
+    } finally {
+      await run.end()
+      // Even after a failure, so that the next test starts without an offer.
+      await rm(runs.draftPath(), { force: true })
+    }
+  })
+
+  test('替换 sets the typed scores aside; after Ctrl+Z the close question counts them once, and the copy stays', async () => {
+    const file = join(runs.home.root, '另一班.csv')
+    await writeFile(file, '1,90\n2,80\n')
+    const keptAside = async () => (await readdir(runs.home.profileFolder)).filter((name) => name.startsWith('draft.json.replaced-'))
+    const typed = '{"records":[["6","70"],["5","60"]]'
+    const run = await runs.start()
+    try {
+      const input = await openScorePage(run)
+      for (const line of ['5 60', '6 70']) await run.session.type(input, `${line}\uE007`)
+      await waitFor(async () => JSON.parse(await readFile(runs.draftPath(), 'utf8').catch(() => '{"records":[]}')).records.length === 2, {
+        what: 'the draft of the typed scores'
+      })
+      await waitFor(() => run.session.execute('return document.querySelector(".el-notification") === null'), {
+        what: 'the notifications to close'
+      })
+      await clickButton(run, '打开')
+      await openPath(runs.display, '打开文件', file)
+      await waitFor(() => run.session.execute(script.question), { what: 'the question to replace or add' })
+      await clickButton(run, '替换')
+      await rowsShown(run, 2)
+      assert.deepEqual(await run.session.execute(script.rows), [['1', '90'], ['2', '80']])
+      const [aside] = await keptAside()
+      assert.ok((await readFile(join(runs.home.profileFolder, aside), 'utf8')).startsWith(typed))
+
+      // Ctrl+Z in the empty entry box takes the file back out.
+      await run.session.type(input, '\uE009z')
+      await waitFor(async () => (await run.session.execute(script.rows))[0]?.[0] === '6', { what: 'the typed scores back' })
+      assert.equal(await run.session.execute('return window.markhavenUnexportedCount()'), 2)
+      await askToClose(runs.display, run.pid, run.mainWindow)
+      await shownQuestion(runs.display, run.pid, run.mainWindow)
+      await answerCloseQuestion(runs.display, run.pid, run.mainWindow, closeAnyway)
+      assert.equal(await run.exitStatus(), 0)
+    } finally {
+      await run.end()
+    }
+    assert.ok((await readFile(runs.draftPath(), 'utf8')).startsWith(typed))
+    const [aside] = await keptAside()
+    assert.ok((await readFile(join(runs.home.profileFolder, aside), 'utf8')).startsWith(typed), 'the copy set aside is still there')
+    for (const name of [aside, 'draft.json']) await rm(join(runs.home.profileFolder, name))
+  })
+})
