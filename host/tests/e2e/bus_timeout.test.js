@@ -2,7 +2,8 @@
 // name on the bus and its lock on the profile. The second start waits for
 // the bus to give up on it (the bus's own timeout, 25 s), and as a start from
 // a menu has no terminal, it says so in a window. The long wait is why this
-// is a file of its own: the other files run meanwhile.
+// is a file of its own, which the runner starts first as it takes the files
+// in the order of their names: the other files run meanwhile.
 import assert from 'node:assert/strict'
 import { after, before, it } from 'node:test'
 
