@@ -111,11 +111,24 @@ describe('notifications under bursts', () => {
       const { page, input, read } = scores
       const button = (name) => page.getByRole('button', { name, exact: true })
       await button('记录').scrollIntoViewIfNeeded()
-      // A click where the button is, as a hand makes it, at once: cards over
-      // the button must not take it.
+      // A click where the button is, as a hand makes it: the cards over the
+      // button must not take it. Only a card's own close and action buttons
+      // take the pointer, and at the smallest window a card's close button
+      // can stand right over 保存 or 打开; a hand aims beside it. So the click
+      // goes to the button's middle or, where a card's button stands there,
+      // to another point of it, read once the cards have stopped moving.
       const clickAt = async (name) => {
-        const box = await button(name).boundingBox()
-        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2)
+        await page.waitForFunction(() => document.getAnimations().length === 0)
+        const point = await page.evaluate(({ x, y, width, height }) => {
+          for (const [across, down] of [[0.5, 0.5], [0.15, 0.5], [0.85, 0.5], [0.5, 0.15], [0.5, 0.85]]) {
+            const point = { x: x + width * across, y: y + height * down }
+            const hit = document.elementFromPoint(point.x, point.y)
+            if (!hit?.closest('.el-notification__closeBtn, .page-notification__action')) return point
+          }
+          return null
+        }, await button(name).boundingBox())
+        assert.ok(point, `some of ${name} is clear of the cards' buttons`)
+        await page.mouse.click(point.x, point.y)
       }
       for (let number = 1; number <= 6; number++) {
         await input.fill(`${number} ${50 + number}`)
