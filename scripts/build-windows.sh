@@ -130,7 +130,10 @@ build_googletest
 sdk=$(restore_webview2_sdk)
 generator=$(build_generator)
 
-cmake -S host -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Each file compiles alone: this is the only build of the Windows files, and
+# with windows.h a unit of several of them grows past what GCC tracks for
+# some of its warnings.
+cmake -S host -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF \
   -DCMAKE_TOOLCHAIN_FILE="$root/host/cmake/mingw-w64.cmake" -DMARKHAVEN_WINDOWS_DEPS="$deps" \
   -DMARKHAVEN_PAGE_STORE_GENERATOR="$generator" -DMARKHAVEN_WEBVIEW2_SDK="$sdk" "$@"
 cmake --build "$out" --parallel "$(nproc)"
