@@ -17,13 +17,13 @@ async function visibleWindows(title, env) {
 // mapping at once: a busy dialog that reads the key after that gets another
 // character. So such a character is typed as the dialog's own input method
 // takes any character: Ctrl+Shift+U, its code in hexadecimal, Space.
-function typingSteps([command, ...options]) {
-  const text = options.pop()
-  if (command !== 'type') return [[command, ...options, text]]
-  return text.split(/([^\x20-\x7e])/u).filter(Boolean).flatMap((part) =>
+function typingSteps(step) {
+  if (step[0] !== 'type') return [step]
+  const type = step.slice(0, -1)
+  return step.at(-1).split(/([^\x20-\x7e])/u).filter(Boolean).flatMap((part) =>
     /^[\x20-\x7e]+$/.test(part)
-      ? [[command, ...options, part]]
-      : [['key', 'ctrl+shift+u'], [command, ...options, part.codePointAt(0).toString(16)], ['key', 'space']]
+      ? [[...type, part]]
+      : [['key', 'ctrl+shift+u'], [...type, part.codePointAt(0).toString(16)], ['key', 'space']]
   )
 }
 
