@@ -590,6 +590,22 @@ describe('draft', () => {
     assert.equal(await page.unexportedCount(), 2)
   })
 
+  test('a torn export changed since is named with its kept copy, and keeping starts all the same', async () => {
+    const recovered = [{ path: '/home/t/成绩.csv', copy: '/home/t/成绩.recovered-20270104-041500.csv' }]
+    const { page, host, cards, type, runScheduled } = scorePage({ draft: { records: [], changedAt: 0, exported: true, recovered } })
+    await page.start()
+    assert.deepEqual(cards, [
+      {
+        title: '上次导出被中断，文件之后又被改动过',
+        kind: 'warning',
+        message: '「/home/t/成绩.csv」保留现在的内容，没有还原；导出前的内容已另存为「/home/t/成绩.recovered-20270104-041500.csv」。'
+      }
+    ])
+    type('1 90')
+    await runScheduled()
+    assert.deepEqual(host.draft.records, [['1', '90']])
+  })
+
   test('a draft the host set aside is reported once, and keeping starts all the same', async () => {
     const failure = 'the draft could not be read (not a JSON document) and was set aside as /p/draft.json.corrupt-1'
     const { page, host, cards, type, runScheduled } = scorePage({ hostFails: { loadDraft: failure } })

@@ -49,6 +49,10 @@ export const classListSheetMember = 'sheet'
 // In the answer of a load: why drafts cannot be kept (a read-only profile),
 // when they cannot.
 export const draftNotKeptMember = 'notKept'
+// In the answer of a load: files a kill tore while the program wrote them and
+// that were changed since, left as they are, with their old bytes' copy:
+// [{ path, copy }, …].
+export const draftRecoveredMember = 'recovered'
 
 // The content policy allows the one style element the appearance switch adds
 // (see transitionsOffStyle in composables/appearance.js) by this digest.

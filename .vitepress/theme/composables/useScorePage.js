@@ -35,7 +35,7 @@ import { createClassListControl } from './class-list-control.js'
 import { runInSlices } from './in-slices.js'
 import { filterInSlices } from '../logic/slices.js'
 import * as texts from '../logic/score-texts.js'
-import { draftNotKeptMember } from '../bridge/contracts.js'
+import { draftNotKeptMember, draftRecoveredMember } from '../bridge/contracts.js'
 
 const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
@@ -401,9 +401,10 @@ export function createScorePage({
 
   // A draft with records that were not exported is offered back; declining
   // removes it, and it can be taken back. A draft the host could not read was
-  // set aside, and it says so once. Where the host cannot keep drafts (a
-  // read-only profile), the page says so for as long as it is shown, and a
-  // readable draft is still offered.
+  // set aside, and it says so once; so is each file a kill tore in the middle
+  // of an export and that was changed since, left as it is. Where the host
+  // cannot keep drafts (a read-only profile), the page says so for as long as
+  // it is shown, and a readable draft is still offered.
   async function offerDraft() {
     let draft = null
     try {
@@ -413,6 +414,10 @@ export function createScorePage({
     }
     const notKept = draft?.[draftNotKeptMember] ?? null
     if (notKept !== null) status.notKept(notKept)
+    for (const recovered of draft?.[draftRecoveredMember] ?? []) {
+      const { title, message } = texts.recoveredCopy(recovered)
+      notify(title, 'warning', message)
+    }
     if (draft && draft.records.length > 0 && !draft.exported) {
       offered = draft
       const offer = texts.restoreOffer(draft)

@@ -12,6 +12,7 @@
 #include "services/kept_draft.hpp"
 #include "services/open_dialog.hpp"
 #include "services/read_queue.hpp"
+#include "services/recovered_copies.hpp"
 #include "services/responder.hpp"
 #include "services/save_dialog.hpp"
 #include "services/write_scope.hpp"
@@ -39,6 +40,8 @@ struct Services {
     std::string journalFolder = {};
     // The records of the draft kept last, which the page's changes apply to.
     std::shared_ptr<KeptDraft> keptDraft = std::make_shared<KeptDraft>();
+    // What the start's mending kept aside, told to the page with the draft's load.
+    std::shared_ptr<RecoveredCopies> recovered = std::make_shared<RecoveredCopies>();
 };
 
 // Binds every request the pages may make to its command, working on

@@ -138,8 +138,8 @@ std::optional<std::string> writeFile(const std::string& target,
 }
 
 // Writes on Windows never go in place (see writeFile): nothing is torn.
-int restoreUnfinishedInPlaceWrites(const std::string& /*folder*/) {
-    return 0;
+UnfinishedWrites restoreUnfinishedInPlaceWrites(const std::string& /*folder*/) {
+    return {};
 }
 
 }  // namespace markhaven::services

@@ -44,6 +44,10 @@ inline constexpr std::string_view draftExportedMember = "exported";
 // In the answer of a load: why drafts cannot be kept (a read-only profile),
 // when they cannot. The answer is then a draft even when none is stored.
 inline constexpr std::string_view draftNotKeptMember = "notKept";
+// In the answer of a load: the files a kill tore while the program wrote them
+// and that were changed since, each left as it is, with where its old bytes
+// were kept: [{ path, copy }, …].
+inline constexpr std::string_view draftRecoveredMember = "recovered";
 // The members of a class list: { students: [[number, name], …], source, sheet }.
 inline constexpr std::string_view classListStudentsMember = "students";
 inline constexpr std::string_view classListSourceMember = "source";

@@ -364,8 +364,9 @@ TEST_F(DispatcherTest, ShowsOneDialogAtATime) {
 }
 
 // A read-only profile: the load still offers the draft, and says why no
-// draft will be kept, in a draft of its own when none is stored.
-TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
+// draft will be kept, in a draft of its own when none is stored; so it tells
+// once of the copies the start's mending kept aside.
+TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
     WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
@@ -376,19 +377,34 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
     DraftStore draftStore{folder};
     DraftStatus draftStatus;
     const std::string stored = R"({"records":[["1","90"]],"changedAt":5,"exported":false})";
+    const std::vector<RecoveredCopy> recovered = {{"/home/t/成绩.csv", "/home/t/成绩.r.csv"}};
+    const std::string told =
+        R"("recovered":[{"copy":"/home/t/成绩.r.csv","path":"/home/t/成绩.csv"}])";
     const struct {
         std::optional<std::string> problem;
         bool draftStored;
+        std::vector<RecoveredCopy> recovered;
         std::string answer;
     } cases[] = {
-        {std::nullopt, false, "null"},
-        {std::nullopt, true, stored},
-        {"read-only", false,
+        {std::nullopt, false, {}, "null"},
+        {std::nullopt, true, {}, stored},
+        {"read-only",
+         false,
+         {},
          R"({"changedAt":0,"exported":true,"records":[],"notKept":"read-only"})"},
-        {"read-only", true,
+        {"read-only",
+         true,
+         {},
          R"({"records":[["1","90"]],"changedAt":5,"exported":false,"notKept":"read-only"})"},
+        {std::nullopt, false, recovered,
+         R"({"changedAt":0,"exported":true,"records":[],)" + told + "}"},
+        {"read-only", true, recovered,
+         R"({"records":[["1","90"]],"changedAt":5,"exported":false,"notKept":"read-only",)" + told +
+             "}"},
     };
-    for (const auto& [problem, draftStored, answer] : cases) {
+    for (const auto& [problem, draftStored, copies, answer] : cases) {
+        auto mended = std::make_shared<RecoveredCopies>(true);
+        mended->settle(copies);
         fs::remove(fs::path(folder) / "draft.json");
         if (draftStored) {
             std::ofstream(fs::path(folder) / "draft.json") << stored << "\n";
@@ -400,12 +416,17 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
                                     .openDialog = openDialog,
                                     .draftStore = draftStore,
                                     .draftStatus = draftStatus,
-                                    .profileProblem = problem});
+                                    .profileProblem = problem,
+                                    .recovered = mended});
         std::vector<Reply> replies;
-        dispatcher.dispatch(R"({"module":"Draft","command":"load","args":{}})",
-                            Responder([&](Reply reply) { replies.push_back(reply); }));
-        ASSERT_EQ(replies.size(), 1u);
+        for (int load = 0; load < 2; ++load) {
+            dispatcher.dispatch(R"({"module":"Draft","command":"load","args":{}})",
+                                Responder([&](Reply reply) { replies.push_back(reply); }));
+        }
+        ASSERT_EQ(replies.size(), 2u);
         EXPECT_EQ(replies[0].text, answer);
+        // The copies are told once.
+        EXPECT_EQ(replies[1].text.find("recovered"), std::string::npos) << replies[1].text;
     }
     fs::remove_all(folder);
 }
