@@ -186,7 +186,7 @@ describe('score entry page', () => {
     assert.deepEqual(calls[1].command, 'writeFile')
     assert.deepEqual(calls[1].args.path, '/home/teacher/scores.csv')
     const expected = Buffer.from(`${await timeLine(page)}\n"Number","Score"\n1,80\n3,80\n12,1e+21`, 'utf8')
-    assert.deepEqual(Buffer.from(calls[1].args.contents), expected)
+    assert.deepEqual(Buffer.from(calls[1].args.contents, 'base64'), expected)
 
     assert.deepEqual(await read.table(), [['1', '80'], ['3', '80'], ['12', '1e+21']])
     assert.deepEqual(await read.statistics(), statistics)
@@ -202,7 +202,7 @@ describe('score entry page', () => {
   test('an empty list exports the time and header lines, each ending in a line feed', async () => {
     const { page, save } = await openScores({ saveDialog: { result: '/tmp/empty.csv' }, writeFile: { result: null } })
     const { calls } = await save(2)
-    assert.equal(Buffer.from(calls[1].args.contents).toString('utf8'), `${await timeLine(page)}\n"Number","Score"\n`)
+    assert.equal(Buffer.from(calls[1].args.contents, 'base64').toString('utf8'), `${await timeLine(page)}\n"Number","Score"\n`)
     await finish(page)
   })
 

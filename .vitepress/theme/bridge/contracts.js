@@ -26,6 +26,10 @@ export const keepClassListCommand = 'keep'
 export const discardClassListCommand = 'discard'
 export const printModule = 'Print'
 export const printCommand = 'showDialog'
+// A file larger than one writeFile carries, in chunks (module Fs).
+export const beginWriteCommand = 'beginWrite'
+export const writeChunkCommand = 'writeChunk'
+export const finishWriteCommand = 'finishWrite'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.

@@ -35,6 +35,12 @@ inline constexpr std::string_view keepClassListCommand = "keep";
 inline constexpr std::string_view discardClassListCommand = "discard";
 inline constexpr std::string_view printModule = "Print";
 inline constexpr std::string_view printCommand = "showDialog";
+// A file larger than one writeFile carries (1 MiB): beginWrite { path, size }
+// answers the write's number; writeChunk { write, at, contents } adds base64
+// bytes where those sent so far end; finishWrite { write } writes the file.
+inline constexpr std::string_view beginWriteCommand = "beginWrite";
+inline constexpr std::string_view writeChunkCommand = "writeChunk";
+inline constexpr std::string_view finishWriteCommand = "finishWrite";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
 inline constexpr std::string_view draftRecordsMember = "records";
