@@ -76,6 +76,22 @@ describe('warnings on the score page', () => {
     await scores.finish()
   })
 
+  test('a torn export changed since is named in a card with where its old bytes were kept', async () => {
+    const recovered = [{ path: '/home/t/成绩.csv', copy: '/home/t/成绩.recovered-20270104-041500.csv' }]
+    const scores = await openScores(site, { draft: { records: [], changedAt: 0, exported: true, recovered } })
+    await scores.page.locator('.el-notification').first().waitFor()
+    assert.deepEqual(await scores.readNotification(scores.fresh.nth(0)), {
+      title: '上次导出被中断，文件之后又被改动过',
+      kind: 'warning',
+      message: '「/home/t/成绩.csv」保留现在的内容，没有还原；导出前的内容已另存为「/home/t/成绩.recovered-20270104-041500.csv」。'
+    })
+    for (const scheme of ['light', 'dark']) {
+      await scores.page.evaluate((scheme) => document.documentElement.classList.toggle('dark', scheme === 'dark'), scheme)
+      await scores.page.screenshot({ path: `/tmp/site-recovered-copy-${scheme}.png` })
+    }
+    await scores.finish()
+  })
+
   test('a file of 200,000 lines opens with its progress shown, the page answering meanwhile', async () => {
     const lines = Array.from({ length: 200000 }, (_, index) => `${index + 1},${index % 101}`)
     const bytes = [...new TextEncoder().encode(lines.join('\n'))]

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kPrefix = "in-place-";
 constexpr std::string_view kSuffix = ".journal";
 // The header line names a path, which JSON may write six bytes a byte.
-constexpr std::size_t kLongestHeader = 64 * 1024;
+constexpr std::size_t kLongestHeader = std::size_t{64} * 1024;
 // The old bytes are at most what a write makes (a larger file is not written
 // in place), and so are the new ones.
 constexpr std::size_t kLargestJournal = kLongestHeader + 2 * kLargestWrite;

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -195,21 +198,29 @@ TEST_F(JournalRestoreTest, LeavesAFileEditedAfterAndKeepsTheOldBytesBeside) {
     EXPECT_EQ(entriesOf(profile_), std::vector<std::string>{});
 }
 
-TEST_F(JournalRestoreTest, AFolderThatTakesNoNewFileHasTheCopyKeptInTheProfile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a folder without write permission";
+// The file's folder on a file system with no room left, a small one of its
+// own: the copy goes to the profile folder instead.
+TEST_F(JournalRestoreTest, AFolderWithNoRoomHasTheCopyKeptInTheProfile) {
+    const fs::path full = folder_ / "full";
+    fs::create_directory(full);
+    if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
     }
-    putBytes(target_, old_);
-    journalOf(old_, written_);
-    putBytes(target_, bytesOf("newer"));
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    target_ = full / "成绩.csv";
+    const Bytes old(24 * 1024, 'o');
+    putBytes(target_, old);
+    journalOf(old, bytesOf("newer"));
+    putBytes(target_, bytesOf("changed since"));
+    putBytes(full / "filler", Bytes(64 * 1024, 'f'));
 
     const UnfinishedWrites mended = restoreUnfinishedInPlaceWrites(profile_.string());
-    fs::permissions(folder_, fs::perms::owner_all);
+    const std::vector<std::string> left = entriesOf(full);
+    umount(full.c_str());
 
     ASSERT_EQ(mended.recovered.size(), 1u);
     EXPECT_EQ(fs::path(mended.recovered[0].copy).parent_path(), profile_);
-    EXPECT_EQ(readBytes(mended.recovered[0].copy), old_);
+    EXPECT_EQ(readBytes(mended.recovered[0].copy), old);
+    EXPECT_EQ(left, (std::vector<std::string>{"filler", "成绩.csv"})) << "a short copy was left";
 }
 
 // A journal that names another file of the user, with that file's device and
