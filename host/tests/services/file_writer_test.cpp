@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "kill_loops.hpp"
+#include "test_files.hpp"
 #include "services/in_place_journal.hpp"
 
 namespace markhaven::services {
@@ -47,15 +48,6 @@ void putBytes(const fs::path& path, const Bytes& bytes) {
 
 Bytes textBytes(std::string_view text) {
     return {text.begin(), text.end()};
-}
-
-std::vector<std::string> entriesOf(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class FileWriterTest : public testing::Test {
