@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "kill_loops.hpp"
-#include "test_files.hpp"
 #include "services/in_place_journal.hpp"
+#include "test_files.hpp"
 
 namespace markhaven::services {
 namespace {

@@ -67,7 +67,7 @@ test("the pages' own caller works over it unchanged", async (t) => {
   assert.deepEqual(request, {
     module: contracts.fileModule,
     command: contracts.writeFileCommand,
-    args: { path: 'C:\\Users\\t\\成绩.csv', contents: [49, 44, 50] },
+    args: { path: 'C:\\Users\\t\\成绩.csv', contents: 'MSwy' },
   })
   page.answer({ id: page.posted[0].id, ok: true, text: 'null' })
   assert.equal(await written, null)
