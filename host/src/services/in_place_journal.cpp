@@ -156,26 +156,32 @@ bool putBack(int fd, std::span<const std::uint8_t> old) {
            fsync(fd) == 0;
 }
 
-// Mends the one file a journal names, as its bytes allow.
-void mend(const Entry& entry, const std::string& profile, UnfinishedWrites& mended) {
+// Mends the one file a journal names, as its bytes allow. Answers whether the
+// journal may go: not while it holds old bytes that could be neither put back
+// nor kept as a copy, which the next start tries again.
+bool mend(const Entry& entry, const std::string& profile, UnfinishedWrites& mended) {
     Named named;
     const auto verdict = openNamed(entry, named);
-    if (verdict == TornWrite::Torn && putBack(named.fd, entry.old())) {
-        ++mended.restored;
-    }
+    const bool putBackNow = verdict == TornWrite::Torn && putBack(named.fd, entry.old());
     if (named.fd >= 0) {
         close(named.fd);
     }
-    if (verdict == TornWrite::Changed) {
-        const std::string name = std::filesystem::path(entry.path).filename().string();
-        auto copy = keepCopy(folderOf(entry.path), name, entry.old());
-        if (!copy) {
-            copy = keepCopy(profile, name, entry.old());
-        }
-        if (copy) {
-            mended.recovered.push_back({entry.path, std::move(*copy)});
-        }
+    if (verdict == TornWrite::Torn) {
+        mended.restored += putBackNow ? 1 : 0;
+        return putBackNow;
     }
+    if (verdict != TornWrite::Changed) {
+        return true;
+    }
+    const std::string name = std::filesystem::path(entry.path).filename().string();
+    auto copy = keepCopy(folderOf(entry.path), name, entry.old());
+    if (!copy) {
+        copy = keepCopy(profile, name, entry.old());
+    }
+    if (copy) {
+        mended.recovered.push_back({entry.path, std::move(*copy)});
+    }
+    return copy.has_value();
 }
 
 }  // namespace
@@ -253,10 +259,10 @@ UnfinishedWrites restoreUnfinishedInPlaceWrites(const std::string& folder) {
         if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) {
             continue;
         }
-        if (const auto entry = readEntry(file.path())) {
-            mend(*entry, folder, mended);
+        const auto entry = readEntry(file.path());
+        if (!entry || mend(*entry, folder, mended)) {
+            std::filesystem::remove(file.path(), error);
         }
-        std::filesystem::remove(file.path(), error);
     }
     return mended;
 }

@@ -64,7 +64,7 @@ struct UnfinishedWrites {
 // same file with bytes only that write can have left; keeps the old bytes of
 // a file changed since as a recovered copy; refuses a journal that does not
 // match the file it names, or is larger than any write makes; and removes the
-// journals.
+// journals, but for one whose old bytes could be neither put back nor kept.
 UnfinishedWrites restoreUnfinishedInPlaceWrites(const std::string& folder);
 
 }  // namespace markhaven::services

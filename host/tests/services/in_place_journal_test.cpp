@@ -122,9 +122,10 @@ class JournalRestoreTest : public testing::Test {
         InPlaceJournal journal(profile_.string());
         ASSERT_EQ(journal.keep(target_.string(), opened, old, written), 0);
         // Left as a kill leaves it.
-        fs::copy_file(journalPath(), folder_ / "kept.journal");
+        const fs::path kept = profile_.parent_path() / "kept.journal";
+        fs::copy_file(journalPath(), kept);
         journal.finish();
-        fs::rename(folder_ / "kept.journal", journalPath());
+        fs::rename(kept, journalPath());
     }
 
     fs::path journalPath() const {
@@ -212,6 +213,37 @@ TEST_F(JournalRestoreTest, AFolderWithNoRoomHasTheCopyKeptInTheProfile) {
     EXPECT_EQ(fs::path(mended.recovered[0].copy).parent_path(), profile_);
     EXPECT_EQ(readBytes(mended.recovered[0].copy), old);
     EXPECT_EQ(left, (std::vector<std::string>{"filler", "成绩.csv"})) << "a short copy was left";
+}
+
+// With no room anywhere for the old bytes, the journal stays for the next start.
+TEST_F(JournalRestoreTest, AJournalWhoseOldBytesFitNowhereIsKeptForTheNextStart) {
+    const fs::path full = folder_ / "full";
+    fs::create_directory(full);
+    if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+    }
+    profile_ = full / "profile";
+    fs::create_directory(profile_);
+    target_ = full / "成绩.csv";
+    const Bytes old(16 * 1024, 'o');
+    putBytes(target_, old);
+    journalOf(old, bytesOf("newer"));
+    putBytes(target_, bytesOf("changed since"));
+    putBytes(full / "filler", Bytes(64 * 1024, 'f'));
+
+    const UnfinishedWrites first = restoreUnfinishedInPlaceWrites(profile_.string());
+    const std::size_t journalsLeft = entriesOf(profile_).size();
+    fs::remove(full / "filler");
+    const UnfinishedWrites next = restoreUnfinishedInPlaceWrites(profile_.string());
+    const Bytes copied = next.recovered.empty() ? Bytes{} : readBytes(next.recovered[0].copy);
+    const std::vector<std::string> profileLeft = entriesOf(profile_);
+    umount(full.c_str());
+
+    EXPECT_TRUE(first.recovered.empty());
+    EXPECT_EQ(journalsLeft, 1u);
+    ASSERT_EQ(next.recovered.size(), 1u);
+    EXPECT_EQ(copied, old);
+    EXPECT_EQ(profileLeft, std::vector<std::string>{});
 }
 
 // A journal that names another file of the user, with that file's device and
