@@ -76,19 +76,23 @@ describe('warnings on the score page', () => {
     await scores.finish()
   })
 
-  test('a torn export changed since is named in a card with where its old bytes were kept', async () => {
-    const recovered = [{ path: '/home/t/成绩.csv', copy: '/home/t/成绩.recovered-20270104-041500.csv' }]
+  test('a torn export changed since is named above the entry box with where its old bytes were kept', async () => {
+    const recovered = [
+      { path: '/home/t/一班.csv', copy: '/home/t/一班.recovered-20270104-041500.csv' },
+      { path: '/home/t/二班.csv', copy: '/home/t/.local/share/org.markhaven.Markhaven/二班.recovered-20270104-041500.csv' }
+    ]
     const scores = await openScores(site, { draft: { records: [], changedAt: 0, exported: true, recovered } })
-    await scores.page.locator('.el-notification').first().waitFor()
-    assert.deepEqual(await scores.readNotification(scores.fresh.nth(0)), {
-      title: '上次导出被中断，文件之后又被改动过',
-      kind: 'warning',
-      message: '「/home/t/成绩.csv」保留现在的内容，没有还原；导出前的内容已另存为「/home/t/成绩.recovered-20270104-041500.csv」。'
-    })
+    const lines = scores.page.locator('.score-recovered')
+    await lines.nth(1).waitFor()
+    assert.deepEqual(await lines.allInnerTexts(), [
+      '上次导出被中断，「/home/t/一班.csv」之后又被改动过，保留现在的内容，没有还原；导出前的内容已另存为「/home/t/一班.recovered-20270104-041500.csv」。',
+      '上次导出被中断，「/home/t/二班.csv」之后又被改动过，保留现在的内容，没有还原；导出前的内容已另存为「/home/t/.local/share/org.markhaven.Markhaven/二班.recovered-20270104-041500.csv」。'
+    ])
     for (const scheme of ['light', 'dark']) {
       await scores.page.evaluate((scheme) => document.documentElement.classList.toggle('dark', scheme === 'dark'), scheme)
       await scores.page.screenshot({ path: `/tmp/site-recovered-copy-${scheme}.png` })
     }
+    assert.deepEqual(await scores.enter('1 80'), { title: '添加成功', kind: 'success' })
     await scores.finish()
   })
 

@@ -19,7 +19,7 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
   const written = []
   const scheduled = []
   const entry = { text: '', focused: 0, focus: () => entry.focused++ }
-  const shown = { reading: [], notKept: null, pauses: 0 }
+  const shown = { reading: [], notKept: null, recovered: [], pauses: 0 }
   const host = {
     draft,
     keeps: 0,
@@ -99,7 +99,8 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
     fullMark: () => fullMark,
     status: {
       reading: (share) => shown.reading.push(share),
-      notKept: (reason) => (shown.notKept = reason)
+      notKept: (reason) => (shown.notKept = reason),
+      recovered: (copies) => (shown.recovered = copies)
     }
   })
   const type = (...lines) => {
@@ -590,17 +591,12 @@ describe('draft', () => {
     assert.equal(await page.unexportedCount(), 2)
   })
 
-  test('a torn export changed since is named with its kept copy, and keeping starts all the same', async () => {
+  test('a torn export changed since is shown with its kept copy, and keeping starts all the same', async () => {
     const recovered = [{ path: '/home/t/成绩.csv', copy: '/home/t/成绩.recovered-20270104-041500.csv' }]
-    const { page, host, cards, type, runScheduled } = scorePage({ draft: { records: [], changedAt: 0, exported: true, recovered } })
+    const { page, host, shown, cards, type, runScheduled } = scorePage({ draft: { records: [], changedAt: 0, exported: true, recovered } })
     await page.start()
-    assert.deepEqual(cards, [
-      {
-        title: '上次导出被中断，文件之后又被改动过',
-        kind: 'warning',
-        message: '「/home/t/成绩.csv」保留现在的内容，没有还原；导出前的内容已另存为「/home/t/成绩.recovered-20270104-041500.csv」。'
-      }
-    ])
+    assert.deepEqual(shown.recovered, recovered)
+    assert.deepEqual(cards, [])
     type('1 90')
     await runScheduled()
     assert.deepEqual(host.draft.records, [['1', '90']])

@@ -16,7 +16,9 @@
 //   pause     () resolves once the page has had a frame to itself
 //   fullMark  () answers the bands' full mark in effect
 //   status    what the page shows besides cards: reading(share of a file
-//             read, or null when done) and notKept(why drafts cannot be kept)
+//             read, or null when done), notKept(why drafts cannot be kept) and
+//             recovered([{ path, copy }, …], files a kill tore in an export
+//             and changed since, with where their old bytes were kept)
 //   classList the class list's control (class-list-control.js), optional:
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
@@ -401,10 +403,10 @@ export function createScorePage({
 
   // A draft with records that were not exported is offered back; declining
   // removes it, and it can be taken back. A draft the host could not read was
-  // set aside, and it says so once; so is each file a kill tore in the middle
-  // of an export and that was changed since, left as it is. Where the host
-  // cannot keep drafts (a read-only profile), the page says so for as long as
-  // it is shown, and a readable draft is still offered.
+  // set aside, and it says so once. Where the host cannot keep drafts (a
+  // read-only profile), and for each file a kill tore in the middle of an
+  // export and that was changed since, the page says so for as long as it is
+  // shown, and a readable draft is still offered.
   async function offerDraft() {
     let draft = null
     try {
@@ -414,10 +416,8 @@ export function createScorePage({
     }
     const notKept = draft?.[draftNotKeptMember] ?? null
     if (notKept !== null) status.notKept(notKept)
-    for (const recovered of draft?.[draftRecoveredMember] ?? []) {
-      const { title, message } = texts.recoveredCopy(recovered)
-      notify(title, 'warning', message)
-    }
+    const recovered = draft?.[draftRecoveredMember] ?? []
+    if (recovered.length > 0) status.recovered(recovered)
     if (draft && draft.records.length > 0 && !draft.exported) {
       offered = draft
       const offer = texts.restoreOffer(draft)

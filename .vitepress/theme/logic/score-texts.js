@@ -98,10 +98,8 @@ export function draftPartlyRestored(restoredCount, bad) {
 }
 // A file an export was writing when the program was ended, changed since by
 // another program: it is left as it is, and its bytes from before the export kept.
-export const recoveredCopy = ({ path, copy }) => ({
-  title: '上次导出被中断，文件之后又被改动过',
-  message: `「${path}」保留现在的内容，没有还原；导出前的内容已另存为「${copy}」。`
-})
+export const recoveredCopy = ({ path, copy }) =>
+  `上次导出被中断，「${path}」之后又被改动过，保留现在的内容，没有还原；导出前的内容已另存为「${copy}」。`
 export const notKept = (reason) => `成绩不会被保存：草稿无法写入（${reason}）。请及时导出。`
 
 // Before leaving the score page with changes not exported.
