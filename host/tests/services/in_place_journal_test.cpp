@@ -190,60 +190,68 @@ TEST_F(JournalRestoreTest, LeavesAFileEditedAfterAndKeepsTheOldBytesBeside) {
     EXPECT_EQ(entriesOf(profile_), std::vector<std::string>{});
 }
 
-// The file's folder on a file system with no room left, a small one of its
-// own: the copy goes to the profile folder instead.
-TEST_F(JournalRestoreTest, AFolderWithNoRoomHasTheCopyKeptInTheProfile) {
-    const fs::path full = folder_ / "full";
-    fs::create_directory(full);
-    if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+// The file's folder on a small file system of its own, filled up once the
+// journal is kept and the file changed since. Skips where this machine does
+// not let the test mount one.
+class FullFolderTest : public JournalRestoreTest {
+  protected:
+    void SetUp() override {
+        JournalRestoreTest::SetUp();
+        full_ = folder_ / "full";
+        fs::create_directory(full_);
+        if (mount("tmpfs", full_.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+        }
+        mounted_ = true;
+        target_ = full_ / "成绩.csv";
     }
-    target_ = full / "成绩.csv";
+    void TearDown() override {
+        if (mounted_) {
+            umount(full_.c_str());
+        }
+        JournalRestoreTest::TearDown();
+    }
+
+    void keepThenFill(const Bytes& old) {
+        putBytes(target_, old);
+        journalOf(old, bytesOf("newer"));
+        putBytes(target_, bytesOf("changed since"));
+        putBytes(full_ / "filler", Bytes(64 * 1024, 'f'));
+    }
+
+    fs::path full_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullFolderTest, HasTheCopyKeptInTheProfile) {
     const Bytes old(24 * 1024, 'o');
-    putBytes(target_, old);
-    journalOf(old, bytesOf("newer"));
-    putBytes(target_, bytesOf("changed since"));
-    putBytes(full / "filler", Bytes(64 * 1024, 'f'));
+    keepThenFill(old);
 
     const UnfinishedWrites mended = restoreUnfinishedInPlaceWrites(profile_.string());
-    const std::vector<std::string> left = entriesOf(full);
-    umount(full.c_str());
 
     ASSERT_EQ(mended.recovered.size(), 1u);
     EXPECT_EQ(fs::path(mended.recovered[0].copy).parent_path(), profile_);
     EXPECT_EQ(readBytes(mended.recovered[0].copy), old);
-    EXPECT_EQ(left, (std::vector<std::string>{"filler", "成绩.csv"})) << "a short copy was left";
+    EXPECT_EQ(entriesOf(full_), (std::vector<std::string>{"filler", "成绩.csv"}))
+        << "a short copy was left";
 }
 
-// With no room anywhere for the old bytes, the journal stays for the next start.
-TEST_F(JournalRestoreTest, AJournalWhoseOldBytesFitNowhereIsKeptForTheNextStart) {
-    const fs::path full = folder_ / "full";
-    fs::create_directory(full);
-    if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
-    }
-    profile_ = full / "profile";
+// With the profile there too, no room anywhere for the old bytes: the journal
+// stays for the next start.
+TEST_F(FullFolderTest, KeepsAJournalWhoseOldBytesFitNowhereForTheNextStart) {
+    profile_ = full_ / "profile";
     fs::create_directory(profile_);
-    target_ = full / "成绩.csv";
     const Bytes old(16 * 1024, 'o');
-    putBytes(target_, old);
-    journalOf(old, bytesOf("newer"));
-    putBytes(target_, bytesOf("changed since"));
-    putBytes(full / "filler", Bytes(64 * 1024, 'f'));
+    keepThenFill(old);
 
-    const UnfinishedWrites first = restoreUnfinishedInPlaceWrites(profile_.string());
-    const std::size_t journalsLeft = entriesOf(profile_).size();
-    fs::remove(full / "filler");
+    EXPECT_TRUE(restoreUnfinishedInPlaceWrites(profile_.string()).recovered.empty());
+    EXPECT_EQ(entriesOf(profile_).size(), 1u);
+
+    fs::remove(full_ / "filler");
     const UnfinishedWrites next = restoreUnfinishedInPlaceWrites(profile_.string());
-    const Bytes copied = next.recovered.empty() ? Bytes{} : readBytes(next.recovered[0].copy);
-    const std::vector<std::string> profileLeft = entriesOf(profile_);
-    umount(full.c_str());
-
-    EXPECT_TRUE(first.recovered.empty());
-    EXPECT_EQ(journalsLeft, 1u);
     ASSERT_EQ(next.recovered.size(), 1u);
-    EXPECT_EQ(copied, old);
-    EXPECT_EQ(profileLeft, std::vector<std::string>{});
+    EXPECT_EQ(readBytes(next.recovered[0].copy), old);
+    EXPECT_EQ(entriesOf(profile_), std::vector<std::string>{});
 }
 
 // A journal that names another file of the user, with that file's device and
