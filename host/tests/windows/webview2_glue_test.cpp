@@ -8,9 +8,12 @@
 
 #include "fake_webview2.hpp"
 #include "services/wide_text_windows.hpp"
+#include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/navigation.hpp"
+#include "shell/webview2/start_problem.hpp"
 #include "shell/webview2/web_messages.hpp"
 #include "shell/webview2/web_resources.hpp"
+#include "shell/webview2/web_view_setup.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
@@ -288,6 +291,92 @@ TEST(Navigation, TheClickScriptCarriesAFreshSecret) {
     const std::wstring script = clickReportScript(secret);
     EXPECT_NE(script.find(services::wideFromUtf8("'" + secret + "'")), std::wstring::npos);
     EXPECT_EQ(script.find(L"__CLICK_SECRET__"), std::wstring::npos);
+}
+
+// F5, Ctrl+R, F12 and the browser's menu are off; DevTools only in the test
+// build. The page's own keys (Ctrl+Z, Ctrl+P, Enter, Delete) are no browser
+// keys, so they still reach the page.
+TEST(WebViewSetup, TheBrowsersOwnKeysMenuAndDevToolsAreOff) {
+    for (const bool developerTools : {false, true}) {
+        fakes::Settings settings;
+        ASSERT_EQ(applyDesktopSettings(&settings, developerTools), S_OK);
+        EXPECT_EQ(settings.contextMenus, FALSE);
+        EXPECT_EQ(settings.browserKeys, FALSE);
+        EXPECT_EQ(settings.statusBar, FALSE);
+        EXPECT_EQ(settings.devTools, developerTools ? TRUE : FALSE);
+    }
+    // An old runtime without the browser keys' switch: the rest is still off,
+    // and the answer says what it lacks.
+    fakes::Settings old;
+    old.oldRuntime = true;
+    EXPECT_EQ(applyDesktopSettings(&old, false), E_NOINTERFACE);
+    EXPECT_EQ(old.contextMenus, FALSE);
+    EXPECT_EQ(old.devTools, FALSE);
+}
+
+TEST(WebViewSetup, TheBackgroundBeforeTheFirstPageIsThePagesOwn) {
+    fakes::Controller controller;
+    ASSERT_EQ(paintDefaultBackground(&controller, true), S_OK);
+    EXPECT_EQ((std::vector<int>{controller.background.A, controller.background.R,
+                                controller.background.G, controller.background.B}),
+              (std::vector<int>{0xff, 0x24, 0x24, 0x24}));
+    ASSERT_EQ(paintDefaultBackground(&controller, false), S_OK);
+    EXPECT_EQ((std::vector<int>{controller.background.R, controller.background.G,
+                                controller.background.B}),
+              (std::vector<int>{0xff, 0xff, 0xff}));
+}
+
+TEST(StartProblem, RuntimeMissingAndAnUnusableProfileAreToldApartFromTheRest) {
+    const struct {
+        HRESULT result;
+        StartProblem problem;
+        std::string_view failure;
+    } cases[] = {
+        {HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), StartProblem::RuntimeMissing,
+         "WebView2RuntimeMissing"},
+        {E_ACCESSDENIED, StartProblem::ProfileUnusable, "WebViewUnavailable"},
+        {HRESULT_FROM_WIN32(ERROR_WRITE_PROTECT), StartProblem::ProfileUnusable,
+         "WebViewUnavailable"},
+        {HRESULT_FROM_WIN32(ERROR_DISK_FULL), StartProblem::ProfileUnusable, "WebViewUnavailable"},
+        {HRESULT_FROM_WIN32(ERROR_INVALID_STATE), StartProblem::Other, "WebViewUnavailable"},
+        {E_FAIL, StartProblem::Other, "WebViewUnavailable"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(startProblemOf(c.result), c.problem) << hexadecimal(c.result);
+        EXPECT_EQ(startFailureName(c.problem), c.failure);
+    }
+    EXPECT_EQ(hexadecimal(E_ACCESSDENIED), "0x80070005");
+    EXPECT_EQ(hexadecimal(HRESULT_FROM_WIN32(ERROR_INVALID_STATE)), "0x8007139F");
+}
+
+using FocusChanged =
+    Callback<ICoreWebView2FocusChangedEventHandler, &IID_ICoreWebView2FocusChangedEventHandler,
+             ICoreWebView2Controller*, IUnknown*>;
+
+// A handler lives while the web view holds it and goes, with what it
+// captured, once its event is removed.
+TEST(Subscriptions, RemoveEveryHandlerTheyAddedAndNothingOutlivesThem) {
+    fakes::Controller controller;
+    auto captured = std::make_shared<int>(0);
+    {
+        Subscriptions subscriptions;
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(subscriptions.add(&controller, &ICoreWebView2Controller::add_GotFocus,
+                                        &ICoreWebView2Controller::remove_GotFocus,
+                                        FocusChanged::make([captured](auto*, auto*) {
+                                            ++*captured;
+                                            return S_OK;
+                                        })),
+                      S_OK);
+        }
+        ASSERT_EQ(controller.gotFocus.size(), 2u);
+        controller.gotFocus.front().second->Invoke(&controller, nullptr);
+        EXPECT_EQ(*captured, 1);
+        // Only the web view's references keep the handlers now.
+        EXPECT_EQ(captured.use_count(), 3);
+    }
+    EXPECT_TRUE(controller.gotFocus.empty());
+    EXPECT_EQ(captured.use_count(), 1);
 }
 
 }  // namespace
