@@ -94,6 +94,8 @@ wait "$setup" || true
 "$wineserver" -w
 check "the program and its loader are installed per user" \
   test -f "$program/markhaven.exe" -a -f "$program/WebView2Loader.dll" -a -f "$program/uninstall.exe"
+check "the installed program is the one built (signed, when the build was)" \
+  cmp -s "$program/markhaven.exe" "$build/markhaven.exe"
 check "the Start menu has the entry with the Chinese name" test -f "$shortcut"
 check "Apps and Features lists it" registered
 
