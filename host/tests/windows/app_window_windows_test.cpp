@@ -2,12 +2,16 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "app/app_description.hpp"
 #include "fake_webview2.hpp"
 #include "shell/webview2/app_window.hpp"
+#include "shell/webview2/print_dialog.hpp"
+#include "shell/webview2/single_instance.hpp"
 #include "shell/webview2/web_view_setup.hpp"
 
 // The WebView2 shell's window, under Wine on a virtual display: the thread
@@ -176,6 +180,59 @@ TEST(AppWindow, TheEndOfTheSessionIsAllowedAndFlushesBeforeItsAnswer) {
     EXPECT_EQ(flushed, 1);
     DestroyWindow(window);
     runUntilGone();
+}
+
+// A second start finds the first one's window: brought forward when it
+// answers, reported when its thread is stuck.
+TEST(SingleInstance, ASecondStartTellsAnAnsweringFirstWindowFromAHungOne) {
+    for (const bool hung : {false, true}) {
+        SCOPED_TRACE(hung ? "the first window is hung" : "the first window answers");
+        const std::string identifier =
+            "org.markhaven.Test-" + std::to_string(GetCurrentProcessId()) + (hung ? "-h" : "-a");
+        const SingleInstance first(identifier);
+        ASSERT_FALSE(first.shownElsewhere());
+        const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        const HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        std::thread windowThread([&] {
+            WindowEvents events;
+            const HWND window = makeAppWindow(app::appDescription().window, events);
+            SetEvent(ready);
+            if (hung) {
+                WaitForSingleObject(release, INFINITE);  // answers nothing meanwhile
+            } else {
+                MSG message;
+                while (WaitForSingleObject(release, 0) == WAIT_TIMEOUT) {
+                    MsgWaitForMultipleObjects(1, &release, FALSE, INFINITE, QS_ALLINPUT);
+                    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                        DispatchMessageW(&message);
+                    }
+                }
+            }
+            DestroyWindow(window);
+        });
+        WaitForSingleObject(ready, INFINITE);
+        {
+            const SingleInstance second(identifier);
+            EXPECT_TRUE(second.shownElsewhere());
+            EXPECT_EQ(second.elsewhereNotAnswering(), hung);
+        }
+        SetEvent(release);
+        windowThread.join();
+        CloseHandle(ready);
+        CloseHandle(release);
+    }
+}
+
+// A finished print is a failure unless it went; the page is told which.
+TEST(PrintDialog, AFinishedPrintIsAFailureUnlessItWent) {
+    EXPECT_EQ(printFailure(S_OK, COREWEBVIEW2_PRINT_STATUS_SUCCEEDED), std::nullopt);
+    EXPECT_EQ(printFailure(S_OK, COREWEBVIEW2_PRINT_STATUS_PRINTER_UNAVAILABLE),
+              "the printer is not available");
+    EXPECT_EQ(printFailure(S_OK, COREWEBVIEW2_PRINT_STATUS_OTHER_ERROR),
+              "the web view could not print the page");
+    const auto failed = printFailure(E_ACCESSDENIED, COREWEBVIEW2_PRINT_STATUS_SUCCEEDED);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_NE(failed->find("os error"), std::string::npos) << *failed;
 }
 
 }  // namespace
