@@ -22,6 +22,16 @@ inline LPWSTR taskText(const std::wstring& text) {
     return copy;
 }
 
+// A property's getter and setter in one line each.
+inline HRESULT given(BOOL* value, BOOL held) {
+    *value = held;
+    return S_OK;
+}
+inline HRESULT kept(BOOL& held, BOOL value) {
+    held = value;
+    return S_OK;
+}
+
 template <typename Interface>
 class Fake : public Interface {
   public:
@@ -286,28 +296,22 @@ class Settings : public Fake<ICoreWebView2Settings3> {
         return E_NOTIMPL;
     }
     HRESULT STDMETHODCALLTYPE get_IsStatusBarEnabled(BOOL* value) override {
-        *value = statusBar;
-        return S_OK;
+        return given(value, statusBar);
     }
     HRESULT STDMETHODCALLTYPE put_IsStatusBarEnabled(BOOL value) override {
-        statusBar = value;
-        return S_OK;
+        return kept(statusBar, value);
     }
     HRESULT STDMETHODCALLTYPE get_AreDevToolsEnabled(BOOL* value) override {
-        *value = devTools;
-        return S_OK;
+        return given(value, devTools);
     }
     HRESULT STDMETHODCALLTYPE put_AreDevToolsEnabled(BOOL value) override {
-        devTools = value;
-        return S_OK;
+        return kept(devTools, value);
     }
     HRESULT STDMETHODCALLTYPE get_AreDefaultContextMenusEnabled(BOOL* value) override {
-        *value = contextMenus;
-        return S_OK;
+        return given(value, contextMenus);
     }
     HRESULT STDMETHODCALLTYPE put_AreDefaultContextMenusEnabled(BOOL value) override {
-        contextMenus = value;
-        return S_OK;
+        return kept(contextMenus, value);
     }
     HRESULT STDMETHODCALLTYPE get_AreHostObjectsAllowed(BOOL*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_AreHostObjectsAllowed(BOOL) override { return E_NOTIMPL; }
@@ -318,12 +322,10 @@ class Settings : public Fake<ICoreWebView2Settings3> {
     HRESULT STDMETHODCALLTYPE get_UserAgent(LPWSTR*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_UserAgent(LPCWSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_AreBrowserAcceleratorKeysEnabled(BOOL* value) override {
-        *value = browserKeys;
-        return S_OK;
+        return given(value, browserKeys);
     }
     HRESULT STDMETHODCALLTYPE put_AreBrowserAcceleratorKeysEnabled(BOOL value) override {
-        browserKeys = value;
-        return S_OK;
+        return kept(browserKeys, value);
     }
 };
 
