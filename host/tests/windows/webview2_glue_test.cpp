@@ -83,6 +83,7 @@ struct Channel {
     std::vector<json> posted;
     std::vector<std::string> requests;
     std::optional<bool> exported;
+    std::vector<std::optional<double>> counts;
     std::optional<std::vector<std::string>> dropped;
     // Requests are answered at once with their own text, or held.
     bool holdAnswers = false;
@@ -102,7 +103,9 @@ struct Channel {
                 },
                 [this](bool value) { exported = value; },
                 [this](std::vector<std::string> paths) { dropped = std::move(paths); },
-                [this](std::string link) { clicked(std::move(link)); }, clickSecret};
+                [this](std::string link) { clicked(std::move(link)); },
+                clickSecret,
+                [this](std::optional<double> count) { counts.push_back(count); }};
     }
     void receive(const std::wstring& source, const std::wstring& message) {
         fakes::WebMessage args(source, message);
@@ -142,7 +145,9 @@ TEST(WebMessages, OtherSendersAndMalformedRequestsAreRefused) {
     channel.receive(kOwnPage, LR"("just text")");
     channel.receive(L"https://example.com/", LR"({"exported":true})");
     channel.receive(L"https://example.com/", LR"({"dropped":true})");
+    channel.receive(L"https://example.com/", LR"({"counted":0})");
     EXPECT_TRUE(channel.requests.empty());
+    EXPECT_TRUE(channel.counts.empty());
     EXPECT_FALSE(channel.exported.has_value());
     EXPECT_FALSE(channel.dropped.has_value());
     ASSERT_EQ(channel.posted.size(), 3u);
@@ -159,6 +164,18 @@ TEST(WebMessages, TheExportAtClosingReportsItsResult) {
         channel.receive(kOwnPage, message);
         EXPECT_EQ(channel.exported, result);
     }
+}
+
+// The page's count comes by message, since ExecuteScript does not wait for
+// the promise the page's count function answers.
+TEST(WebMessages, ThePagesCountAtClosingArrivesAsANumberOrNothing) {
+    Channel channel;
+    for (const wchar_t* message : {LR"({"counted":3})", LR"({"counted":0})", LR"({"counted":null})",
+                                   LR"({"counted":"3"})"}) {
+        channel.receive(kOwnPage, message);
+    }
+    EXPECT_EQ(channel.counts,
+              (std::vector<std::optional<double>>{3.0, 0.0, std::nullopt, std::nullopt}));
 }
 
 TEST(WebMessages, TheBridgeScriptNamesTheChannel) {

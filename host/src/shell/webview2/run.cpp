@@ -63,8 +63,6 @@ using NewWindowRequested = Callback<ICoreWebView2NewWindowRequestedEventHandler,
 using ProcessFailed =
     Callback<ICoreWebView2ProcessFailedEventHandler, &IID_ICoreWebView2ProcessFailedEventHandler,
              ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>;
-using ScriptExecuted = Callback<ICoreWebView2ExecuteScriptCompletedHandler,
-                                &IID_ICoreWebView2ExecuteScriptCompletedHandler, HRESULT, LPCWSTR>;
 
 // A page busy for longer than this is taken as one that will not answer.
 constexpr UINT kPageAnswerMilliseconds = 1000;
@@ -112,6 +110,16 @@ std::wstring droppedEventScript(const std::vector<std::string>& paths) {
     return services::wideFromUtf8(
         "window.dispatchEvent(new CustomEvent('" + std::string(contracts::filesDroppedEvent) +
         "', { detail: { paths: " + nlohmann::json(paths).dump() + " } }))");
+}
+
+// Asks the page for its count of unexported scores, which it answers by
+// message once its draft is up to date (ExecuteScript does not wait for the
+// promise the count function answers).
+std::wstring countScript() {
+    return L"Promise.resolve().then(() => window." +
+           services::wideFromUtf8(contracts::unexportedCountFunction) +
+           L"()).then((count) => chrome.webview.postMessage({ counted: typeof count === "
+           L"'number' ? count : null }), () => chrome.webview.postMessage({ counted: null }))";
 }
 
 // Tells the page, once shown again, that its web view was made afresh.
@@ -165,6 +173,7 @@ class Session final : public Shell {
     void closeWebView();
     void sessionEnding();
     void closeRequested();
+    void counted(std::optional<double> unexported);
     void decideClosing(std::optional<double> pageUnexported);
     void ask();
     void dropped(std::vector<std::string> paths);
@@ -205,8 +214,12 @@ class Session final : public Shell {
     // While the page is asked, the question shown or the export under way,
     // another close request waits for it rather than asking again.
     bool asking_ = false;
-    // Numbers each count asked of the page, so a late answer is not taken.
+    // Numbers each count asked of the page at closing; the one awaited (0
+    // for none), so a late answer is not taken.
     unsigned countAsked_ = 0;
+    unsigned countAwaited_ = 0;
+    // Counts the page's answers, which the session's end waits for.
+    unsigned countsAnswered_ = 0;
 };
 
 void Session::fail(app::StartFailure why) {
@@ -374,7 +387,8 @@ void Session::listen() {
                      .filesDropped =
                          [this](std::vector<std::string> paths) { dropped(std::move(paths)); },
                      .clicked = [this](std::string link) { outside_.clicked(std::move(link)); },
-                     .clickSecret = clickSecret_},
+                     .clickSecret = clickSecret_,
+                     .counted = [this](std::optional<double> unexported) { counted(unexported); }},
                     [this](const std::string& json) { post(json); });
                 return S_OK;
             }));
@@ -461,15 +475,12 @@ void Session::closeWebView() {
 // date), the writes under way finish, and closing the web view lets it keep
 // the page's settings.
 void Session::sessionEnding() {
+    countAwaited_ = 0;  // no close question now
     if (view_) {
-        auto answered = std::make_shared<bool>(false);
-        const std::wstring count =
-            L"window." + services::wideFromUtf8(contracts::unexportedCountFunction) + L"?.()";
-        view_->ExecuteScript(count.c_str(), ScriptExecuted::make([answered](HRESULT, LPCWSTR) {
-                                                *answered = true;
-                                                return S_OK;
-                                            }).get());
-        runMessagesUntil([&answered] { return *answered; }, kSessionEndMilliseconds);
+        const unsigned before = countsAnswered_;
+        view_->ExecuteScript(countScript().c_str(), nullptr);
+        runMessagesUntil([this, before] { return countsAnswered_ != before; },
+                         kSessionEndMilliseconds);
     }
     background_.waitForWrites();
     closeWebView();
@@ -498,7 +509,7 @@ void Session::dropped(std::vector<std::string> paths) {
 }
 
 // The page holds the scores, so it is asked how many are unexported; the
-// answer comes back later, and the window stays until then.
+// answer comes back later by message, and the window stays until then.
 void Session::closeRequested() {
     if (!closeQuestion_ || !view_) {
         DestroyWindow(window_);
@@ -509,35 +520,27 @@ void Session::closeRequested() {
     }
     asking_ = true;
     const unsigned asked = ++countAsked_;
-    const std::wstring count =
-        L"window." + services::wideFromUtf8(contracts::unexportedCountFunction) + L"()";
-    view_->ExecuteScript(count.c_str(),
-                         ScriptExecuted::make([this, asked](HRESULT result, LPCWSTR json) {
-                             if (asked != countAsked_) {
-                                 return S_OK;  // the page took too long and was not waited for
-                             }
-                             ++countAsked_;
-                             std::optional<double> unexported;
-                             if (SUCCEEDED(result) && json != nullptr) {
-                                 const auto answer = nlohmann::json::parse(
-                                     services::utf8FromWide(json), nullptr, false);
-                                 if (answer.is_number()) {
-                                     unexported = answer.get<double>();
-                                 }
-                             }
-                             decideClosing(unexported);
-                             return S_OK;
-                         }).get());
+    countAwaited_ = asked;
+    view_->ExecuteScript(countScript().c_str(), nullptr);
     // A page that does not answer in time is decided without its count.
     std::thread([this, asked, window = window_] {
         Sleep(kPageAnswerMilliseconds);
         postToWindow(window, [this, asked] {
-            if (asked == countAsked_) {
-                ++countAsked_;
+            if (countAwaited_ == asked) {
+                countAwaited_ = 0;
                 decideClosing(std::nullopt);
             }
         });
     }).detach();
+}
+
+// The page's count, once its draft is up to date; a late one is not taken.
+void Session::counted(std::optional<double> unexported) {
+    ++countsAnswered_;
+    if (countAwaited_ != 0) {
+        countAwaited_ = 0;
+        decideClosing(unexported);
+    }
 }
 
 void Session::decideClosing(std::optional<double> pageUnexported) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,9 @@ namespace markhaven::shell::webview2 {
 
 // Where the page's messages go. The page side (pageBridgeScript) posts
 // {"id": n, "request": "<request JSON text>"} for a request,
-// {"exported": true|false} when the export offered at closing has ended, and
+// {"exported": true|false} when the export offered at closing has ended,
+// {"counted": n|null} with the page's count of unexported scores once its
+// draft is up to date (null when it has none), and
 // {"dropped": true} with the files dropped on the page as additional objects.
 // The click report (clickReportScript) posts the text
 // {"clicked": "<link or empty>", "secret": "<clickSecret>"}; a report without
@@ -23,6 +26,7 @@ struct MessageRoutes {
     std::function<void(std::vector<std::string> paths)> filesDropped;
     std::function<void(std::string link)> clicked;
     std::string clickSecret;
+    std::function<void(std::optional<double> unexported)> counted;
 };
 
 // Sends JSON text to the page, which receives it as a message event.
