@@ -364,6 +364,10 @@ TEST(StartProblem, RuntimeMissingAndAnUnusableProfileAreToldApartFromTheRest) {
     }
     EXPECT_EQ(hexadecimal(E_ACCESSDENIED), "0x80070005");
     EXPECT_EQ(hexadecimal(HRESULT_FROM_WIN32(ERROR_INVALID_STATE)), "0x8007139F");
+    // The teacher and whoever helps read the code as Microsoft's pages write it.
+    const std::string text = resultText(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+    EXPECT_TRUE(text.ends_with(" (0x80070002)")) << text;
+    EXPECT_EQ(text.find("2147942402"), std::string::npos) << text;
 }
 
 using FocusChanged =

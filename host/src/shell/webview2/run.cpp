@@ -237,8 +237,8 @@ void Session::failStarting(HRESULT result) {
     if (problem == StartProblem::ProfileUnusable && webViewFolder_ != fallbackFolder_) {
         webViewFolder_ = fallbackFolder_;
         if (!unusableProfile) {
-            unusableProfile = "the web view cannot keep its data in the profile folder: " +
-                              services::windowsSystemText(static_cast<std::uint32_t>(result));
+            unusableProfile =
+                "the web view cannot keep its data in the profile folder: " + resultText(result);
         }
         std::cerr << "markhaven: " << *unusableProfile << std::endl;
         if (const HRESULT again = startWebView(); FAILED(again)) {
@@ -246,9 +246,7 @@ void Session::failStarting(HRESULT result) {
         }
         return;
     }
-    fail({.error = startFailureName(problem),
-          .detail = hexadecimal(result) + ": " +
-                    services::windowsSystemText(static_cast<std::uint32_t>(result))});
+    fail({.error = startFailureName(problem), .detail = resultText(result)});
 }
 
 bool Session::open(const app::WindowDescription& description, const Loader& loader,
@@ -593,8 +591,12 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     if (!loader.load(problem)) {
         return failToStart({.error = "WebViewUnavailable", .detail = problem});
     }
-    if (loader.runtimeVersion(problem).empty()) {
-        return failToStart({.error = "WebView2RuntimeMissing", .detail = problem});
+    HRESULT found = S_OK;
+    if (loader.runtimeVersion(found).empty()) {
+        const StartProblem why =
+            FAILED(found) ? startProblemOf(found) : StartProblem::RuntimeMissing;
+        return failToStart({.error = startFailureName(why),
+                            .detail = "no WebView2 runtime was found: " + resultText(found)});
     }
 
     const std::string bundleIdentifier(description.bundleIdentifier);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "services/system_text_windows.hpp"
+
 namespace markhaven::shell::webview2 {
 namespace {
 
@@ -34,6 +36,12 @@ std::string hexadecimal(HRESULT result) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result));
     return text;
+}
+
+std::string resultText(HRESULT result) {
+    std::string text = services::windowsSystemText(static_cast<std::uint32_t>(result));
+    const auto number = text.rfind(" (os error ");
+    return text.substr(0, number) + " (" + hexadecimal(result) + ")";
 }
 
 std::string_view startFailureName(StartProblem problem) {

@@ -24,6 +24,10 @@ StartProblem startProblemOf(HRESULT result);
 // "0x80070005": the form Windows' own messages and Microsoft's pages use.
 std::string hexadecimal(HRESULT result);
 
+// The system's message for `result` with its code in hexadecimal:
+// "File not found. (0x80070002)".
+std::string resultText(HRESULT result);
+
 // The start failure's name for a problem that stops the start.
 std::string_view startFailureName(StartProblem problem);
 
