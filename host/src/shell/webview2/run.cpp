@@ -229,18 +229,16 @@ void Session::fail(app::StartFailure why) {
     }
 }
 
-// A profile folder that cannot hold the web view's data does not stop the
-// program: it starts on a folder of its own, and the page warns that scores
-// are not kept, as for any unusable profile.
+// A profile folder that cannot be written is found before the window is
+// made: the page then warns that scores are not kept, and the web view starts
+// on a folder of its own. One that only the web view cannot use is found
+// here, and the web view moves to that folder too rather than not starting.
 void Session::failStarting(HRESULT result) {
     const StartProblem problem = startProblemOf(result);
     if (problem == StartProblem::ProfileUnusable && webViewFolder_ != fallbackFolder_) {
+        std::cerr << "markhaven: the web view cannot keep its data in the profile folder ("
+                  << resultText(result) << "); it keeps it in the temporary folder" << std::endl;
         webViewFolder_ = fallbackFolder_;
-        if (!unusableProfile) {
-            unusableProfile =
-                "the web view cannot keep its data in the profile folder: " + resultText(result);
-        }
-        std::cerr << "markhaven: " << *unusableProfile << std::endl;
         if (const HRESULT again = startWebView(); FAILED(again)) {
             failStarting(again);
         }
@@ -289,9 +287,10 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
 
+    // A failure here destroys the window: the message loop then ends at once,
+    // taking the quit message that would otherwise close the failure's box.
     if (const HRESULT started = startWebView(); FAILED(started)) {
         failStarting(started);
-        return !failure;
     }
     return true;
 }
