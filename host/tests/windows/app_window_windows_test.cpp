@@ -182,6 +182,36 @@ TEST(AppWindow, TheEndOfTheSessionIsAllowedAndFlushesBeforeItsAnswer) {
     runUntilGone();
 }
 
+// The system's light or dark, when it changes, reaches the shell, which
+// decides what the title bar and the web view show; other settings do not.
+TEST(AppWindow, AChangeOfTheSystemsAppearanceIsTold) {
+    std::vector<bool> told;
+    WindowEvents events;
+    events.appearanceChanged = [&](bool dark) { told.push_back(dark); };
+    const HWND window = makeAppWindow(app::appDescription().window, events);
+    ASSERT_NE(window, nullptr);
+    SendMessageW(window, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    SendMessageW(window, WM_SETTINGCHANGE, 0, 0);
+    EXPECT_TRUE(told.empty());
+    SendMessageW(window, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"ImmersiveColorSet"));
+    EXPECT_EQ(told, std::vector<bool>{systemAppearanceIsDark()});
+    DestroyWindow(window);
+    runUntilGone();
+}
+
+TEST(AppWindow, TheSystemsAppearanceIsTheAppsSetting) {
+    constexpr const wchar_t* kKey =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+    for (const DWORD light : {0u, 1u}) {
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"AppsUseLightTheme", REG_DWORD, &light,
+                                  sizeof light),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(systemAppearanceIsDark(), light == 0);
+    }
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, L"AppsUseLightTheme");
+    EXPECT_FALSE(systemAppearanceIsDark());  // no setting: light, as Windows starts
+}
+
 // A second start finds the first one's window: brought forward when it
 // answers, reported when its thread is stuck.
 TEST(SingleInstance, ASecondStartTellsAnAnsweringFirstWindowFromAHungOne) {

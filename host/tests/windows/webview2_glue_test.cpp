@@ -84,6 +84,7 @@ struct Channel {
     std::vector<std::string> requests;
     std::optional<bool> exported;
     std::vector<std::optional<double>> counts;
+    std::vector<bool> appearances;
     std::optional<std::vector<std::string>> dropped;
     // Requests are answered at once with their own text, or held.
     bool holdAnswers = false;
@@ -105,7 +106,8 @@ struct Channel {
                 [this](std::vector<std::string> paths) { dropped = std::move(paths); },
                 [this](std::string link) { clicked(std::move(link)); },
                 clickSecret,
-                [this](std::optional<double> count) { counts.push_back(count); }};
+                [this](std::optional<double> count) { counts.push_back(count); },
+                [this](bool dark) { appearances.push_back(dark); }};
     }
     void receive(const std::wstring& source, const std::wstring& message) {
         fakes::WebMessage args(source, message);
@@ -146,8 +148,10 @@ TEST(WebMessages, OtherSendersAndMalformedRequestsAreRefused) {
     channel.receive(L"https://example.com/", LR"({"exported":true})");
     channel.receive(L"https://example.com/", LR"({"dropped":true})");
     channel.receive(L"https://example.com/", LR"({"counted":0})");
+    channel.receive(L"https://example.com/", LR"({"appearance":"dark"})");
     EXPECT_TRUE(channel.requests.empty());
     EXPECT_TRUE(channel.counts.empty());
+    EXPECT_TRUE(channel.appearances.empty());
     EXPECT_FALSE(channel.exported.has_value());
     EXPECT_FALSE(channel.dropped.has_value());
     ASSERT_EQ(channel.posted.size(), 3u);
@@ -176,6 +180,15 @@ TEST(WebMessages, ThePagesCountAtClosingArrivesAsANumberOrNothing) {
     }
     EXPECT_EQ(channel.counts,
               (std::vector<std::optional<double>>{3.0, 0.0, std::nullopt, std::nullopt}));
+}
+
+TEST(WebMessages, ThePagesAppearanceIsDarkOnlyWhenItSaysSo) {
+    Channel channel;
+    for (const wchar_t* message :
+         {LR"({"appearance":"dark"})", LR"({"appearance":"light"})", LR"({"appearance":true})"}) {
+        channel.receive(kOwnPage, message);
+    }
+    EXPECT_EQ(channel.appearances, (std::vector<bool>{true, false, false}));
 }
 
 TEST(WebMessages, TheBridgeScriptNamesTheChannel) {

@@ -15,12 +15,6 @@ constexpr UINT kReturnFocus = WM_APP + 2;
 // Windows 10 20H1 on (older builds ignore it and keep the light title bar).
 constexpr DWORD kImmersiveDarkMode = 20;
 
-// The title bar drawn light or dark, as the system's appearance is.
-void paintTitleBar(HWND window, bool dark) {
-    const BOOL value = dark ? TRUE : FALSE;
-    DwmSetWindowAttribute(window, kImmersiveDarkMode, &value, sizeof value);
-}
-
 void tellFocused(const WindowEvents* events) {
     if (events != nullptr && events->focused) {
         events->focused();
@@ -66,10 +60,8 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_SETTINGCHANGE:
             if (lParam != 0 && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) ==
                                    L"ImmersiveColorSet") {
-                const bool dark = systemAppearanceIsDark();
-                paintTitleBar(window, dark);
                 if (events != nullptr && events->appearanceChanged) {
-                    events->appearanceChanged(dark);
+                    events->appearanceChanged(systemAppearanceIsDark());
                 }
             }
             break;
@@ -146,6 +138,11 @@ HWND makeAppWindow(const app::WindowDescription& description, WindowEvents& even
         paintTitleBar(window, systemAppearanceIsDark());
     }
     return window;
+}
+
+void paintTitleBar(HWND window, bool dark) {
+    const BOOL value = dark ? TRUE : FALSE;
+    DwmSetWindowAttribute(window, kImmersiveDarkMode, &value, sizeof value);
 }
 
 void returnFocus(HWND window) {

@@ -39,6 +39,10 @@ void returnFocus(HWND window);
 // Whether the system's apps appearance is dark.
 bool systemAppearanceIsDark();
 
+// Draws the window's title bar light or dark. A new window's follows the
+// system's appearance; later ones are the shell's to choose.
+void paintTitleBar(HWND window, bool dark);
+
 // The pages' own background (the site's light and dark), which the window and
 // the web view show until the first page is drawn: no white flash in dark.
 inline constexpr COLORREF kLightPageBackground = RGB(0xff, 0xff, 0xff);

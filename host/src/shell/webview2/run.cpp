@@ -172,6 +172,7 @@ class Session final : public Shell {
     void processFailed(ICoreWebView2ProcessFailedEventArgs* args);
     void closeWebView();
     void sessionEnding();
+    void showAppearance(bool dark);
     void closeRequested();
     void counted(std::optional<double> unexported);
     void decideClosing(std::optional<double> pageUnexported);
@@ -204,6 +205,8 @@ class Session final : public Shell {
     // Removed before the web view goes, so that no handler outlives it.
     Subscriptions subscriptions_;
     bool firstPageShown_ = false;
+    // The page's appearance once it said it.
+    std::optional<bool> pageAppearance_;
     // The web view was made again after its browser process ended: the page
     // says so once it is shown.
     bool restarted_ = false;
@@ -268,9 +271,11 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
             focusWebView(controller_.get());
         }
     };
+    // The system's appearance until the page says its own, which the teacher
+    // may have chosen apart from the system's.
     events_.appearanceChanged = [this](bool dark) {
-        if (controller_) {
-            paintDefaultBackground(controller_.get(), dark);
+        if (!pageAppearance_) {
+            showAppearance(dark);
         }
     };
     events_.sessionEnding = [this] { sessionEnding(); };
@@ -331,7 +336,7 @@ void Session::controllerCreated(ICoreWebView2Controller* controller) {
         failStarting(E_NOINTERFACE);
         return;
     }
-    paintDefaultBackground(controller, systemAppearanceIsDark());
+    paintDefaultBackground(controller, pageAppearance_.value_or(systemAppearanceIsDark()));
     ComPtr<ICoreWebView2Settings> settings;
     const HRESULT read = view_->get_Settings(settings.put());
     if (const HRESULT set =
@@ -385,7 +390,12 @@ void Session::listen() {
                          [this](std::vector<std::string> paths) { dropped(std::move(paths)); },
                      .clicked = [this](std::string link) { outside_.clicked(std::move(link)); },
                      .clickSecret = clickSecret_,
-                     .counted = [this](std::optional<double> unexported) { counted(unexported); }},
+                     .counted = [this](std::optional<double> unexported) { counted(unexported); },
+                     .appearance =
+                         [this](bool dark) {
+                             pageAppearance_ = dark;
+                             showAppearance(dark);
+                         }},
                     [this](const std::string& json) { post(json); });
                 return S_OK;
             }));
@@ -454,6 +464,13 @@ void Session::processFailed(ICoreWebView2ProcessFailedEventArgs* args) {
                 failStarting(started);
             }
         });
+    }
+}
+
+void Session::showAppearance(bool dark) {
+    paintTitleBar(window_, dark);
+    if (controller_) {
+        paintDefaultBackground(controller_.get(), dark);
     }
 }
 

@@ -135,6 +135,10 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
             const json& count = message["counted"];
             routes.counted(count.is_number() ? std::optional(count.get<double>()) : std::nullopt);
         }
+    } else if (ownPage && message.contains("appearance")) {
+        if (routes.appearance) {
+            routes.appearance(message["appearance"] == "dark");
+        }
     } else if (ownPage && message.contains("dropped")) {
         routes.filesDropped(droppedPaths(args));
     }
