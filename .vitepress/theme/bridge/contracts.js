@@ -35,6 +35,10 @@ export const finishWriteCommand = 'finishWrite'
 // detail holds `paths`.
 export const filesDroppedEvent = 'markhaven-files-dropped'
 
+// The event the host sends to the window when its web view was made afresh
+// after the browser's process ended.
+export const webViewRestartedEvent = 'markhaven-web-view-restarted'
+
 // Functions the host calls in the page when the window is about to close: the
 // export the close question offers (answers true once the scores are written),
 // and the count of records not yet exported, which decides whether to ask.

@@ -154,3 +154,9 @@ export function openRefused(addedCount, refused) {
 export const dropOneFile = '请只拖入一个文件'
 export const dropTablesOnly = '只能打开表格文件（.xlsx、.xls、.ods、.csv、.txt）'
 export const openedFrom = (name) => `来自 ${name}`
+
+// After the host made the web view afresh (its browser process had ended).
+export const webViewRestarted = {
+  title: '页面意外停止，已重新打开',
+  message: '已记录的成绩保存在草稿中，没有丢失。'
+}

@@ -63,6 +63,10 @@ inline constexpr std::string_view classListSheetMember = "sheet";
 // their paths in `detail.paths`.
 inline constexpr std::string_view filesDroppedEvent = "markhaven-files-dropped";
 
+// The window event that tells the page its web view was made afresh after the
+// browser's process ended.
+inline constexpr std::string_view webViewRestartedEvent = "markhaven-web-view-restarted";
+
 // Functions the score page sets on `window` for the host to call as the
 // window closes: how many scores are unexported, and the export itself, which
 // answers true once the file is written.
