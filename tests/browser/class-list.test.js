@@ -81,6 +81,25 @@ describe('the class list on the score page', () => {
     await tableShows([['12', '88', '张三']])
     assert.equal(await read.count(), '共 1 / 4 人')
     assert.deepEqual(await read.classList(), kept)
+
+    // The removal is a step of the undo history: Ctrl+Z after a later line undoes the line, then the removal.
+    await scores.notificationOf(() => page.getByRole('button', { name: '移除名单' }).click())
+    await enter('14 70')
+    await scores.focusIs('entry')
+    assert.equal((await scores.notificationOf(() => page.keyboard.press('Control+z'))).title, '已撤销：添加学号 14（70 分）')
+    assert.deepEqual(await scores.notificationOf(() => page.keyboard.press('Control+z')), { title: '已撤销：移除名单', kind: 'success' })
+    await tableShows([['12', '88', '张三']])
+    assert.deepEqual(await read.classList(), kept)
+    await scores.finish()
+  })
+
+  test('names with spaces are read against the list', async () => {
+    const spaced = { students: [['4', '欧阳 娜娜'], ['5', 'Anna Lee']], source: 'a.csv', sheet: null }
+    const scores = await openScores(site, { classList: spaced })
+    await scores.page.waitForFunction(() => document.querySelector('.score-count')?.textContent === '共 0 / 2 人')
+    assert.deepEqual(await scores.enter('欧阳 娜娜 88'), { title: '添加成功：4 欧阳 娜娜 88', kind: 'success' })
+    assert.deepEqual(await scores.enter('Anna Lee 61'), { title: '添加成功：5 Anna Lee 61', kind: 'success' })
+    await scores.tableShows([['4', '88', '欧阳 娜娜'], ['5', '61', 'Anna Lee']])
     await scores.finish()
   })
 })
