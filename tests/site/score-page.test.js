@@ -758,6 +758,13 @@ describe('with a class list', () => {
     page.undoChange()
     assert.deepEqual(listed(), [], 'the next Ctrl+Z undoes the line')
     assert.deepEqual(host.classList, kept)
+
+    // Once another list is loaded, undoing an earlier removal would put the old list over it.
+    await page.classList.remove()
+    await page.classList.loadTables('/t/三班.csv', { sheets: [{ name: null, rows: [['学号', '姓名'], ['1', '赵一']] }] })
+    page.undoChange()
+    assert.equal(titles().at(-1), '没有可以撤销的修改')
+    assert.deepEqual(host.classList.students, [['1', '赵一']])
   })
 
   test('cards of one kind carry what their folded card names', async () => {

@@ -33,8 +33,10 @@ export function createClassListControl({ host, notify }) {
   // The line last refused for a number not on the list: entered again as it
   // is, it is recorded (a pupil who joined after the list was made).
   let refusedLine = null
-  // The page's undo history, once it takes the removals (keepStepsIn).
+  // The page's undo history, once it takes the removals (keepStepsIn), and
+  // the removals it holds.
   let steps = null
+  const removals = []
 
   function use(form) {
     kept = form
@@ -60,6 +62,8 @@ export function createClassListControl({ host, notify }) {
     } catch (failure) {
       return notify(texts.keepFailed, 'error', failure)
     }
+    // An earlier removal, undone now, would put its list over this one.
+    for (const step of removals.splice(0)) steps?.forget(step)
     notify(texts.loaded(students.length, sheet), 'success')
   }
 
@@ -133,8 +137,9 @@ export function createClassListControl({ host, notify }) {
     },
 
     // Where a removal goes as a step the teacher can undo and redo:
-    // { note(step), takeBack(step) } (the page's undo history). A step is
-    // { kind: 'remove-list', undo(), redo() }, each answering whether it worked.
+    // { note(step), takeBack(step), forget(step) } (the page's undo history).
+    // A step is { kind: 'remove-list', undo(), redo() }, each answering
+    // whether it worked.
     keepStepsIn(history) {
       steps = history
     },
@@ -149,6 +154,7 @@ export function createClassListControl({ host, notify }) {
         redo: () => (kept === removed ? discard() : false)
       }
       steps?.note(step)
+      removals.push(step)
       const takeBack = () => (steps ? steps.takeBack(step) : control.restore(removed))
       notify(texts.removed, 'success', undefined, { action: { text: texts.undoButton, run: takeBack } })
     },

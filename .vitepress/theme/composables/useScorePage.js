@@ -81,7 +81,7 @@ export function createScorePage({
     keeper?.changed()
   })
   // Removing the class list is a step of the same undo history.
-  classList.keepStepsIn({ note: (step) => session.noteOutside(step), takeBack: takeBackStep })
+  classList.keepStepsIn({ note: (step) => session.noteOutside(step), takeBack: takeBackStep, forget: (step) => session.forget(step) })
 
   async function asking(question) {
     questionOpen = true
