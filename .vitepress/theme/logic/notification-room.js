@@ -31,10 +31,11 @@
 // 5. Only when even the summary and the newest card do not fit, the lowest
 //    band kept clear is given up, until they fit.
 // Errors and warnings therefore keep a card of their own for their full life
-// unless one of the same kind holds and names them: at 800 × 450, beside the
-// page's controls, as long as no more than four kinds are shown at once.
-// Cards offering an action (an undo button) are never folded by steps 1 and
-// 2, which would lose the action; step 4 may fold them.
+// unless one of the same kind holds and names them: at 800 × 450, where four
+// one-line cards fit beside the page's controls, while no more than four
+// kinds are shown at once. Cards offering an action (an undo button) are
+// never closed early nor folded by steps 1 and 2, which would lose the
+// action; step 4 may fold them.
 //
 // A card is never taller than `tallestCard` (the page scrolls a longer
 // message inside its card), so at the smallest window the summary and the
