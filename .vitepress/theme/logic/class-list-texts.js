@@ -55,7 +55,10 @@ export const refusals = {
     title: `学号 ${numberText(record.number)} 不在名单中`,
     message: '请检查学号。若是名单之后加入的学生，再按一次 Enter 即可录入。'
   }),
-  'unknown-name': ({ name }) => ({ title: `名单中没有「${name}」`, message: '请检查姓名；若姓名无法识别，请改用学号。' }),
+  'unknown-name': ({ name }) => ({
+    title: `名单中没有「${name}」`,
+    message: '请检查姓名；若姓名无法识别，请改用学号。'
+  }),
   'shared-name': ({ name, students }) => ({
     title: `名单中有 ${students.length} 个「${name}」`,
     message: `请改用学号录入：${students.map((s) => numberText(s.number)).join('、')}。`

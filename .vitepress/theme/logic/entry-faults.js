@@ -24,7 +24,8 @@ const looksLikeName = (piece) => /[^\x00-\x7f]|^[A-Za-z]+$/.test(piece)
 export function entryFault(line, list = null) {
   if (line === '') return ''
   if (!line.includes(separator)) {
-    return line.includes('\t') ? '学号和分数之间用了 Tab：请改用一个空格' : `「${line}」中没有空格：学号和分数之间用一个空格隔开`
+    if (line.includes('\t')) return '学号和分数之间用了 Tab：请改用一个空格'
+    return `「${line}」中没有空格：学号和分数之间用一个空格隔开`
   }
   const name = list?.nameAtStart(line) ?? null
   const pieces = name === null ? line.split(separator) : [name, ...line.slice(name.length + 1).split(separator)]

@@ -94,7 +94,9 @@ export function createNotificationRoom({ windowHeight, summaryHeight }) {
   }
 
   function collapseOldest() {
-    const card = cards.find((card, index) => index < cards.length - 1 && !card.summary && !card.collapsed && card.collapsedHeight < card.height)
+    const card = cards.find(
+      (card, index) => index < cards.length - 1 && !card.summary && !card.collapsed && card.collapsedHeight < card.height
+    )
     if (!card) return false
     card.collapsed = true
     card.height = card.collapsedHeight
@@ -145,7 +147,8 @@ export function createNotificationRoom({ windowHeight, summaryHeight }) {
       const height = Math.min(notice.height, tallestCard)
       const fold = notice.fold ?? null
       const collapsedHeight = Math.min(notice.collapsedHeight ?? height, height)
-      cards.push({ ...notice, fold, height, collapsedHeight, collapsed: false, id, count: 1, members: [id], items: [fold?.item], summary: false, closesAt: now + life })
+      const shape = { fold, height, collapsedHeight, collapsed: false, summary: false }
+      cards.push({ ...notice, ...shape, id, count: 1, members: [id], items: [fold?.item], closesAt: now + life })
       makeRoom()
       return id
     },
