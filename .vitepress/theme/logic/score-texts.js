@@ -8,8 +8,17 @@ export const duplicateError = '该学号已经存在，请更换学号'
 // A line refused for what a Chinese input method types in full width.
 export const halfWidthHint =
   '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
-export const duplicateNote = (record) =>
-  `学号 ${shown(record.number)} 已有 ${shown(record.score)} 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。`
+// Who holds the number, and how to take back the line that recorded it when
+// that line had the number wrong: Ctrl+Z while it is the last change.
+export function duplicateNote(record, { name = '', last = false } = {}) {
+  const holder = name ? `学号 ${shown(record.number)}（${name}）` : `学号 ${shown(record.number)} `
+  const undo = last ? '按 Ctrl+Z 撤销它' : '在成绩排名中选中它按 Delete 删除'
+  return `${holder}已有 ${shown(record.score)} 分。那一行输错了学号？${undo}，再按 ↑ 找回这一行。`
+}
+// Several duplicates in one card.
+export const duplicatesFolded = (numbers) => `学号 ${numbers.join('、')} 已有成绩`
+// Several refused lines in one card.
+export const formatErrorsFolded = (lines) => `${lines.map((line) => `「${line}」`).join('、')}不是「学号 分数」的格式`
 export const added = '添加成功'
 export const exportFailed = '保存失败'
 export const savedTo = (path) => `已保存到 ${path}`
@@ -34,7 +43,9 @@ const changeNames = {
   paste: ({ records }) => `粘贴的 ${records.length} 条成绩`,
   restore: ({ records }) => `恢复草稿（${records.length} 条成绩）`,
   'open-replace': ({ records }) => `打开文件（${records.length} 条成绩）`,
-  'open-add': ({ records }) => `从文件添加的 ${records.length} 条成绩`
+  'open-add': ({ records }) => `从文件添加的 ${records.length} 条成绩`,
+  discard: ({ records }) => `丢弃上次的 ${records.length} 条成绩`,
+  'remove-list': () => '移除名单'
 }
 
 export const undoneTitle = (change) => `已撤销：${changeNames[change.kind](change)}`
@@ -46,17 +57,20 @@ export const corrected = '修改成功'
 export const deleted = (record) => `已删除学号 ${shown(record.number)}`
 
 // Scores outside 0 to the full mark are recorded, with a warning beside their
-// "添加成功" that names them and the full mark.
+// "添加成功" that names them and the full mark; the row is marked in the table.
+// One score's warning is one line.
 const listedOutside = 5
 export function outOfRange(records, fullMark) {
-  const howToFix = '成绩已记录，所在行已标出。如需修改，请选中这一行后按 Enter。'
-  if (records.length === 1) {
-    return { title: `分数 ${shown(records[0].score)} 超出范围（满分 ${shown(fullMark)}）`, message: howToFix }
-  }
+  if (records.length === 1) return { title: `分数 ${shown(records[0].score)} 超出范围（满分 ${shown(fullMark)}）`, message: '' }
   const named = records.slice(0, listedOutside).map(({ number, score }) => `学号 ${shown(number)}：${shown(score)} 分`)
   if (records.length > listedOutside) named.push(`等 ${records.length} 个`)
-  return { title: `${records.length} 个分数超出范围（满分 ${shown(fullMark)}）`, message: `${named.join('\n')}\n${howToFix}` }
+  return { title: `${records.length} 个分数超出范围（满分 ${shown(fullMark)}）`, message: named.join('、') }
 }
+// Typed lines' warnings in one card.
+export const outOfRangeFolded = (numbers, fullMark) => ({
+  title: `${numbers.length} 个分数超出范围（满分 ${shown(fullMark)}）`,
+  message: `学号 ${numbers.join('、')}`
+})
 
 // A paste of several lines: one summary for all of them.
 const refusalNames = { format: formatError, duplicate: duplicateError }
