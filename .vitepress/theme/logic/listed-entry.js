@@ -3,12 +3,16 @@
 // number ("张三 85") or both ("12 张三 85", as in a chat message). The
 // student must be on the list: a typo in the number is the costliest slip,
 // since it also blocks the real student later.
-import { readEntry, readNumber } from './entry.js'
+import { readEntry, readNumber, readScore } from './entry.js'
 
 const separator = ' '
 
 function isNumber(piece) {
   return piece !== undefined && !Number.isNaN(readNumber(piece))
+}
+
+function isScore(piece) {
+  return piece !== undefined && !Number.isNaN(readScore(piece))
 }
 
 // The student a name stands for, or the reason it stands for none.
@@ -24,8 +28,8 @@ function studentNamed(list, name) {
 const namedShapes = [
   // "12 张三 85": the name must be that student's.
   function numberNameScore([first, second, third], list) {
-    if (!isNumber(first) || isNumber(second) || !isNumber(third) || second === '') return null
-    const record = { number: readNumber(first), score: readNumber(third) }
+    if (!isNumber(first) || isScore(second) || !isScore(third) || second === '') return null
+    const record = { number: readNumber(first), score: readScore(third) }
     if (!list.has(record.number)) return { error: 'not-on-list', record }
     const listedName = list.nameOf(record.number)
     if (listedName !== second) return { error: 'mismatch', record, name: second, listedName }
@@ -33,10 +37,10 @@ const namedShapes = [
   },
   // "张三 85"
   function nameScore([first, second], list) {
-    if (isNumber(first) || first === '' || !isNumber(second)) return null
+    if (isScore(first) || first === '' || !isScore(second)) return null
     const { student, error, students } = studentNamed(list, first)
     if (error) return { error, name: first, students }
-    return { record: { number: student.number, score: readNumber(second) } }
+    return { record: { number: student.number, score: readScore(second) } }
   }
 ]
 

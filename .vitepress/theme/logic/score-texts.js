@@ -1,7 +1,10 @@
 // The score page's own texts, and those it makes from the list's changes.
+import { isAbsentScore } from './absence.js'
 
 // A number as the ranking table shows it (negative zero as 0).
 const shown = (value) => String(value)
+// A score with its unit ("85 分"), or a status as it is ("缺考").
+const scoreShown = (score) => (isAbsentScore(score) ? score : `${shown(score)} 分`)
 
 export const formatError = '错误的信息，请按照标准格式输入'
 export const duplicateError = '该学号已经存在，请更换学号'
@@ -9,7 +12,7 @@ export const duplicateError = '该学号已经存在，请更换学号'
 export const halfWidthHint =
   '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
 export const duplicateNote = (record) =>
-  `学号 ${shown(record.number)} 已有 ${shown(record.score)} 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。`
+  `学号 ${shown(record.number)} ${isAbsentScore(record.score) ? '已记为' : '已有 '}${scoreShown(record.score)}。要修改这个分数，请在成绩排名中选中这一行，按 Enter。`
 export const added = '添加成功'
 export const exportFailed = '保存失败'
 export const savedTo = (path) => `已保存到 ${path}`
@@ -27,10 +30,10 @@ export const countText = (count) => `共 ${count} 人`
 
 // How the undo and redo notifications name a change.
 const changeNames = {
-  add: ({ inserted }) => `添加学号 ${shown(inserted.number)}（${shown(inserted.score)} 分）`,
+  add: ({ inserted }) => `添加学号 ${shown(inserted.number)}（${scoreShown(inserted.score)}）`,
   correct: ({ removed, inserted }) =>
     `修改学号 ${shown(inserted.number)} 的分数（${shown(removed.score)} → ${shown(inserted.score)}）`,
-  delete: ({ removed }) => `删除学号 ${shown(removed.number)}（${shown(removed.score)} 分）`,
+  delete: ({ removed }) => `删除学号 ${shown(removed.number)}（${scoreShown(removed.score)}）`,
   paste: ({ records }) => `粘贴的 ${records.length} 条成绩`,
   restore: ({ records }) => `恢复草稿（${records.length} 条成绩）`,
   'open-replace': ({ records }) => `打开文件（${records.length} 条成绩）`,

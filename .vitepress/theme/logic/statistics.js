@@ -2,6 +2,7 @@
 // come in list order (score descending); sums run first to last, so every
 // shown digit can be reproduced.
 import { finished } from './slices.js'
+import { scoredOnly } from './absence.js'
 
 // Texts such as '42' that read as an array index are arranged first, in
 // ascending order; every other text follows in order of first occurrence.
@@ -35,8 +36,12 @@ function modeOf(countsByScore) {
 // time (yielding the share done), in two passes: the sums, the extremes and
 // the counts, then the variance around the mean. Sums run first to last from
 // the first score; the median is the middle of the list as it is ordered.
-export function* statisticsInSlices(records, step = 10000) {
+// Students without a score (缺考) count in none of them; with no score at all
+// the answer is null.
+export function* statisticsInSlices(list, step = 10000) {
+  const records = scoredOnly(list)
   const total = records.length
+  if (total === 0) return null
   let sum = records[0].score
   let highest = sum
   let lowest = sum
@@ -92,6 +97,7 @@ export function pendingStatisticRows() {
 
 // The rows of statisticsInSlices' answer.
 export function statisticRowsOf(statistics) {
+  if (statistics === null) return pendingStatisticRows()
   return statisticLists.map((list) => list.map(({ item, of }) => ({ item, value: statisticText(statistics[of]) })))
 }
 
