@@ -43,6 +43,7 @@ describe('students without a score', () => {
     await absenceShows(page, `缺考 1 人、免考 1 人，${note}`)
     assert.deepEqual(await rates(page), ['及格率：100.00%（2/2）', '优秀率：50.00%（1/2）'])
     assert.equal(await page.locator('.ranking-table .is-marked').count(), 0, 'a status is no score out of range')
+    assert.equal(await page.locator('.el-notification--warning').count(), 0, 'nor does it warn of one')
 
     // A student with a status is already entered.
     assert.deepEqual(await enter('2 80'), {
