@@ -50,7 +50,7 @@ export function absenceCounts(records) {
 }
 
 // "缺考 1 人、免考 2 人", or '' when every student has a score.
-export function absenceText(counts) {
+function absenceText(counts) {
   return counts.map(({ status, count }) => `${status} ${count} 人`).join('、')
 }
 
