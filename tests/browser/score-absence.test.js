@@ -19,7 +19,17 @@ async function absenceShows(page, expected) {
     .catch(() => {})
   assert.equal((await absenceLine(page).count()) === 0 ? '' : await absenceLine(page).textContent(), expected)
 }
-const rates = (page) => page.locator('.score-rate').allInnerTexts()
+// The bands and rates follow the list after the next frame.
+async function ratesShow(page, expected) {
+  await page
+    .waitForFunction(
+      (expected) => [...document.querySelectorAll('.score-rate')].map((rate) => rate.textContent).join('|') === expected,
+      expected.join('|'),
+      { timeout: 5000 }
+    )
+    .catch(() => {})
+  assert.deepEqual(await page.locator('.score-rate').allInnerTexts(), expected)
+}
 
 describe('students without a score', () => {
   const site = siteInBrowser()
@@ -41,7 +51,7 @@ describe('students without a score', () => {
       标准差: '15.00'
     })
     await absenceShows(page, `缺考 1 人、免考 1 人，${note}`)
-    assert.deepEqual(await rates(page), ['及格率：100.00%（2/2）', '优秀率：50.00%（1/2）'])
+    await ratesShow(page, ['及格率：100.00%（2/2）', '优秀率：50.00%（1/2）'])
     assert.equal(await page.locator('.ranking-table .is-marked').count(), 0, 'a status is no score out of range')
     assert.equal(await page.locator('.el-notification--warning').count(), 0, 'nor does it warn of one')
 
@@ -153,6 +163,16 @@ describe('students without a score', () => {
     await tableShows([['5', '80'], ['6', '缺考'], ['7', '免考']])
     await absenceShows(page, `缺考 1 人、免考 1 人，${note}`)
     assert.equal((await scores.read.statistics()).平均分, '80.00')
+
+    // The last score corrected to 缺 leaves no statistics and no rates.
+    await scores.rows.filter({ hasText: '80' }).dblclick()
+    await scores.focusIs('editor')
+    const editor = page.locator('.score-editor')
+    assert.deepEqual(await scores.notificationOf(() => editor.fill('缺').then(() => editor.press('Enter'))), { title: '修改成功', kind: 'success' })
+    await tableShows([['6', '缺考'], ['7', '免考'], ['5', '缺考']])
+    await absenceShows(page, `缺考 2 人、免考 1 人，${note}`)
+    assert.deepEqual(await scores.read.statistics(), { 平均分: '无', 中位分: '无', 最高分: '无', 最低分: '无', 众数: '无', 方差: '无', 标准差: '无' })
+    await ratesShow(page, ['及格率：无', '优秀率：无'])
     await scores.finish()
   })
 })
