@@ -12,6 +12,17 @@ const added = { title: '添加成功', kind: 'success' }
 const kept = { students: [['1', '张三'], ['2', '李四'], ['3', '王五'], ['4', '赵六']], source: '二班.xlsx', sheet: '二班' }
 const note = '不计入统计、分数段和及格率、优秀率。'
 
+// The text of a PDF as pdftotext lays it out, pages parted by form feeds.
+function printedText(pdf) {
+  const folder = mkdtempSync(join(tmpdir(), 'absence-pdf-'))
+  try {
+    writeFileSync(join(folder, 'report.pdf'), pdf)
+    return execFileSync('pdftotext', ['-layout', join(folder, 'report.pdf'), '-'], { encoding: 'utf8' })
+  } finally {
+    rmSync(folder, { recursive: true, force: true })
+  }
+}
+
 const absenceLine = (page) => page.locator('.score-absences')
 async function absenceShows(page, expected) {
   await page
@@ -136,21 +147,31 @@ describe('students without a score', () => {
     await page.keyboard.press('Control+p')
     await page.locator('.report-panel').waitFor()
     await page.locator('.report-panel').getByText('打印名次').click()
-    const folder = mkdtempSync(join(tmpdir(), 'absence-pdf-'))
-    try {
-      const pdf = join(folder, 'report.pdf')
-      writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }))
-      const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' })
-      assert.match(text, /人数：2 \/ 4 人/)
-      assert.match(text, /及格率：100\.00%（2\/2）/)
-      assert.match(text, /缺考 1 人（2 李四），不计入统计、分数段和及格率、优秀率。/)
-      assert.match(text, /1\s+张三\s+90\s+1\n/)
-      assert.match(text, /2\s+李四\s+缺考\s*\n/)
-      assert.match(text, /3\s+王五\s+70\s+2\n/)
-      assert.match(text, /未录入（1 人）：4 赵六/)
-    } finally {
-      rmSync(folder, { recursive: true, force: true })
-    }
+    const text = printedText(await page.pdf({ preferCSSPageSize: true, printBackground: true }))
+    assert.match(text, /人数：2 \/ 4 人/)
+    assert.match(text, /及格率：100\.00%（2\/2）/)
+    assert.match(text, /缺考 1 人，不计入统计、分数段和及格率、优秀率。/)
+    assert.match(text, /1\s+张三\s+90\s+1\n/)
+    assert.match(text, /2\s+李四\s+缺考\s*\n/)
+    assert.match(text, /3\s+王五\s+70\s+2\n/)
+    assert.match(text, /未录入（1 人）：4 赵六/)
+    await scores.finish()
+  })
+
+  test('with the line of statuses the first printed page still holds 40 whole rows', async () => {
+    const scores = await openScores(site)
+    await scores.input.waitFor()
+    const lines = Array.from({ length: 42 }, (_, index) => `${index + 1} ${index % 10 === 3 ? ['缺考', '免考', '缓考'][index % 3] : index + 50}`)
+    await scores.paste(lines.join('\n'))
+    await scores.page.waitForFunction(() => document.querySelector('.score-count')?.textContent === '共 42 人')
+    await scores.page.keyboard.press('Control+p')
+    await scores.page.locator('.report-panel').waitFor()
+    const pages = printedText(await scores.page.pdf({ preferCSSPageSize: true, printBackground: true })).split('\f').filter((page) => page.trim() !== '')
+    assert.equal(pages.length, 2)
+    assert.match(pages[0], /缺考 2 人、免考 1 人、缓考 1 人，不计入/)
+    assert.match(pages[0], /^\s*40\s+89\s*$/m)
+    assert.match(pages[1], /学号\s+分数/)
+    assert.match(pages[1], /^\s*41\s+90\s*$/m)
     await scores.finish()
   })
 

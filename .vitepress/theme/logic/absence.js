@@ -49,15 +49,17 @@ export function absenceCounts(records) {
     .filter(({ count }) => count > 0)
 }
 
-// "缺考 1 人、免考 2 人", or '' when every student has a score.
-function absenceText(counts) {
-  return counts.map(({ status, count }) => `${status} ${count} 人`).join('、')
-}
-
 export const absenceNote = '不计入统计、分数段和及格率、优秀率'
 
-// The line under the statistics, or '' when every student has a score.
+// "缺考 1 人、免考 2 人，不计入……。" of absenceCounts' answer, or '' when every
+// student has a score. One short line, whoever they are: the ranking and the
+// report's list show each student's status.
+export function absenceSummary(counts) {
+  if (counts.length === 0) return ''
+  return `${counts.map(({ status, count }) => `${status} ${count} 人`).join('、')}，${absenceNote}。`
+}
+
+// The line under the statistics.
 export function absenceLine(records) {
-  const text = absenceText(absenceCounts(records))
-  return text === '' ? '' : `${text}，${absenceNote}。`
+  return absenceSummary(absenceCounts(records))
 }
