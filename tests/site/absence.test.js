@@ -2,7 +2,7 @@ import { test } from 'node:test'
 import assert from 'node:assert/strict'
 import * as XLSX from '@e965/xlsx'
 import * as contracts from '../../.vitepress/theme/bridge/contracts.js'
-import { absentStatuses, absenceLine } from '../../.vitepress/theme/logic/absence.js'
+import { absentStatuses, absenceCounts, absenceSummary } from '../../.vitepress/theme/logic/absence.js'
 import { readEntry, readPastedEntry } from '../../.vitepress/theme/logic/entry.js'
 import { readListedEntry } from '../../.vitepress/theme/logic/listed-entry.js'
 import { readPaste } from '../../.vitepress/theme/logic/paste.js'
@@ -191,8 +191,8 @@ test('a list of statuses only has no statistics and no rates, and says whom it c
   const records = [{ number: 1, score: '缺考' }, { number: 2, score: '缓考' }, { number: 3, score: '缺考' }]
   assert.deepEqual(statisticRowsOf(finished(statisticsInSlices(records))), pendingStatisticRows())
   assert.deepEqual(finished(bandsInSlices(records, 100, 85)).rates.map((rate) => rate.value), [null, null])
-  assert.equal(absenceLine(records), '缺考 2 人、缓考 1 人，不计入统计、分数段和及格率、优秀率。')
-  assert.equal(absenceLine([{ number: 1, score: 0 }]), '')
+  assert.equal(absenceSummary(absenceCounts(records)), '缺考 2 人、缓考 1 人，不计入统计、分数段和及格率、优秀率。')
+  assert.equal(absenceSummary(absenceCounts([{ number: 1, score: 0 }])), '')
 })
 
 test('the CSV writes a status as its word, the other lines as before', () => {

@@ -3,6 +3,7 @@
 // the CSV and a spreadsheet cell do, so the list keeps one kind of record.
 // Absent students rank below every score and count in none of the
 // statistics, the score bands or the rates; they are counted apart.
+import { finished } from './slices.js'
 
 // In the order the page and the report count them.
 export const absentStatuses = ['缺考', '免考', '缓考']
@@ -40,13 +41,21 @@ export function scoredOnly(records) {
 }
 
 // How many students hold each status, the statuses nobody holds left out:
-// [{ status, count, numbers }], numbers in list order.
-export function absenceCounts(records) {
+// [{ status, count, numbers }], numbers in list order. A slice of `step`
+// records at a time (yielding the share done), as a long list needs.
+export function* absenceCountsInSlices(records, step = 20000) {
   const byStatus = new Map(absentStatuses.map((status) => [status, []]))
-  for (const record of records) if (isAbsent(record)) byStatus.get(record.score).push(record.number)
+  for (let at = 0; at < records.length; at++) {
+    if (isAbsent(records[at])) byStatus.get(records[at].score).push(records[at].number)
+    if (at % step === step - 1) yield at / records.length
+  }
   return absentStatuses
     .map((status) => ({ status, count: byStatus.get(status).length, numbers: byStatus.get(status) }))
     .filter(({ count }) => count > 0)
+}
+
+export function absenceCounts(records) {
+  return finished(absenceCountsInSlices(records))
 }
 
 export const absenceNote = '不计入统计、分数段和及格率、优秀率'
@@ -57,9 +66,4 @@ export const absenceNote = '不计入统计、分数段和及格率、优秀率'
 export function absenceSummary(counts) {
   if (counts.length === 0) return ''
   return `${counts.map(({ status, count }) => `${status} ${count} 人`).join('、')}，${absenceNote}。`
-}
-
-// The line under the statistics.
-export function absenceLine(records) {
-  return absenceSummary(absenceCounts(records))
 }

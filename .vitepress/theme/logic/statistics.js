@@ -2,7 +2,7 @@
 // come in list order (score descending); sums run first to last, so every
 // shown digit can be reproduced.
 import { finished } from './slices.js'
-import { scoredOnly } from './absence.js'
+import { isAbsent } from './absence.js'
 
 // Texts such as '42' that read as an array index are arranged first, in
 // ascending order; every other text follows in order of first occurrence.
@@ -39,23 +39,32 @@ function modeOf(countsByScore) {
 // Students without a score (缺考) count in none of them; with no score at all
 // the answer is null.
 export function* statisticsInSlices(list, step = 10000) {
-  const records = scoredOnly(list)
+  // The scored records are copied only once a status shows among them.
+  let scored = null
+  let sum
+  let highest
+  let lowest
+  const countsByScore = new Map()
+  for (let at = 0; at < list.length; at++) {
+    const record = list[at]
+    if (isAbsent(record)) scored ??= list.slice(0, at)
+    else {
+      scored?.push(record)
+      const score = record.score
+      if (sum === undefined) {
+        sum = highest = lowest = score
+      } else {
+        sum += score
+        highest = Math.max(highest, score)
+        lowest = Math.min(lowest, score)
+      }
+      countsByScore.set(score, (countsByScore.get(score) ?? 0) + 1)
+    }
+    if (at % step === step - 1) yield at / list.length / 2
+  }
+  const records = scored ?? list
   const total = records.length
   if (total === 0) return null
-  let sum = records[0].score
-  let highest = sum
-  let lowest = sum
-  const countsByScore = new Map()
-  for (let at = 0; at < total; at++) {
-    const score = records[at].score
-    if (at > 0) {
-      sum += score
-      highest = Math.max(highest, score)
-      lowest = Math.min(lowest, score)
-    }
-    countsByScore.set(score, (countsByScore.get(score) ?? 0) + 1)
-    if (at % step === step - 1) yield at / total / 2
-  }
   const mean = sum / total
   let squares = 0
   for (let at = 0; at < total; at++) {
