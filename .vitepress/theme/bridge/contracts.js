@@ -62,6 +62,12 @@ export const draftNotKeptMember = 'notKept'
 // [{ path, copy }, …].
 export const draftRecoveredMember = 'recovered'
 
+// A record's score text for a student without a score: the status word in
+// place of the number, in the draft and on the bridge alike.
+export const absentStatusAbsent = '缺考'
+export const absentStatusExempt = '免考'
+export const absentStatusDeferred = '缓考'
+
 // The content policy allows the one style element the appearance switch adds
 // (see transitionsOffStyle in composables/appearance.js) by this digest.
 export const appearanceStyleDigest = 'sha256-oFqSVUrbbc8apM3FOTbh7QbWzKKFDWiTv1Blf2cfrVM='

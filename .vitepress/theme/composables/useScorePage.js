@@ -22,7 +22,8 @@
 //   classList the class list's control (class-list-control.js), optional:
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
-import { readNumber, pastedLine } from '../logic/entry.js'
+import { readScore, pastedLine } from '../logic/entry.js'
+import { isAbsent } from '../logic/absence.js'
 import { hasInputForms } from '../logic/input-forms.js'
 import { entryFault } from '../logic/entry-faults.js'
 import { cardFolds as folds } from '../logic/card-folds.js'
@@ -125,8 +126,8 @@ export function createScorePage({
   }
 
   // Scores outside 0 to the full mark are kept as typed; the card says so and
-  // the table marks their rows until they are corrected.
-  const outside = (record, mark) => !(record.score >= 0 && record.score <= mark)
+  // the table marks their rows until they are corrected. A status (缺考) is no score.
+  const outside = (record, mark) => !isAbsent(record) && !(record.score >= 0 && record.score <= mark)
 
   function isOutOfRange(record) {
     return outside(record, fullMark())
@@ -186,11 +187,11 @@ export function createScorePage({
     return plain === text ? null : { insert: plain }
   }
 
-  // Answers false to keep the editor open on a score that is not a number.
+  // Answers false to keep the editor open on a score that is neither a number nor a status.
   // The table moves the focus: a correction kept as the focus left the editor
   // leaves it where it went.
   function correctScore(number, scoreText) {
-    const score = readNumber(scoreText)
+    const score = readScore(scoreText)
     if (Number.isNaN(score)) {
       notify(texts.formatError, 'error')
       return false

@@ -1,4 +1,5 @@
 import { plainInputForms } from './input-forms.js'
+import { statusOf } from './absence.js'
 
 // Reads one typed line, "<student number> <score>", into a score record.
 // Both pieces go through the engine's own Number(), which accepts decimal,
@@ -14,13 +15,19 @@ export function readNumber(piece) {
   return Number(piece)
 }
 
+// A score piece: a number, or the status of a student without a score
+// ("缺考", "缺", "免考", "缓考"), which the record holds in place of the number.
+export function readScore(piece) {
+  return statusOf(piece) ?? readNumber(piece)
+}
+
 // Answers { record } for a well-formed line, or { error } naming what is wrong:
 // 'no-separator' (the line is kept for correction) or 'format'.
 export function readEntry(line) {
   if (!line.includes(separator)) return { error: 'no-separator' }
   const [numberText, scoreText] = line.split(separator)
   const number = readNumber(numberText)
-  const score = readNumber(scoreText)
+  const score = readScore(scoreText)
   if (Number.isNaN(number) || Number.isNaN(score)) return { error: 'format' }
   return { record: { number, score } }
 }

@@ -1,16 +1,21 @@
 // Reads a typed or pasted line while a class list is loaded. Besides the
 // usual "<number> <score>", a line may name the student instead of the
-// number ("张三 85") or both ("12 张三 85", as in a chat message). A name may
+// number ("张三 85") or both ("12 张三 85", as in a chat message); the score
+// may be an absence word ("张三 缺考"). A name may
 // hold spaces ("欧阳 娜娜 88", "Anna Lee 61"): the line is read with the
 // longest listed name it starts with. The student must be on the list: a
 // typo in the number is the costliest slip, since it also blocks the real
 // student later.
-import { readEntry, readNumber } from './entry.js'
+import { readEntry, readNumber, readScore } from './entry.js'
 
 const separator = ' '
 
 function isNumber(piece) {
   return piece !== undefined && !Number.isNaN(readNumber(piece))
+}
+
+function isScore(piece) {
+  return piece !== undefined && !Number.isNaN(readScore(piece))
 }
 
 // The student a name stands for, or the reason it stands for none.
@@ -27,9 +32,9 @@ function studentNamed(list, name) {
 function nameAndScore(text, list) {
   const name = list.nameAtStart(text)
   const score = name === null ? undefined : text.slice(name.length + 1).split(separator)[0]
-  if (isNumber(score)) return { name, score }
+  if (isScore(score)) return { name, score }
   const pieces = text.split(separator)
-  if (pieces.length < 2 || !isNumber(pieces.at(-1))) return null
+  if (pieces.length < 2 || !isScore(pieces.at(-1))) return null
   return { name: pieces.slice(0, -1).join(separator), score: pieces.at(-1), unknown: true }
 }
 
@@ -39,9 +44,9 @@ const namedShapes = [
   // "12 张三 85": the name must be that student's.
   function numberNameScore(line, list) {
     const [first, ...rest] = line.split(separator)
-    const named = isNumber(first) && rest.length >= 2 && !isNumber(rest[0]) && rest[0] !== '' && nameAndScore(rest.join(separator), list)
-    if (!named || !isNumber(named.score)) return null
-    const record = { number: readNumber(first), score: readNumber(named.score) }
+    const named = isNumber(first) && rest.length >= 2 && !isScore(rest[0]) && rest[0] !== '' && nameAndScore(rest.join(separator), list)
+    if (!named || !isScore(named.score)) return null
+    const record = { number: readNumber(first), score: readScore(named.score) }
     if (!list.has(record.number)) return { error: 'not-on-list', record }
     const listedName = list.nameOf(record.number)
     if (listedName !== named.name) return { error: 'mismatch', record, name: named.name, listedName }
@@ -50,12 +55,12 @@ const namedShapes = [
   // "张三 85", "欧阳 娜娜 88"
   function nameScore(line, list) {
     const first = line.split(separator)[0]
-    if (isNumber(first) || first === '') return null
+    if (isScore(first) || first === '') return null
     const named = nameAndScore(line, list)
-    if (!named || !isNumber(named.score)) return null
+    if (!named || !isScore(named.score)) return null
     const { student, error, students } = studentNamed(list, named.name)
     if (error) return { error, name: named.name, students }
-    return { record: { number: student.number, score: readNumber(named.score) } }
+    return { record: { number: student.number, score: readScore(named.score) } }
   }
 ]
 

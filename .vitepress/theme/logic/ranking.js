@@ -1,7 +1,9 @@
 // Orders of the score list. Both sorts are stable and return a new list, so
-// the page can swap its list in one step.
+// the page can swap its list in one step. Students without a score (缺考)
+// rank below every score, in the order they came.
+import { isAbsent, ranksAtOrAbove } from './absence.js'
 
-const scoreDescending = (a, b) => b.score - a.score
+const scoreDescending = (a, b) => (isAbsent(a) || isAbsent(b) ? isAbsent(a) - isAbsent(b) : b.score - a.score)
 
 export function byScoreDescending(records) {
   return [...records].sort(scoreDescending)
@@ -35,8 +37,8 @@ export function* byScoreDescendingInSlices(records, step = 20000) {
       let left = start
       let right = middle
       for (let at = start; at < end; at++) {
-        // On equal scores (two infinities alike) the earlier run's record comes first.
-        const takeLeft = right === end || (left < middle && !(from[right].score > from[left].score))
+        // On equal scores (two infinities alike, two statuses) the earlier run's record comes first.
+        const takeLeft = right === end || (left < middle && ranksAtOrAbove(from[left].score, from[right].score))
         to[at] = takeLeft ? from[left++] : from[right++]
         if (++moved % step === 0) yield share()
       }

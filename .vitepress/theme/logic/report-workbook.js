@@ -3,6 +3,7 @@
 // are stored as numbers, the header row stays in view while scrolling, and
 // the columns are wide enough for their Chinese headers and values.
 import { loadSpreadsheetLibrary } from './spreadsheet.js'
+import { absenceNote } from './absence.js'
 
 export const listSheetName = '成绩'
 export const statisticsSheetName = '统计'
@@ -31,15 +32,19 @@ function listRows(report) {
   }
 }
 
+// "3 张三、7": each student's number, with the name when known.
+const namesOf = (students) => students.map(({ number, name }) => `${number} ${name}`.trim()).join('、')
+
 function statisticsRows(report) {
   const rows = [['项目', '数值', '说明']]
   rows.push(['人数', report.count, report.classSize === null ? '' : `名单共 ${report.classSize} 人`])
+  for (const { status, count, students } of report.absences) rows.push([status, count, `${absenceNote}：${namesOf(students)}`])
   for (const { item, value } of report.statistics) rows.push([item, statisticCell(value ?? ''), ''])
   for (const { item, value, line } of report.rates) rows.push([item, value ?? '', `分数线 ${line}`])
   rows.push([], ['分数段', '人数', ''])
   for (const { label, count } of report.bars) rows.push([label, count, ''])
   if (report.missing.length > 0) {
-    rows.push([], ['未录入', report.missing.length, report.missing.map(({ number, name }) => `${number} ${name}`.trim()).join('、')])
+    rows.push([], ['未录入', report.missing.length, namesOf(report.missing)])
   }
   return rows
 }

@@ -4,6 +4,7 @@
 // split and every page starts with the table's header.
 import { byNumberAscending } from './ranking.js'
 import { scoreBars, rateRows, passPercent } from './score-bands.js'
+import { absenceCounts, isAbsentScore, scoredOnly } from './absence.js'
 
 // Rows per A4 portrait page at the print view's row height: the first page
 // also carries the heading, statistics and bands, so a class of 40 fits on it.
@@ -31,9 +32,10 @@ export function headingTitle(heading) {
   return [...parts, reportTitle].join(' ')
 }
 
-// Competition ranks: equal scores share a rank, and the next rank counts them (1, 2, 2, 4).
+// Competition ranks: equal scores share a rank, and the next rank counts them
+// (1, 2, 2, 4). Students without a score have none.
 function ranksOf(records) {
-  const scores = records.map((record) => record.score).sort((a, b) => b - a)
+  const scores = scoredOnly(records).map((record) => record.score).sort((a, b) => b - a)
   const rankOf = new Map()
   scores.forEach((score, index) => {
     if (!rankOf.has(score)) rankOf.set(score, index + 1)
@@ -41,14 +43,15 @@ function ranksOf(records) {
   return rankOf
 }
 
-// The list's rows in student-number order: { number, name, score, rank }.
+// The list's rows in student-number order: { number, name, score, rank }; a
+// student without a score has the status as score and null as rank.
 export function reportRows(records, list) {
   const rankOf = ranksOf(records)
   return byNumberAscending(records).map(({ number, score }) => ({
     number,
     name: list?.nameOf(number) ?? '',
     score,
-    rank: rankOf.get(score)
+    rank: isAbsentScore(score) ? null : rankOf.get(score)
   }))
 }
 
@@ -84,7 +87,13 @@ export function buildReport({ records, list = null, heading, statisticRows, full
   return {
     title: headingTitle(heading),
     heading,
-    count: records.length,
+    // Those with a score; the others are counted by status in `absences`.
+    count: scoredOnly(records).length,
+    absences: absenceCounts(byNumberAscending(records)).map(({ status, count, numbers }) => ({
+      status,
+      count,
+      students: numbers.map((number) => ({ number, name: list?.nameOf(number) ?? '' }))
+    })),
     classSize: list?.size ?? null,
     statistics: statisticRows.flat(),
     fullMark,

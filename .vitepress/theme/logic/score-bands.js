@@ -1,6 +1,7 @@
 // The class at a glance: how many students fall in each score band, and the
 // pass and excellence rates, both measured against the test's full mark.
 import { finished } from './slices.js'
+import { isAbsent } from './absence.js'
 
 export const passPercent = 60
 
@@ -111,7 +112,8 @@ export function rateRows(records, fullMark, excellentPercent) {
 
 // The bars and the rate rows in one pass over the records, a slice of `step`
 // records at a time (yielding the share done), so a long list is counted
-// without holding up the page.
+// without holding up the page. Students without a score (缺考) are in no
+// bar and count in neither rate.
 export function* bandsInSlices(records, fullMark, excellentPercent, step = 10000) {
   const bands = bandsFor(fullMark)
   const bars = bands.map((band) => ({ label: bandLabel(band), records: [] }))
@@ -120,15 +122,19 @@ export function* bandsInSlices(records, fullMark, excellentPercent, step = 10000
     { item: '及格率', percent: passPercent, count: 0 },
     { item: '优秀率', percent: excellentPercent, count: 0 }
   ]
+  let scored = 0
   for (let at = 0; at < records.length; at++) {
     const record = records[at]
-    const index = bandIndexOf(record.score, bands)
-    ;(index === -1 ? other : bars[index]).records.push(record)
-    for (const rate of rates) if (reaches(record.score, fullMark, rate.percent)) rate.count++
+    if (!isAbsent(record)) {
+      scored++
+      const index = bandIndexOf(record.score, bands)
+      ;(index === -1 ? other : bars[index]).records.push(record)
+      for (const rate of rates) if (reaches(record.score, fullMark, rate.percent)) rate.count++
+    }
     if (at % step === step - 1) yield at / records.length
   }
   return {
     bars: [...bars.reverse(), other],
-    rates: rates.map(({ item, count }) => ({ item, value: records.length === 0 ? null : rateText(count, records.length) }))
+    rates: rates.map(({ item, count }) => ({ item, value: scored === 0 ? null : rateText(count, scored) }))
   }
 }

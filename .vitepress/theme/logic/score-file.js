@@ -5,7 +5,7 @@
 // a spreadsheet writes when it saves our export again. Every record is checked
 // as a typed line is: the same number forms, no student twice. What a Chinese
 // input method typed (full-width forms, "，" between the columns) reads plain.
-import { readNumber, readEntry } from './entry.js'
+import { readNumber, readScore, readEntry } from './entry.js'
 import { plainInputForms } from './input-forms.js'
 import { finished } from './slices.js'
 
@@ -64,7 +64,7 @@ function readLine(line, separator) {
   if (cells.length < 2 || cells.slice(2).some((cell) => cell.trim() !== '')) return { reason: 'columns' }
   const number = readNumber(cells[0])
   if (Number.isNaN(number)) return { reason: 'number' }
-  const score = readNumber(cells[1])
+  const score = readScore(cells[1])
   if (Number.isNaN(score)) return { reason: 'score' }
   return { record: { number, score } }
 }
@@ -72,7 +72,7 @@ function readLine(line, separator) {
 // A header names its two columns: neither of its first cells is a number.
 function isHeader(line, separator) {
   const cells = cellsOf(line, separator)
-  return cells !== null && cells.length >= 2 && cells.slice(0, 2).every((cell) => Number.isNaN(readNumber(cell)))
+  return cells !== null && cells.length >= 2 && cells.slice(0, 2).every((cell) => Number.isNaN(readScore(cell)))
 }
 
 // Stops at the first character that is not blank, so a long line costs nothing.

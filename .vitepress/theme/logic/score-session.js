@@ -3,7 +3,8 @@
 // whether the list holds anything not yet exported. The page sends commands
 // and renders what the session holds; listeners hear of every change.
 import { byScoreDescending, byScoreDescendingInSlices, byNumberAscending } from './ranking.js'
-import { readNumber } from './entry.js'
+import { readNumber, readScore } from './entry.js'
+import { ranksAtOrAbove } from './absence.js'
 import { finished } from './slices.js'
 
 // Enough to walk back through a whole lesson's slips; each step holds at most
@@ -19,7 +20,7 @@ export function rankPosition(records, score) {
   let high = records.length
   while (low < high) {
     const middle = (low + high) >> 1
-    if (records[middle].score >= score) low = middle + 1
+    if (ranksAtOrAbove(records[middle].score, score)) low = middle + 1
     else high = middle
   }
   return low
@@ -31,7 +32,7 @@ export function mergeRanked(ranked, added) {
   const merged = []
   let next = 0
   for (const record of byScoreDescending(added)) {
-    while (next < ranked.length && ranked[next].score >= record.score) merged.push(ranked[next++])
+    while (next < ranked.length && ranksAtOrAbove(ranked[next].score, record.score)) merged.push(ranked[next++])
     merged.push(record)
   }
   while (next < ranked.length) merged.push(ranked[next++])
@@ -44,7 +45,7 @@ export function numberText(value) {
   return Object.is(value, -0) ? '-0' : String(value)
 }
 
-// A record as the draft keeps it: [number, score].
+// A record as the draft keeps it: [number, score], a status ("缺考") as it is.
 function draftPair({ number, score }) {
   return [numberText(number), numberText(score)]
 }
@@ -52,13 +53,14 @@ function draftPair({ number, score }) {
 // The records of a kept draft, as far as they can be read (the host checks
 // only the draft's shape): `records` holds the readable ones, each student's
 // first; `bad` the entries left out, as the draft holds them, e.g. a score
-// that is not a number or a student written twice ("1007" and "1007.0").
+// that is neither a number nor a status, or a student written twice ("1007" and "1007.0").
 export function readDraftRecords(draft) {
   const records = []
   const bad = []
   const seen = new Set()
   for (const entry of draft.records) {
-    const [number, score] = entry.map(readNumber)
+    const number = readNumber(entry[0])
+    const score = readScore(entry[1])
     if (Number.isNaN(number) || Number.isNaN(score) || seen.has(number)) bad.push(entry)
     else {
       seen.add(number)
@@ -144,8 +146,8 @@ export function createScoreSession({ now = Date.now } = {}) {
     const fits =
       at !== undefined &&
       at <= records.length &&
-      (at === 0 || records[at - 1].score >= record.score) &&
-      (at === records.length || records[at].score <= record.score)
+      (at === 0 || ranksAtOrAbove(records[at - 1].score, record.score)) &&
+      (at === records.length || ranksAtOrAbove(record.score, records[at].score))
     const index = fits ? at : rankPosition(records, record.score)
     records.splice(index, 0, record)
     noteSplice(index, 0, [record])

@@ -4,7 +4,7 @@
 // checked against the class list when one is loaded. All or nothing, as any
 // opened score file.
 import { readScoreFile } from './score-file.js'
-import { cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
+import { cellNumber, cellScore, cellText, findHeader, isBlankRow } from './table-rows.js'
 
 const required = ['number', 'score']
 // A spreadsheet without a header holds the number and the score in its first columns.
@@ -30,7 +30,7 @@ export function readScoreTable(rows, { index, columns }, list) {
     const text = row.map(cellText).join(' ').trim()
     const number = cellNumber(row[columns.number])
     if (Number.isNaN(number)) return { error: { line, text, reason: 'number' } }
-    const score = cellNumber(row[columns.score])
+    const score = cellScore(row[columns.score])
     if (Number.isNaN(score)) return { error: { line, text, reason: 'score' } }
     const record = { number, score }
     const nameFault = columns.name === undefined ? null : checkName(record, cellText(row[columns.name]), list)

@@ -1,7 +1,10 @@
 // The score page's own texts, and those it makes from the list's changes.
+import { isAbsentScore } from './absence.js'
 
 // A number as the ranking table shows it (negative zero as 0).
 const shown = (value) => String(value)
+// A score with its unit ("85 分"), or a status as it is ("缺考").
+const scoreShown = (score) => (isAbsentScore(score) ? score : `${shown(score)} 分`)
 
 export const formatError = '错误的信息，请按照标准格式输入'
 export const duplicateError = '该学号已经存在，请更换学号'
@@ -13,7 +16,8 @@ export const halfWidthHint =
 export function duplicateNote(record, { name = '', last = false } = {}) {
   const holder = name ? `学号 ${shown(record.number)}（${name}）` : `学号 ${shown(record.number)} `
   const undo = last ? '按 Ctrl+Z 撤销它' : '在成绩排名中选中它按 Delete 删除'
-  return `${holder}已有 ${shown(record.score)} 分。那一行输错了学号？${undo}，再按 ↑ 找回这一行。`
+  const held = isAbsentScore(record.score) ? `已记为${record.score}` : `已有 ${shown(record.score)} 分`
+  return `${holder}${held}。那一行输错了学号？${undo}，再按 ↑ 找回这一行。`
 }
 // Several duplicates in one card.
 export const duplicatesFolded = (numbers) => `学号 ${numbers.join('、')} 已有成绩`
@@ -36,10 +40,10 @@ export const countText = (count) => `共 ${count} 人`
 
 // How the undo and redo notifications name a change.
 const changeNames = {
-  add: ({ inserted }) => `添加学号 ${shown(inserted.number)}（${shown(inserted.score)} 分）`,
+  add: ({ inserted }) => `添加学号 ${shown(inserted.number)}（${scoreShown(inserted.score)}）`,
   correct: ({ removed, inserted }) =>
     `修改学号 ${shown(inserted.number)} 的分数（${shown(removed.score)} → ${shown(inserted.score)}）`,
-  delete: ({ removed }) => `删除学号 ${shown(removed.number)}（${shown(removed.score)} 分）`,
+  delete: ({ removed }) => `删除学号 ${shown(removed.number)}（${scoreShown(removed.score)}）`,
   paste: ({ records }) => `粘贴的 ${records.length} 条成绩`,
   restore: ({ records }) => `恢复草稿（${records.length} 条成绩）`,
   'open-replace': ({ records }) => `打开文件（${records.length} 条成绩）`,

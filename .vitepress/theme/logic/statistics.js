@@ -2,6 +2,7 @@
 // come in list order (score descending); sums run first to last, so every
 // shown digit can be reproduced.
 import { finished } from './slices.js'
+import { isAbsent } from './absence.js'
 
 // Texts such as '42' that read as an array index are arranged first, in
 // ascending order; every other text follows in order of first occurrence.
@@ -35,22 +36,35 @@ function modeOf(countsByScore) {
 // time (yielding the share done), in two passes: the sums, the extremes and
 // the counts, then the variance around the mean. Sums run first to last from
 // the first score; the median is the middle of the list as it is ordered.
-export function* statisticsInSlices(records, step = 10000) {
-  const total = records.length
-  let sum = records[0].score
-  let highest = sum
-  let lowest = sum
+// Students without a score (缺考) count in none of them; with no score at all
+// the answer is null.
+export function* statisticsInSlices(list, step = 10000) {
+  // The scored records are copied only once a status shows among them.
+  let scored = null
+  let sum
+  let highest
+  let lowest
   const countsByScore = new Map()
-  for (let at = 0; at < total; at++) {
-    const score = records[at].score
-    if (at > 0) {
-      sum += score
-      highest = Math.max(highest, score)
-      lowest = Math.min(lowest, score)
+  for (let at = 0; at < list.length; at++) {
+    const record = list[at]
+    if (isAbsent(record)) scored ??= list.slice(0, at)
+    else {
+      scored?.push(record)
+      const score = record.score
+      if (sum === undefined) {
+        sum = highest = lowest = score
+      } else {
+        sum += score
+        highest = Math.max(highest, score)
+        lowest = Math.min(lowest, score)
+      }
+      countsByScore.set(score, (countsByScore.get(score) ?? 0) + 1)
     }
-    countsByScore.set(score, (countsByScore.get(score) ?? 0) + 1)
-    if (at % step === step - 1) yield at / total / 2
+    if (at % step === step - 1) yield at / list.length / 2
   }
+  const records = scored ?? list
+  const total = records.length
+  if (total === 0) return null
   const mean = sum / total
   let squares = 0
   for (let at = 0; at < total; at++) {
@@ -92,6 +106,7 @@ export function pendingStatisticRows() {
 
 // The rows of statisticsInSlices' answer.
 export function statisticRowsOf(statistics) {
+  if (statistics === null) return pendingStatisticRows()
   return statisticLists.map((list) => list.map(({ item, of }) => ({ item, value: statisticText(statistics[of]) })))
 }
 

@@ -2,7 +2,7 @@
 // spreadsheet, and the header row that names its columns. A row's place in
 // the list is its line or row number less one, so faults can name it.
 import { splitCells } from './score-file.js'
-import { readNumber } from './entry.js'
+import { readNumber, readScore } from './entry.js'
 import { plainInputForms } from './input-forms.js'
 
 // The words a header may use for each column, compared without case or spaces.
@@ -43,6 +43,11 @@ export function cellText(cell) {
 // typed (full-width digits) reads plain, as in any opened file.
 export function cellNumber(cell) {
   return readNumber(plainInputForms(cellText(cell)))
+}
+
+// A score cell: a number as cellNumber reads it, or a student's status ("缺考").
+export function cellScore(cell) {
+  return readScore(plainInputForms(cellText(cell)))
 }
 
 export function isBlankRow(row) {

@@ -59,6 +59,12 @@ inline constexpr std::string_view classListStudentsMember = "students";
 inline constexpr std::string_view classListSourceMember = "source";
 inline constexpr std::string_view classListSheetMember = "sheet";
 
+// A record's score text for a student without a score: the status word in
+// place of the number, in the draft and on the bridge alike.
+inline constexpr std::string_view absentStatusAbsent = "缺考";
+inline constexpr std::string_view absentStatusExempt = "免考";
+inline constexpr std::string_view absentStatusDeferred = "缓考";
+
 // The window event that tells the page which files were dropped on it, with
 // their paths in `detail.paths`.
 inline constexpr std::string_view filesDroppedEvent = "markhaven-files-dropped";

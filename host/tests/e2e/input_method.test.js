@@ -267,6 +267,14 @@ describe('fcitx5 with pinyin', () => {
     await screen.keys('Return')
     state = await stateWhere(session, (state) => state.rows.length === 2, 'the line recorded')
     assert.deepEqual(state.rows, ['196', '375'])
+
+    // A status typed in pinyin: the space picks the composed word, Return records it.
+    await screen.type('4 quekao')
+    await screen.keys('space')
+    await stateWhere(session, (state) => state.entry === '4 缺考', 'the composed status in the entry box')
+    await screen.keys('Return')
+    state = await stateWhere(session, (state) => state.rows.length === 3, 'the status recorded')
+    assert.deepEqual(state.rows, ['196', '375', '4缺考'])
   })
 
   test('a name typed in pinyin with no class list loaded is named in its card, with the way out', async () => {

@@ -8,7 +8,7 @@ import { describe, test } from 'node:test'
 import { answerCloseQuestion, askToClose, shownQuestion } from './support/close_question.js'
 import { closeAnyway, drivenRuns } from './support/driven_runs.js'
 import { waitFor } from './support/programs.js'
-import { openPath } from './support/save_dialog.js'
+import { choosePath, openPath } from './support/save_dialog.js'
 import { elementKey } from './support/webdriver.js'
 
 const runs = drivenRuns()
@@ -112,6 +112,54 @@ describe('the score page in the program', () => {
     } finally {
       await run.end()
       // Even after a failure, so that the next test starts without an offer.
+      await rm(runs.draftPath(), { force: true })
+    }
+  })
+
+  // 缺考, 免考 and 缓考 stand where the score would, in the draft and the export alike.
+  test('typed statuses rank last, are kept as their words, come back after kill -9 and are exported so', async () => {
+    const ranked = [['1', '90'], ['4', '60'], ['2', '缺考'], ['3', '免考']]
+    const first = await runs.start()
+    try {
+      const input = await openScorePage(first)
+      for (const line of ['1 90', '2 缺', '3 免考', '4 60']) await first.session.type(input, `${line}\uE007`)
+      assert.deepEqual(await rowsShown(first, 4), ranked)
+      const kept = await waitFor(
+        async () => {
+          const text = await readFile(runs.draftPath(), 'utf8').catch(() => null)
+          return text && JSON.parse(text).records.length === 4 ? JSON.parse(text) : null
+        },
+        { what: 'the draft of four entries' }
+      )
+      assert.deepEqual(kept.records, ranked)
+      process.kill(first.pid, 'SIGKILL')
+      assert.equal(await first.exitStatus(), 128 + 9)
+    } finally {
+      await first.end()
+    }
+
+    const second = await runs.start()
+    try {
+      await openScorePage(second)
+      await waitFor(() => second.session.execute(script.question), { what: 'the offer to restore' })
+      await clickButton(second, '恢复')
+      assert.deepEqual(await rowsShown(second, 4), ranked)
+      assert.match(await second.session.execute(script.statistics), /平均分：75\.00/)
+      assert.equal(
+        await second.session.execute(`return document.querySelector('.score-absences')?.textContent ?? null`),
+        '缺考 1 人、免考 1 人，不计入统计、分数段和及格率、优秀率。'
+      )
+      await waitFor(() => second.session.execute('return document.querySelector(".el-notification") === null'), {
+        what: 'the notifications to close'
+      })
+      await clickButton(second, '保存')
+      await choosePath(runs.display, '保存文件', join(runs.home.root, 'absence'))
+      const text = await waitFor(() => readFile(join(runs.home.root, 'absence.csv'), 'utf8').catch(() => null), {
+        what: 'the export file'
+      })
+      assert.deepEqual(text.split('\n').slice(1), ['"Number","Score"', '1,90', '2,缺考', '3,免考', '4,60'])
+    } finally {
+      await second.end()
       await rm(runs.draftPath(), { force: true })
     }
   })

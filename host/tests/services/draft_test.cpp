@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "services/dispatcher.hpp"
+#include "services/page_contracts.hpp"
 #include "test_files.hpp"
 
 namespace markhaven::services {
@@ -281,6 +283,26 @@ TEST_F(DraftTest, ChangesApplyToTheDraftKeptLastAndTheWholeDraftIsWritten) {
     expectResult(draftRequest("load", "{}"),
                  R"({"records":[["3","85.5"],["12","-0"],["7","1e+21"],)"
                  R"(["1","1"]],"changedAt":2,"exported":false})");
+}
+
+// A student without a score has the status word as the score text; the
+// draft keeps it as the page sent it, in a keep and in a change alike.
+TEST_F(DraftTest, StatusWordsInPlaceOfScoresAreKeptAndLoadedBack) {
+    const auto quoted = [](std::string_view word) { return "\"" + std::string(word) + "\""; };
+    const std::string absent = quoted(contracts::absentStatusAbsent);
+    const std::string exempt = quoted(contracts::absentStatusExempt);
+    const std::string deferred = quoted(contracts::absentStatusDeferred);
+    const std::string kept = R"({"records":[["1","90"],["2",)" + absent + R"(],["3",)" + exempt +
+                             R"(]],"changedAt":1,"exported":false})";
+    expectResult(keepDraftRequest(kept), "null");
+    EXPECT_EQ(contentsOf(draftFile_), kept + "\n");
+    expectResult(changeRequest(1, R"([[1,1,[["2","85"]]],[3,0,[["4",)" + deferred + "]]]]"),
+                 "null");
+    const std::string changed = R"({"records":[["1","90"],["2","85"],["3",)" + exempt +
+                                R"(],["4",)" + deferred + R"(]],"changedAt":2,"exported":false})";
+    EXPECT_EQ(contentsOf(draftFile_), changed + "\n");
+    expectResult(draftRequest("load", "{}"), changed);
+    EXPECT_TRUE(status_.unexported());
 }
 
 TEST_F(DraftTest, RefusesChangesThatAreNotADraftsWithTheReason) {
