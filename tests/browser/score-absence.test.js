@@ -70,7 +70,7 @@ describe('students without a score', () => {
     assert.deepEqual(await enter('2 80'), {
       title: '该学号已经存在，请更换学号',
       kind: 'error',
-      message: '学号 2 已记为缺考。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'
+      message: '学号 2 已记为缺考。那一行输错了学号？在成绩排名中选中它按 Delete 删除，再按 ↑ 找回这一行。'
     })
 
     // Corrected by Enter on the row: the status becomes a score, a score a status.
@@ -104,7 +104,7 @@ describe('students without a score', () => {
     await page.getByRole('button', { name: '保存' }).click()
     await page.waitForFunction(() => window.hostCalls.some((call) => call.command === 'writeFile'))
     const write = (await read.hostCalls('Fs')).find((call) => call.command === 'writeFile')
-    const lines = Buffer.from(write.args.contents).toString('utf8').split('\n')
+    const lines = Buffer.from(write.args.contents, 'base64').toString('utf8').split('\n')
     assert.deepEqual(lines.slice(1), ['"Number","Score"', '1,缓考', '2,85', '3,60', '4,免考'])
 
     for (const scheme of ['light', 'dark']) {
@@ -143,7 +143,11 @@ describe('students without a score', () => {
     const scores = await openScores(site, { classList: kept })
     const { page, enter } = scores
     await page.locator('.class-list-line').waitFor()
-    for (const line of ['1 90', '2 缺考', '3 70']) assert.deepEqual(await enter(line), added, line)
+    const names = { 1: '张三', 2: '李四', 3: '王五' }
+    for (const line of ['1 90', '2 缺考', '3 70']) {
+      const [number, score] = line.split(' ')
+      assert.deepEqual(await enter(line), { title: `添加成功：${number} ${names[number]} ${score}`, kind: 'success' }, line)
+    }
     await page.keyboard.press('Control+p')
     await page.locator('.report-panel').waitFor()
     await page.locator('.report-panel').getByText('打印名次').click()
