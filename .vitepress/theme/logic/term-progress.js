@@ -7,10 +7,7 @@ import { passPercent, rateText, reaches } from './score-bands.js'
 import { byScoreDescending } from './ranking.js'
 import { statisticsInSlices, statisticText } from './statistics.js'
 import { finished } from './slices.js'
-
-// The words a score may be in place of a number; "缺" is short for 缺考.
-export const absenceStatuses = ['缺考', '免考', '缓考']
-const absenceOf = new Map([...absenceStatuses.map((status) => [status, status]), ['缺', '缺考']])
+import { statusOf } from './absence.js'
 
 // Shares and averages are settled to twelve significant digits, so that
 // students whose scores add up alike in another order (0.1 + 0.2 against
@@ -27,14 +24,14 @@ function shareOf(score, fullMark) {
 // { text, unreadable } for anything else, which counts as neither.
 export function cellOf(scoreText) {
   const text = String(scoreText).trim()
-  const status = absenceOf.get(text)
+  const status = statusOf(text)
   if (status) return { status }
   const score = text === '' ? NaN : Number(text)
   return Number.isNaN(score) ? { text, unreadable: true } : { score }
 }
 
 export const isScored = (cell) => cell !== null && cell.score !== undefined
-const isAbsent = (cell) => cell !== null && cell.status !== undefined
+const isAbsentCell = (cell) => cell !== null && cell.status !== undefined
 
 // Competition ranks, highest first: equal values share a rank and the next
 // rank counts them (1, 1, 3). Answers a map from value to rank.
@@ -187,7 +184,7 @@ function sortKeyOf(column) {
     return (row) => {
       const cell = row.cells[column]
       if (isScored(cell)) return { group: 0, value: cell.score }
-      return { group: isAbsent(cell) ? 1 : 2 }
+      return { group: isAbsentCell(cell) ? 1 : 2 }
     }
   }
   const valueOf = columnValues[column]
@@ -258,7 +255,7 @@ export function classTrend(table) {
   return table.tests.map((test, index) => {
     const cells = table.rows.map((row) => row.cells[index])
     const records = cells.filter(isScored).map((cell) => ({ score: cell.score }))
-    const absent = cells.filter(isAbsent).length
+    const absent = cells.filter(isAbsentCell).length
     if (records.length === 0) {
       return { test, count: 0, absent, mean: null, meanText: null, meanShare: null, pass: null, excellent: null }
     }

@@ -44,7 +44,7 @@ function testReport(table, index, withNames) {
     .filter((row) => row.cells[index] !== null)
     .map((row) => {
       const cell = row.cells[index]
-      return { number: numberCell(row.number), name: row.name, score: termCell(cell), rank: cell.rank ?? '' }
+      return { number: numberCell(row.number), name: row.name, score: termCell(cell), rank: cell.rank ?? null }
     })
   return { classSize: withNames ? table.rows.length : null, rows }
 }
