@@ -55,7 +55,7 @@ const plainView = '<sheetView workbookViewId="0"/>'
 const frozenHeaderView =
   '<sheetView workbookViewId="0"><pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/></sheetView>'
 
-function freezeHeaderRows(bytes, CFB) {
+export function freezeHeaderRows(bytes, CFB) {
   const container = CFB.read(bytes, { type: 'array' })
   for (const [index, path] of container.FullPaths.entries()) {
     if (!/xl\/worksheets\/sheet\d+\.xml$/.test(path)) continue
@@ -68,14 +68,19 @@ function freezeHeaderRows(bytes, CFB) {
   return new Uint8Array(CFB.write(container, { fileType: 'zip', type: 'array', compression: true }))
 }
 
+// The list sheet, which a workbook of several tests holds once per test.
+export function listSheetOf(report, utils) {
+  const { columns, rows } = listRows(report)
+  const sheet = utils.aoa_to_sheet(rows)
+  sheet['!cols'] = columns.map((column) => ({ wch: listWidths[column.key] }))
+  return sheet
+}
+
 // Answers the bytes of the .xlsx file.
 export async function reportWorkbook(report) {
   const { utils, write, CFB } = await loadSpreadsheetLibrary()
   const book = utils.book_new()
-  const { columns, rows } = listRows(report)
-  const listSheet = utils.aoa_to_sheet(rows)
-  listSheet['!cols'] = columns.map((column) => ({ wch: listWidths[column.key] }))
-  utils.book_append_sheet(book, listSheet, listSheetName)
+  utils.book_append_sheet(book, listSheetOf(report, utils), listSheetName)
   const statisticsSheet = utils.aoa_to_sheet(statisticsRows(report))
   statisticsSheet['!cols'] = statisticsWidths.map((wch) => ({ wch }))
   utils.book_append_sheet(book, statisticsSheet, statisticsSheetName)
