@@ -2,14 +2,18 @@
 // read from a table whose header names the columns, or, without a header,
 // whose first two columns are the number and the name. A bad row refuses the
 // whole list, as a bad line refuses an opened score file.
-import { cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
+import { cellFault, cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
 
 const unnamedColumns = { number: 0, name: 1 }
+// The longest name the host keeps, in UTF-8 bytes.
+export const longestNameBytes = 256
+const utf8 = new TextEncoder()
 
 // Answers { students } in file order, each { number, name }, or { error:
 // { row, text, reason, first? } } for the first bad row, counted from 1.
 // Reasons: 'quotes', 'number', 'duplicate' (with the row where the number
-// first appears), 'empty'.
+// first appears), 'cell' (a date or an error value, see cellFault),
+// 'long-name', 'empty'.
 export function readClassList(rows) {
   const header = findHeader(rows, ['number'])
   const columns = header?.columns ?? unnamedColumns
@@ -21,11 +25,15 @@ export function readClassList(rows) {
     if (row === null) return { error: { row: at, text: '', reason: 'quotes' } }
     if (isBlankRow(row)) continue
     const text = row.map(cellText).join(' ').trim()
+    const fault = cellFault(row[columns.number], 'number') ?? (columns.name === undefined ? null : cellFault(row[columns.name], 'name'))
+    if (fault) return { error: { row: at, text, ...fault } }
     const number = cellNumber(row[columns.number])
     if (Number.isNaN(number)) return { error: { row: at, text, reason: 'number' } }
     if (firstRowOf.has(number)) return { error: { row: at, text, reason: 'duplicate', first: firstRowOf.get(number) } }
+    const name = columns.name === undefined ? '' : cellText(row[columns.name])
+    if (utf8.encode(name).length > longestNameBytes) return { error: { row: at, text, reason: 'long-name' } }
     firstRowOf.set(number, at)
-    students.push({ number, name: columns.name === undefined ? '' : cellText(row[columns.name]) })
+    students.push({ number, name })
   }
   if (students.length === 0) return { error: { row: rows.length, text: '', reason: 'empty' } }
   return { students }

@@ -4,7 +4,7 @@
 // checked against the class list when one is loaded. All or nothing, as any
 // opened score file.
 import { readScoreFile } from './score-file.js'
-import { cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
+import { cellFault, cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
 
 const required = ['number', 'score']
 // A spreadsheet without a header holds the number and the score in its first columns.
@@ -28,6 +28,11 @@ export function readScoreTable(rows, { index, columns }, list) {
     if (row === null) return { error: { line, text: '', reason: 'quotes' } }
     if (isBlankRow(row)) continue
     const text = row.map(cellText).join(' ').trim()
+    const fault =
+      cellFault(row[columns.number], 'number') ??
+      cellFault(row[columns.score], 'score') ??
+      (columns.name === undefined ? null : cellFault(row[columns.name], 'name'))
+    if (fault) return { error: { line, text, ...fault } }
     const number = cellNumber(row[columns.number])
     if (Number.isNaN(number)) return { error: { line, text, reason: 'number' } }
     const score = cellNumber(row[columns.score])

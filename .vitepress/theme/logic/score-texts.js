@@ -1,4 +1,5 @@
 // The score page's own texts, and those it makes from the list's changes.
+import { cellFaultText } from './file-problem-texts.js'
 
 // A number as the ranking table shows it (negative zero as 0).
 const shown = (value) => String(value)
@@ -119,6 +120,7 @@ const lineFaults = {
   number: () => '学号不是数字',
   score: () => '分数不是数字',
   duplicate: ({ first }) => `学号与第 ${first} 行重复`,
+  cell: cellFaultText,
   'not-on-list': () => '学号不在名单中',
   mismatch: ({ name }) => `姓名「${name}」与名单中这个学号的姓名不符`
 }

@@ -1,0 +1,92 @@
+// The parts of a zip (.xlsx, .ods) as their headers declare them, checked
+// against the limits before anything is inflated. The spreadsheet library
+// reads the local header of each part the central directory lists and
+// inflates into a buffer of the declared size; a part declared empty is
+// inflated without bound. So every declared size counts, and a part whose
+// local header leaves its sizes to a trailing descriptor (as streaming
+// writers do) gets the central directory's sizes written into its header.
+import { spreadsheetLimits } from './spreadsheet-limits.js'
+
+const endSignature = 0x06054b50
+const localHeaderBytes = 30
+const centralRecordBytes = 46
+// Encrypted, strongly encrypted, or with a masked directory.
+const encryptionFlags = 0x2041
+const descriptorFlag = 0x8
+const methods = { stored: 0, deflated: 8 }
+// An empty deflate stream: [0x03, 0x00].
+const emptyStreamBytes = 2
+
+const u16 = (bytes, at) => bytes[at] | (bytes[at + 1] << 8)
+const u32 = (bytes, at) => (bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24)) >>> 0
+const u64 = (bytes, at) => u32(bytes, at) + u32(bytes, at + 4) * 2 ** 32
+function putU32(bytes, at, value) {
+  for (let byte = 0; byte < 4; byte++) bytes[at + byte] = (value >>> (8 * byte)) & 0xff
+}
+
+// The sizes a zip64 field declares, read as the library reads them.
+function zip64Sizes(bytes, from, to) {
+  for (let at = from; at + 4 <= to; ) {
+    const type = u16(bytes, at)
+    const size = u16(bytes, at + 2)
+    if (type === 0x0001) return at + 20 <= bytes.length ? [u64(bytes, at + 4), u64(bytes, at + 12)] : [Infinity, Infinity]
+    at += 4 + size
+  }
+  return []
+}
+
+export function isZip(bytes) {
+  return bytes.length >= 4 && u32(bytes, 0) === 0x04034b50
+}
+
+// The end record, found from the end as the library finds it.
+function endRecordAt(bytes) {
+  for (let at = bytes.length - 22; at >= 0; at--) if (u32(bytes, at) === endSignature) return at
+  return -1
+}
+
+// Answers null when the zip may be read, else { reason, … }: 'damaged',
+// 'encrypted', 'compression', or a limit passed: 'zipEntries' (with count),
+// 'entryBytes' or 'totalBytes' (with bytes, the declared size). May write the
+// central directory's sizes into a local header, as said above.
+export function checkZip(bytes, limits = spreadsheetLimits) {
+  const end = endRecordAt(bytes)
+  if (end < 0) return { reason: 'damaged' }
+  const count = u16(bytes, end + 8)
+  if (count > limits.zipEntries) return { reason: 'zipEntries', count }
+  let total = 0
+  for (let entry = 0, at = u32(bytes, end + 16); entry < count; entry++) {
+    if (at + centralRecordBytes > bytes.length) return { reason: 'damaged' }
+    const packed = u32(bytes, at + 20)
+    const size = u32(bytes, at + 24)
+    const nameLength = u16(bytes, at + 28)
+    const extraLength = u16(bytes, at + 30)
+    const local = u32(bytes, at + 42)
+    const centralZip64 = zip64Sizes(bytes, at + centralRecordBytes + nameLength, at + centralRecordBytes + nameLength + extraLength)
+    at += centralRecordBytes + nameLength + extraLength + u16(bytes, at + 32)
+
+    if (local + localHeaderBytes > bytes.length || u32(bytes, local) !== 0x04034b50) return { reason: 'damaged' }
+    const flags = u16(bytes, local + 6)
+    if (flags & encryptionFlags) return { reason: 'encrypted' }
+    const localMethod = u16(bytes, local + 8)
+    if (![methods.stored, methods.deflated].includes(localMethod)) return { reason: 'compression' }
+    const localExtra = u16(bytes, local + 28)
+    const extraStart = local + localHeaderBytes + u16(bytes, local + 26)
+    const localZip64 = localExtra ? zip64Sizes(bytes, extraStart, extraStart + localExtra) : []
+    const localSize = u32(bytes, local + 22)
+    const declared = Math.max(size, localSize, centralZip64[0] ?? 0, localZip64[0] ?? 0)
+    if (declared > limits.entryBytes) return { reason: 'entryBytes', bytes: declared }
+    total += declared
+    if (total > limits.totalBytes) return { reason: 'totalBytes', bytes: total }
+
+    // What the library inflates into: the local header's size, unless that
+    // header has extra fields, where a zip64 size (the directory's first) wins.
+    const inflatedInto = (localExtra && (centralZip64[0] || localZip64[0])) || localSize
+    if (localMethod !== methods.deflated || inflatedInto > 0) continue
+    if (packed <= emptyStreamBytes && size === 0) continue
+    if (!(flags & descriptorFlag) || size === 0 || centralZip64.length || localZip64.length) return { reason: 'damaged' }
+    putU32(bytes, local + 18, packed)
+    putU32(bytes, local + 22, size)
+  }
+  return null
+}
