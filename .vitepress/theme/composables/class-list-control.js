@@ -5,11 +5,13 @@
 //   host    available(), loadClassList(), keepClassList(kept),
 //           discardClassList(), openDialog(options), readFile(path)
 //   notify  (title, kind, message, options) shows a card
+//   readSheets  (bytes) reads a spreadsheet (readTableFile's), optional
 // Listeners hear of every change of the list.
 import { createClassList, readClassListSheets } from '../logic/class-list.js'
 import { readListedEntry } from '../logic/listed-entry.js'
 import { readEntry, readPastedEntry, readNumber, pastedLine } from '../logic/entry.js'
 import { readTableFile } from '../logic/table-file.js'
+import { isCancelled } from '../logic/file-problem.js'
 import { numberText } from '../logic/score-session.js'
 import { fileNameOf } from '../logic/save-place.js'
 import * as texts from '../logic/class-list-texts.js'
@@ -26,7 +28,7 @@ function studentsOfKept(kept) {
   return students.every((student) => !Number.isNaN(student.number)) && numbers.size === students.length ? students : null
 }
 
-export function createClassListControl({ host, notify }) {
+export function createClassListControl({ host, notify, readSheets }) {
   let list = null
   let kept = null
   const listeners = new Set()
@@ -47,7 +49,7 @@ export function createClassListControl({ host, notify }) {
   }
 
   async function loadFromPath(path) {
-    return loadTables(path, await readTableFile(path, await host.readFile(path)))
+    return loadTables(path, await readTableFile(path, await host.readFile(path), readSheets))
   }
 
   async function loadTables(path, tables) {
@@ -62,6 +64,7 @@ export function createClassListControl({ host, notify }) {
   }
 
   function failedToLoad(failure) {
+    if (isCancelled(failure)) return
     notify(texts.loadFailed, 'error', String(failure?.message ?? failure))
   }
 

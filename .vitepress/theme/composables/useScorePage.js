@@ -20,6 +20,7 @@
 //   classList the class list's control (class-list-control.js), optional:
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
+//   readSheets (bytes) reads a spreadsheet (readTableFile's), optional
 import { readNumber, pastedLine } from '../logic/entry.js'
 import { hasInputForms } from '../logic/input-forms.js'
 import { readDraftRecords, replacingInSlices } from '../logic/score-session.js'
@@ -28,6 +29,7 @@ import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
 import { linesUnderHeader } from '../logic/pasted-table.js'
 import { readTableFile, headOfTables } from '../logic/table-file.js'
+import { isCancelled } from '../logic/file-problem.js'
 import { readScoreSheets } from '../logic/score-table.js'
 import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
@@ -60,7 +62,8 @@ export function createScorePage({
   pause,
   fullMark,
   status,
-  classList = createClassListControl({ host, notify }),
+  readSheets,
+  classList = createClassListControl({ host, notify, readSheets }),
   opened = () => {}
 }) {
   // Only in the program, once a kept draft has been restored or discarded,
@@ -232,7 +235,7 @@ export function createScorePage({
       entry.focus()
       if (path !== null) await openPath(path)
     } catch (failure) {
-      notify(texts.openFailed, 'error', String(failure?.message ?? failure))
+      openFailed(failure)
     }
   }
 
@@ -254,8 +257,13 @@ export function createScorePage({
     }
   }
 
+  // A reading stopped with 取消 says nothing more.
+  function openFailed(failure) {
+    if (!isCancelled(failure)) notify(texts.openFailed, 'error', String(failure?.message ?? failure))
+  }
+
   async function openPath(path, tables) {
-    tables ??= await readTableFile(path, await host.readFile(path))
+    tables ??= await readTableFile(path, await host.readFile(path), readSheets)
     const { records, error, sheet, prepared } = await readOpened(tables)
     if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
     opened(fileNameOf(path))
@@ -303,11 +311,11 @@ export function createScorePage({
   function filesDropped(paths) {
     if (paths.length !== 1) return notify(texts.dropOneFile, 'error')
     if (!droppedFileTypes.test(paths[0])) return notify(texts.dropTablesOnly, 'error')
-    return openDropped(paths[0]).catch((failure) => notify(texts.openFailed, 'error', String(failure?.message ?? failure)))
+    return openDropped(paths[0]).catch(openFailed)
   }
 
   async function openDropped(path) {
-    const tables = await readTableFile(path, await host.readFile(path))
+    const tables = await readTableFile(path, await host.readFile(path), readSheets)
     return isClassList(tables) ? classList.loadTables(path, tables) : openPath(path, tables)
   }
 

@@ -114,6 +114,7 @@ export function leaveQuestion(keptAsDraft) {
 // Opening a file.
 export const openFailed = '打开失败'
 export const readingFile = (share) => `正在读取文件…… ${Math.floor(share * 100)}%`
+export const cancelReading = '取消'
 const lineFaults = {
   quotes: () => '引号没有成对',
   columns: () => '应为学号和分数两列',

@@ -94,9 +94,10 @@ const libraryProblem = (failure) =>
 
 // Every sheet in workbook order, as { name, rows }; numbers become the text
 // of the number, empty cells empty texts. `onProgress(share)` hears how far
-// it got. `bytes` may be changed (see zip-limits.js).
-export async function readSpreadsheet(bytes, { onProgress = () => {}, limits = spreadsheetLimits } = {}) {
-  const { read, CFB, SSF } = await loadSpreadsheetLibrary()
+// it got; `library` is the spreadsheet library where the caller has it
+// already. `bytes` may be changed (see zip-limits.js).
+export async function readSpreadsheet(bytes, { onProgress = () => {}, limits = spreadsheetLimits, library = null } = {}) {
+  const { read, CFB, SSF } = library ?? (await loadSpreadsheetLibrary())
   try {
     checkBeforeReading(bytes, CFB, limits)
     onProgress(0.1)
