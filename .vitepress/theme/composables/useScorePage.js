@@ -30,7 +30,7 @@ import { readScoreFileInSlices } from '../logic/score-file.js'
 import { linesUnderHeader } from '../logic/pasted-table.js'
 import { readTableFile, headOfTables } from '../logic/table-file.js'
 import { isCancelled } from '../logic/file-problem.js'
-import { readScoreSheets } from '../logic/score-table.js'
+import { readScoreSheetsInSlices } from '../logic/score-table.js'
 import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
 import { createClassListControl } from './class-list-control.js'
@@ -249,7 +249,7 @@ export function createScorePage({
       runInSlices(work, { pause, sliceMs: readingSliceMs, onShare: (share) => status.reading(from + share * size) })
     try {
       const plain = tables.text === undefined ? null : await inSlices(readScoreFileInSlices(tables.text, 1000), 0, readingShare)
-      const read = readScoreSheets(tables, classList.list, plain)
+      const read = await inSlices(readScoreSheetsInSlices(tables, classList.list, plain), 0, readingShare)
       if (read.error || read.records.length === 0) return read
       return { ...read, prepared: await inSlices(replacingInSlices(read.records), readingShare, 1 - readingShare) }
     } finally {

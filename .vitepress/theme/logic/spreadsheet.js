@@ -44,6 +44,8 @@ function cellOf(cell, SSF) {
     case 'd':
       return dateCell(cell.v instanceof Date ? cell.v.toISOString().slice(0, 10) : String(cell.v))
     case 'n':
+      // LibreOffice's own errors ("Err:502") reach the library as numbers that are none.
+      if (Number.isNaN(cell.v)) return errorCell(cell.w ?? '#VALUE!')
       return cell.z && SSF.is_date(cell.z) ? dateCell(SSF.format(cell.v < 1 ? 'hh:mm:ss' : 'yyyy-mm-dd', cell.v)) : String(cell.v)
     case 'b':
       return cell.v ? 'TRUE' : 'FALSE'
@@ -75,6 +77,7 @@ function rowsOfSheet(name, sheet, SSF, counted, limits) {
   return Array.from({ length: last + 1 }, (_, index) => rows[index] ?? [])
 }
 
+// Answers whether the file is an OpenDocument one.
 function checkBeforeReading(bytes, CFB, limits) {
   if (isZip(bytes)) {
     const problem = checkZip(bytes, limits)
@@ -83,10 +86,12 @@ function checkBeforeReading(bytes, CFB, limits) {
     if (content) {
       const odsProblem = checkOdsContent(new TextDecoder().decode(content), limits)
       if (odsProblem) throw new FileProblem(odsProblem)
+      return true
     }
   } else if (!isCompoundFile(bytes) && !looksLikeText(bytes)) {
     throw new FileProblem({ reason: 'not-spreadsheet' })
   }
+  return false
 }
 
 const libraryProblem = (failure) =>
@@ -99,9 +104,12 @@ const libraryProblem = (failure) =>
 export async function readSpreadsheet(bytes, { onProgress = () => {}, limits = spreadsheetLimits, library = null } = {}) {
   const { read, CFB, SSF } = library ?? (await loadSpreadsheetLibrary())
   try {
-    checkBeforeReading(bytes, CFB, limits)
+    const openDocument = checkBeforeReading(bytes, CFB, limits)
     onProgress(0.1)
-    const workbook = read(bytes, { type: 'array', dense: true, cellNF: true, cellText: false, cellDates: false, cellFormula: false, cellHTML: false })
+    // Cells' texts cost a number format each, except in OpenDocument, which
+    // holds them as written and keeps an error's own text only there.
+    const options = { type: 'array', dense: true, cellNF: true, cellText: openDocument, cellDates: false, cellFormula: false, cellHTML: false }
+    const workbook = read(bytes, options)
     onProgress(0.8)
     if (workbook.SheetNames.length > limits.sheets) throw new FileProblem({ reason: 'sheets', count: workbook.SheetNames.length })
     const counted = { cells: 0 }
