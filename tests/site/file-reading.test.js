@@ -59,6 +59,8 @@ test('refuses a spreadsheet past a limit before it can fill the memory, naming t
     ['a zip bomb: 540 MB of sheet XML', await zipBombXlsx(540), 'entryBytes', /解压后有一部分大于 32 MB（515 MB）/],
     ['a million rows', await manyRowsXlsx(1000000), 'entryBytes', /大于 32 MB/],
     ['a bomb whose local header leaves the size to a descriptor', await zipBombXlsx(40, { descriptor: true }), 'entryBytes', /大于 32 MB/],
+    // The library would inflate all 540 MB into a buffer of the size declared.
+    ['a bomb whose sizes lie', await zipBombXlsx(540, { declared: 1000 }), 'damaged', /已损坏或不完整/],
     ['parts declared small but together too large', zipOf([{ ...part('a.xml', 'x'), declared: 30 * 2 ** 20 }, { ...part('b.xml', 'y'), declared: 30 * 2 ** 20 }, { ...part('c.xml', 'z'), declared: 30 * 2 ** 20 }]), 'totalBytes', /解压后大于 64 MB/],
     ['too many parts', zipOf(Array.from({ length: spreadsheetLimits.zipEntries + 1 }, (_, at) => part(`p${at}.xml`, 'x'))), 'zipEntries', /超过 2000 个/],
     ['rows past the limit', await manyRowsXlsx(spreadsheetLimits.rows), 'rows', /工作表「成绩」超过 100000 行/],

@@ -8,7 +8,7 @@
 // and cells (see spreadsheet-limits.js). Whatever goes wrong is thrown as a
 // FileProblem, never as the library's own text.
 import { spreadsheetLimits } from './spreadsheet-limits.js'
-import { checkZip, isZip } from './zip-limits.js'
+import { checkZip, inflateWithinDeclared, isZip } from './zip-limits.js'
 import { checkOdsContent } from './ods-limits.js'
 import { dateCell, errorCell } from './cell-values.js'
 import { FileProblem } from './file-problem.js'
@@ -78,10 +78,11 @@ function rowsOfSheet(name, sheet, SSF, counted, limits) {
 }
 
 // Answers whether the file is an OpenDocument one.
-function checkBeforeReading(bytes, CFB, limits) {
+async function checkBeforeReading(bytes, CFB, limits) {
   if (isZip(bytes)) {
-    const problem = checkZip(bytes, limits)
+    const { problem, deflated } = checkZip(bytes, limits)
     if (problem) throw new FileProblem(problem)
+    if (!(await inflateWithinDeclared(bytes, deflated))) throw new FileProblem({ reason: 'damaged' })
     const content = CFB.find(CFB.read(bytes, { type: 'buffer' }), 'content.xml')?.content
     if (content) {
       const odsProblem = checkOdsContent(new TextDecoder().decode(content), limits)
@@ -104,7 +105,7 @@ const libraryProblem = (failure) =>
 export async function readSpreadsheet(bytes, { onProgress = () => {}, limits = spreadsheetLimits, library = null } = {}) {
   const { read, CFB, SSF } = library ?? (await loadSpreadsheetLibrary())
   try {
-    const openDocument = checkBeforeReading(bytes, CFB, limits)
+    const openDocument = await checkBeforeReading(bytes, CFB, limits)
     onProgress(0.1)
     // Cells' texts cost a number format each, except in OpenDocument, which
     // holds them as written and keeps an error's own text only there.
