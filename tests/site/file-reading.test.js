@@ -94,6 +94,11 @@ test('names every file it cannot read and the problem in plain Chinese, never th
   const encrypted = Uint8Array.from(good)
   encrypted[6] |= 1
   const missingSheet = await xlsxOfSheetXml([])
+  // What a spreadsheet program saves with a password: a compound file holding the encrypted package.
+  const container = XLSX.CFB.utils.cfb_new()
+  XLSX.CFB.utils.cfb_add(container, '/EncryptionInfo', Uint8Array.from([4, 0, 4, 0, 0x40, 0, 0, 0, ...utf8('<encryption/>')]))
+  XLSX.CFB.utils.cfb_add(container, '/EncryptedPackage', new Uint8Array(64))
+  const passworded = new Uint8Array(XLSX.CFB.write(container, { type: 'buffer' }))
   const noSheetPart = zipOf([part('[Content_Types].xml', '<Types/>'), part('xl/workbook.xml', '<workbook><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>')])
   // [what, path, bytes, reason]
   const cases = [
@@ -102,6 +107,7 @@ test('names every file it cannot read and the problem in plain Chinese, never th
     ['random bytes', '一班.xlsx', Uint8Array.from({ length: 4096 }, (_, at) => (at * 7919 + 13) % 251), 'not-spreadsheet'],
     ['random bytes after a zip signature', '一班.xlsx', Uint8Array.from([0x50, 0x4b, 0x03, 0x04, ...Array.from({ length: 4096 }, (_, at) => (at * 31 + 7) % 256)]), 'damaged'],
     ['a zip with the encryption flag', '一班.xlsx', encrypted, 'encrypted'],
+    ['a workbook saved with a password', '一班.xlsx', passworded, 'encrypted'],
     ['a workbook naming a sheet it does not hold', '一班.xlsx', noSheetPart, 'damaged'],
     ['an empty file', '一班.xls', new Uint8Array(0), 'not-spreadsheet'],
     ['binary bytes as text', '一班.csv', Uint8Array.from([0x31, 0x00, 0x00, 0x00, 0x32, 0x00, 0x00]), 'binary']
