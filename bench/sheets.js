@@ -16,6 +16,7 @@ import { openPath } from '../host/tests/e2e/support/save_dialog.js'
 import { automationProgramPath, descendantsOf, makeHome, waitFor } from '../host/tests/e2e/support/programs.js'
 import { startWebDriver, WebDriverSession } from '../host/tests/e2e/support/webdriver.js'
 import { manyRowsXlsx, zipBombXlsx } from '../tests/support/sheet-files.js'
+import { watchReadReply } from './read-reply.js'
 
 const files = {
   bomb: { make: () => zipBombXlsx(540), shown: '打开失败' },
@@ -45,13 +46,6 @@ function watchFrames() {
     if (!window.benchDone) requestAnimationFrame(next)
   }
   requestAnimationFrame(next)
-  const handlers = Object.getPrototypeOf(window.webkit.messageHandlers.markhaven)
-  const post = handlers.postMessage
-  handlers.postMessage = function (text) {
-    const answer = post.call(this, text)
-    if (text.includes('"command":"readFile"')) answer.then(() => (window.readAnsweredAt = performance.now()))
-    return answer
-  }
   window.workersStarted = 0
   window.workerMessages = 0
   const PageWorker = window.Worker
@@ -86,46 +80,46 @@ function framesSeen() {
   }
 }
 
-const display = await startDisplay()
-const home = await makeHome()
-const driver = await startWebDriver(home.env(display))
-try {
-  for (const name of chosen.length ? chosen : Object.keys(files)) {
-    const file = join(home.root, `${name}.xlsx`)
-    const bytes = await files[name].make()
-    await writeFile(file, bytes)
-    const session = await WebDriverSession.start(driver.url, automationProgramPath())
-    try {
-      await session.navigate('markhaven://localhost/start.html')
-      await waitFor(() => session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
-      const web = webProcessOf(driver.pid)
-      const before = peakKilobytes(web)
-      await session.execute(`(${watchFrames})()`)
-      const started = Date.now()
-      await session.click(await session.find('.score-open'))
-      await openPath(display, '打开文件', file)
-      await waitFor(() => session.execute('return document.body.textContent.includes(arguments[0])', [files[name].shown]), {
-        interval: 20,
-        timeout: 300000,
-        what: `${name} to be answered`
-      })
-      const answeredMs = Date.now() - started
-      await new Promise((resolve) => setTimeout(resolve, watchAfterMs))
-      const seen = await session.execute(`return (${framesSeen})()`)
-      const card = await session.execute('return [...document.querySelectorAll(".el-notification")].map((card) => card.textContent.trim()).join(" | ")')
-      console.log(
-        `${name} (${(bytes.length / 1e6).toFixed(1)} MB): answered in ${answeredMs} ms (with the dialog), longest time without a frame ${seen.longest} ms ` +
-          `over ${seen.frames} frames, web process peak ${Math.round(before / 1024)} MB before, ${Math.round(peakKilobytes(web) / 1024)} MB after, ` +
-          `workers ${seen.workers}, their messages ${seen.messages} (load ${loadavg()[0].toFixed(1)})`
-      )
-      console.log(`  ${card}`)
-      console.log(`  from the read's reply (ms): ${JSON.stringify(seen.where)}`)
-    } finally {
-      await session.end().catch(() => {})
-    }
-  }
-} finally {
-  await driver.stop()
-  await display.stop()
-  await home.remove()
+// One file in a fresh run of the program: answers what is printed of it.
+async function measure(name, { display, home, driver }) {
+  const file = join(home.root, `${name}.xlsx`)
+  const bytes = await files[name].make()
+  await writeFile(file, bytes)
+  const session = await WebDriverSession.start(driver.url, automationProgramPath())
+  await session.navigate('markhaven://localhost/start.html')
+  await waitFor(() => session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
+  const web = webProcessOf(driver.pid)
+  const before = peakKilobytes(web)
+  await session.execute(`(${watchFrames})()`)
+  await session.execute(`(${watchReadReply})()`)
+  const started = Date.now()
+  await session.click(await session.find('.score-open'))
+  await openPath(display, '打开文件', file)
+  const shown = () => session.execute('return document.body.textContent.includes(arguments[0])', [files[name].shown])
+  await waitFor(shown, { interval: 20, timeout: 300000, what: `${name} to be answered` })
+  const answeredMs = Date.now() - started
+  await new Promise((resolve) => setTimeout(resolve, watchAfterMs))
+  const seen = await session.execute(`return (${framesSeen})()`)
+  const card = await session.execute('return [...document.querySelectorAll(".el-notification")].map((card) => card.textContent.trim()).join(" | ")')
+  const after = peakKilobytes(web)
+  await session.end().catch(() => {})
+  return [
+    `${name} (${(bytes.length / 1e6).toFixed(1)} MB): answered in ${answeredMs} ms (with the dialog), longest time without a frame ${seen.longest} ms ` +
+      `over ${seen.frames} frames, web process peak ${Math.round(before / 1024)} MB before, ${Math.round(after / 1024)} MB after, ` +
+      `workers ${seen.workers}, their messages ${seen.messages} (load ${loadavg()[0].toFixed(1)})`,
+    `  ${card}`,
+    `  from the read's reply (ms): ${JSON.stringify(seen.where)}`
+  ]
 }
+
+const program = { display: await startDisplay(), home: await makeHome() }
+program.driver = await startWebDriver(program.home.env(program.display))
+const stopped = () => Promise.all([program.driver.stop(), program.display.stop(), program.home.remove()])
+for (const name of chosen.length ? chosen : Object.keys(files)) {
+  const lines = await measure(name, program).catch(async (failure) => {
+    await stopped()
+    throw failure
+  })
+  console.log(lines.join('\n'))
+}
+await stopped()
