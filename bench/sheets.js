@@ -4,8 +4,9 @@
 // answered (the card or the count), the longest time the page drew no frame,
 // the web process's peak memory (VmHWM), and whether the worker read it.
 // Files: a zip bomb (about 540 MB of sheet XML), a sheet of a million rows,
-// and one of 100,000 rows, at the limit, which is read.
-// Run after scripts/build.sh:  node bench/sheets.js [bomb] [million] [limit]
+// and one of 100,000 rows, at the limit, which is read; the bomb and a list
+// at the limit also through 名单.
+// Run after scripts/build.sh:  node bench/sheets.js [bomb] [million] [limit] [bomb-list] [limit-list]
 import { readFileSync, readlinkSync } from 'node:fs'
 import { writeFile } from 'node:fs/promises'
 import { loadavg } from 'node:os'
@@ -18,10 +19,15 @@ import { startWebDriver, WebDriverSession } from '../host/tests/e2e/support/webd
 import { manyRowsXlsx, zipBombXlsx } from '../tests/support/sheet-files.js'
 import { watchReadReply } from './read-reply.js'
 
+// Each file is chosen through 打开, or through 名单 as a class list.
+const throughOpen = { button: '.score-open', dialog: '打开文件' }
+const throughList = { button: '.score-list', dialog: '打开名单' }
 const files = {
-  bomb: { make: () => zipBombXlsx(540), shown: '打开失败' },
-  million: { make: () => manyRowsXlsx(1000000), shown: '打开失败' },
-  limit: { make: () => manyRowsXlsx(99999), shown: '共 99999 人' }
+  bomb: { make: () => zipBombXlsx(540), shown: '打开失败', ...throughOpen },
+  million: { make: () => manyRowsXlsx(1000000), shown: '打开失败', ...throughOpen },
+  limit: { make: () => manyRowsXlsx(99999), shown: '共 99999 人', ...throughOpen },
+  'bomb-list': { make: () => zipBombXlsx(540), shown: '名单没有读取', ...throughList },
+  'limit-list': { make: () => manyRowsXlsx(99999, ['学号', '姓名']), shown: '共 99999 名学生', ...throughList }
 }
 const chosen = process.argv.slice(2).filter((name) => files[name])
 // How long the frames are watched once the page has answered.
@@ -61,12 +67,15 @@ function watchFrames() {
   }
 }
 
+// The longest gap between frames from the moment the page asked for the
+// file (the open dialog before it is the system's), and where it began.
 function framesSeen() {
   window.benchDone = true
   const times = window.frameTimes
   let longest = 0
   let at = 0
   for (let index = 1; index < times.length; index++) {
+    if (times[index] < window.readAskedAt) continue
     if (times[index] - times[index - 1] > longest) [longest, at] = [times[index] - times[index - 1], times[index - 1]]
   }
   // Where the longest gap began, from the read's reply; and the worker's start and last message.
@@ -93,8 +102,8 @@ async function measure(name, { display, home, driver }) {
   await session.execute(`(${watchFrames})()`)
   await session.execute(`(${watchReadReply})()`)
   const started = Date.now()
-  await session.click(await session.find('.score-open'))
-  await openPath(display, '打开文件', file)
+  await session.click(await session.find(files[name].button))
+  await openPath(display, files[name].dialog, file)
   const shown = () => session.execute('return document.body.textContent.includes(arguments[0])', [files[name].shown])
   await waitFor(shown, { interval: 20, timeout: 300000, what: `${name} to be answered` })
   const answeredMs = Date.now() - started
@@ -104,7 +113,7 @@ async function measure(name, { display, home, driver }) {
   const after = peakKilobytes(web)
   await session.end().catch(() => {})
   return [
-    `${name} (${(bytes.length / 1e6).toFixed(1)} MB): answered in ${answeredMs} ms (with the dialog), longest time without a frame ${seen.longest} ms ` +
+    `${name} (${(bytes.length / 1e6).toFixed(1)} MB): answered in ${answeredMs} ms (with the dialog), longest time without a frame from the read on ${seen.longest} ms ` +
       `over ${seen.frames} frames, web process peak ${Math.round(before / 1024)} MB before, ${Math.round(after / 1024)} MB after, ` +
       `workers ${seen.workers}, their messages ${seen.messages} (load ${loadavg()[0].toFixed(1)})`,
     `  ${card}`,

@@ -119,10 +119,10 @@ export function zipBombXlsx(megabytes = 540, sheet = {}) {
   return xlsxOfSheetXml(repeated(one, Math.ceil((megabytes * 1e6) / one.length)), sheet)
 }
 
-// A sheet with a header and `count` rows of number and score.
-export function manyRowsXlsx(count) {
+// A sheet with a header (学号, 分数 unless told) and `count` rows of two numbers.
+export function manyRowsXlsx(count, [first, second] = ['学号', '分数']) {
   function* rows() {
-    yield '<row r="1"><c r="A1" t="inlineStr"><is><t>学号</t></is></c><c r="B1" t="inlineStr"><is><t>分数</t></is></c></row>'
+    yield `<row r="1"><c r="A1" t="inlineStr"><is><t>${first}</t></is></c><c r="B1" t="inlineStr"><is><t>${second}</t></is></c></row>`
     for (let at = 0; at < count; at += 10000) {
       let text = ''
       for (let index = at; index < Math.min(count, at + 10000); index++) text += row(index + 2, index + 1, index % 101)

@@ -7,7 +7,7 @@
 //   notify  (title, kind, message, options) shows a card
 //   readSheets  (bytes) reads a spreadsheet (readTableFile's), optional
 // Listeners hear of every change of the list.
-import { createClassList, readClassListSheets } from '../logic/class-list.js'
+import { clippedToBytes, createClassList, longestSheetBytes, readClassListSheets } from '../logic/class-list.js'
 import { readListedEntry } from '../logic/listed-entry.js'
 import { readEntry, readPastedEntry, readNumber, pastedLine } from '../logic/entry.js'
 import { readTableFile } from '../logic/table-file.js'
@@ -16,9 +16,10 @@ import { numberText } from '../logic/score-session.js'
 import { fileNameOf } from '../logic/save-place.js'
 import * as texts from '../logic/class-list-texts.js'
 
-// What the host keeps: { students: [[numberText, name], …], source, sheet }.
+// What the host keeps: { students: [[numberText, name], …], source, sheet };
+// a sheet's name (which an .ods may make long) only as far as the host keeps it.
 function keptForm(students, source, sheet) {
-  return { students: students.map(({ number, name }) => [numberText(number), name]), source, sheet }
+  return { students: students.map(({ number, name }) => [numberText(number), name]), source, sheet: sheet && clippedToBytes(sheet, longestSheetBytes) }
 }
 
 // The students of a kept list, or null when a number is not one or appears twice.

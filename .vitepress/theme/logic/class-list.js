@@ -5,9 +5,22 @@
 import { cellFault, cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
 
 const unnamedColumns = { number: 0, name: 1 }
-// The longest name the host keeps, in UTF-8 bytes.
+// The longest name and sheet name the host keeps, in UTF-8 bytes.
 export const longestNameBytes = 256
+export const longestSheetBytes = 256
 const utf8 = new TextEncoder()
+
+// A text cut to at most `limit` UTF-8 bytes, after a whole character.
+export function clippedToBytes(text, limit) {
+  let bytes = 0
+  let end = 0
+  for (const character of text) {
+    bytes += utf8.encode(character).length
+    if (bytes > limit) break
+    end += character.length
+  }
+  return text.slice(0, end)
+}
 
 // Answers { students } in file order, each { number, name }, or { error:
 // { row, text, reason, first? } } for the first bad row, counted from 1.
@@ -31,7 +44,8 @@ export function readClassList(rows) {
     if (Number.isNaN(number)) return { error: { row: at, text, reason: 'number' } }
     if (firstRowOf.has(number)) return { error: { row: at, text, reason: 'duplicate', first: firstRowOf.get(number) } }
     const name = columns.name === undefined ? '' : cellText(row[columns.name])
-    if (utf8.encode(name).length > longestNameBytes) return { error: { row: at, text, reason: 'long-name' } }
+    // A UTF-16 unit is at most 3 bytes in UTF-8, so only a long name needs counting.
+    if (name.length * 3 > longestNameBytes && utf8.encode(name).length > longestNameBytes) return { error: { row: at, text, reason: 'long-name' } }
     firstRowOf.set(number, at)
     students.push({ number, name })
   }
