@@ -71,7 +71,9 @@ export function createClassList(students) {
   const byName = new Map()
   for (const student of students) {
     if (student.name === '') continue
-    byName.set(student.name, [...(byName.get(student.name) ?? []), student])
+    const named = byName.get(student.name)
+    if (named) named.push(student)
+    else byName.set(student.name, [student])
   }
   const inNumberOrder = [...students].sort((a, b) => a.number - b.number)
   return {
