@@ -65,6 +65,7 @@ test('refuses a spreadsheet past a limit before it can fill the memory, naming t
     ['too many parts', zipOf(Array.from({ length: spreadsheetLimits.zipEntries + 1 }, (_, at) => part(`p${at}.xml`, 'x'))), 'zipEntries', /超过 2000 个/],
     ['rows past the limit', await manyRowsXlsx(spreadsheetLimits.rows), 'rows', /工作表「成绩」超过 100000 行/],
     ['one cell far down', await xlsxOfSheetXml(['<row r="1"><c r="A1"><v>1</v></c></row><row r="500000"><c r="A500000"><v>2</v></c></row>']), 'rows', /超过 100000 行/],
+    ['a cell far to the right in every row', await xlsxOfSheetXml(Array.from({ length: 200 }, (_, at) => `<row r="${at + 1}"><c r="XFD${at + 1}"><v>1</v></c></row>`)), 'cells', /单元格超过 2000000 个/],
     ['too many sheets', book(Object.fromEntries(Array.from({ length: spreadsheetLimits.sheets + 1 }, (_, at) => [`S${at}`, [[at]]])), 'xlsx'), 'sheets', /超过 200 个工作表/],
     ['an .ods cell repeated across a million rows', odsRepeat(' table:number-columns-repeated="16384"', ' table:number-rows-repeated="1000000"'), 'cells', /单元格超过 2000000 个/],
     ['an .ods cell repeated far down', odsRepeat('', ' table:number-rows-repeated="200000"'), 'rows', /超过 100000 行/]

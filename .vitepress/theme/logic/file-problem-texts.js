@@ -22,7 +22,7 @@ const problems = {
   totalBytes: () => `解压后大于 ${megabytes(spreadsheetLimits.totalBytes)} MB，${notAList}`,
   sheets: () => `有超过 ${spreadsheetLimits.sheets} 个工作表，${notAList}`,
   rows: ({ sheet }) => `的工作表「${sheet}」超过 ${spreadsheetLimits.rows} 行，${notAList}`,
-  cells: () => `有内容的单元格超过 ${spreadsheetLimits.cells} 个，${notAList}`
+  cells: () => `单元格超过 ${spreadsheetLimits.cells} 个，${notAList}`
 }
 
 export function fileProblemText(fileName, problem) {

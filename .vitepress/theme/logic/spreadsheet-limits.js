@@ -13,6 +13,7 @@ export const spreadsheetLimits = {
   sheets: 200,
   // Rows of one sheet, up to its last row that holds anything.
   rows: 100000,
-  // Cells that hold anything, in the whole file.
+  // Cells in the whole file, each row counted up to its last cell (an
+  // OpenDocument sheet's repeated cells as often as they repeat).
   cells: 2000000
 }

@@ -64,11 +64,11 @@ function rowsOfSheet(name, sheet, SSF, counted, limits) {
   let last = -1
   data.forEach((cells, index) => {
     if (!cells) return
-    const row = Array.from(cells, (cell) => cellOf(cell, SSF))
-    const filled = row.filter(hasContent).length
-    if (filled === 0) return
-    counted.cells += filled
+    // A row is as wide as its last cell: a cell far to the right counts every cell before it.
+    counted.cells += cells.length
     if (counted.cells > limits.cells) throw new FileProblem({ reason: 'cells' })
+    const row = Array.from(cells, (cell) => cellOf(cell, SSF))
+    if (!row.some(hasContent)) return
     if (index + 1 > limits.rows) throw new FileProblem({ reason: 'rows', sheet: name, rows: data.length })
     while (row.length > 0 && !hasContent(row[row.length - 1])) row.pop()
     rows[index] = row
