@@ -5,7 +5,7 @@
 import { test } from 'node:test'
 import assert from 'node:assert/strict'
 import * as XLSX from '@e965/xlsx'
-import { readTableFile } from '../../.vitepress/theme/logic/table-file.js'
+import { openTableFile, readTableFile } from '../../.vitepress/theme/logic/table-file.js'
 import { readSpreadsheet } from '../../.vitepress/theme/logic/spreadsheet.js'
 import { spreadsheetLimits } from '../../.vitepress/theme/logic/spreadsheet-limits.js'
 import { readClassListSheets } from '../../.vitepress/theme/logic/class-list.js'
@@ -193,5 +193,22 @@ test('reads text in the encodings a teacher\'s programs save, and refuses what i
       continue
     }
     assert.match((await problemOf('a.csv', bytes)).message, expected, what)
+  }
+})
+
+test('names a file the host cannot read in Chinese, keeping the system\'s own words', async () => {
+  const path = '/home/教师/一班: 名单.xlsx'
+  // [what the host says, the message]
+  const cases = [
+    [`path: ${path}: the file is larger than 16 MiB`, /^「一班: 名单\.xlsx」大于 16 MB，无法打开。/],
+    [`path: ${path}: not a regular file`, /^「一班: 名单\.xlsx」不是普通文件，无法打开。$/],
+    [`path: ${path}: not the file that was chosen`, /^「一班: 名单\.xlsx」已不是所选的文件/],
+    [`path not allowed on the configured scope: ${path}`, /^「一班: 名单\.xlsx」没有经过选择/],
+    [`path: ${path}: 没有那个文件或目录 (os error 2)`, /^「一班: 名单\.xlsx」无法读取：没有那个文件或目录 \(os error 2\)$/]
+  ]
+  for (const [said, message] of cases) {
+    const failure = await openTableFile(path, async () => Promise.reject(said)).catch((failure) => failure)
+    assert.equal(failure.problem?.reason, 'unreadable', said)
+    assert.match(failure.message, message, said)
   }
 })

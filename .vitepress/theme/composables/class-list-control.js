@@ -5,12 +5,12 @@
 //   host    available(), loadClassList(), keepClassList(kept),
 //           discardClassList(), openDialog(options), readFile(path)
 //   notify  (title, kind, message, options) shows a card
-//   readSheets  (bytes) reads a spreadsheet (readTableFile's), optional
+//   readSheets  (bytes) reads a spreadsheet (see readTableFile), optional
 // Listeners hear of every change of the list.
 import { clippedToBytes, createClassList, longestSheetBytes, readClassListSheets } from '../logic/class-list.js'
 import { readListedEntry } from '../logic/listed-entry.js'
 import { readEntry, readPastedEntry, readNumber, pastedLine } from '../logic/entry.js'
-import { readTableFile } from '../logic/table-file.js'
+import { openTableFile } from '../logic/table-file.js'
 import { isCancelled } from '../logic/file-problem.js'
 import { numberText } from '../logic/score-session.js'
 import { fileNameOf } from '../logic/save-place.js'
@@ -50,7 +50,7 @@ export function createClassListControl({ host, notify, readSheets }) {
   }
 
   async function loadFromPath(path) {
-    return loadTables(path, await readTableFile(path, await host.readFile(path), readSheets))
+    return loadTables(path, await openTableFile(path, host.readFile, readSheets))
   }
 
   async function loadTables(path, tables) {

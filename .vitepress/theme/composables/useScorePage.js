@@ -20,7 +20,7 @@
 //   classList the class list's control (class-list-control.js), optional:
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
-//   readSheets (bytes) reads a spreadsheet (readTableFile's), optional
+//   readSheets (bytes) reads a spreadsheet (see readTableFile), optional
 import { readNumber, pastedLine } from '../logic/entry.js'
 import { hasInputForms } from '../logic/input-forms.js'
 import { readDraftRecords, replacingInSlices } from '../logic/score-session.js'
@@ -28,7 +28,7 @@ import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
 import { linesUnderHeader } from '../logic/pasted-table.js'
-import { readTableFile, headOfTables } from '../logic/table-file.js'
+import { openTableFile, headOfTables } from '../logic/table-file.js'
 import { isCancelled } from '../logic/file-problem.js'
 import { readScoreSheetsInSlices } from '../logic/score-table.js'
 import { fileNameOf } from '../logic/save-place.js'
@@ -263,7 +263,7 @@ export function createScorePage({
   }
 
   async function openPath(path, tables) {
-    tables ??= await readTableFile(path, await host.readFile(path), readSheets)
+    tables ??= await openTableFile(path, host.readFile, readSheets)
     const { records, error, sheet, prepared } = await readOpened(tables)
     if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
     opened(fileNameOf(path))
@@ -315,7 +315,7 @@ export function createScorePage({
   }
 
   async function openDropped(path) {
-    const tables = await readTableFile(path, await host.readFile(path), readSheets)
+    const tables = await openTableFile(path, host.readFile, readSheets)
     return isClassList(tables) ? classList.loadTables(path, tables) : openPath(path, tables)
   }
 

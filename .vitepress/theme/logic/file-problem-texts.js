@@ -25,6 +25,19 @@ const problems = {
   cells: () => `单元格超过 ${spreadsheetLimits.cells} 个，${notAList}`
 }
 
+// What the host says when it cannot read a file, after "path: <path>: ":
+// its own phrases, put in Chinese; the system's texts are the system's own.
+const hostPhrases = [
+  ['the file is larger than 16 MiB', '大于 16 MB，无法打开。名单或成绩表不会这么大，请只留下需要的内容，另存后再打开。'],
+  ['not a regular file', '不是普通文件，无法打开。'],
+  ['not the file that was chosen', '已不是所选的文件（可能已被替换），请重新选择。'],
+  ['path not allowed on the configured scope', '没有经过选择，无法读取。请通过「打开」选择文件，或把文件拖入窗口。']
+]
+problems.unreadable = ({ path, detail }) => {
+  const said = detail.startsWith(`path: ${path}: `) ? detail.slice(`path: ${path}: `.length) : detail
+  return hostPhrases.find(([phrase]) => said.includes(phrase))?.[1] ?? `无法读取：${said}`
+}
+
 export function fileProblemText(fileName, problem) {
   return `「${fileName}」${(problems[problem.reason] ?? problems.damaged)(problem)}`
 }

@@ -35,6 +35,18 @@ export async function readTableFile(path, bytes, readSheets = readSpreadsheet) {
   }
 }
 
+// The file at `path` read through `readFile(path)` (the host's), then as
+// readTableFile reads it; a file the host cannot read is a FileProblem too.
+export async function openTableFile(path, readFile, readSheets) {
+  let bytes
+  try {
+    bytes = await readFile(path)
+  } catch (failure) {
+    throw named(path, new FileProblem({ reason: 'unreadable', path, detail: String(failure?.message ?? failure) }))
+  }
+  return readTableFile(path, bytes, readSheets)
+}
+
 // The sheets with only the rows a header may be found in, cheap for a large text.
 export function headOfTables(tables) {
   if (tables.text === undefined) return tables.sheets
