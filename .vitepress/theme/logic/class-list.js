@@ -22,6 +22,11 @@ export function clippedToBytes(text, limit) {
   return text.slice(0, end)
 }
 
+// A refusal of a row, which names it by its text (made only then).
+function refusal(row, at, fault) {
+  return { error: { row: at, text: row.map(cellText).join(' ').trim(), ...fault } }
+}
+
 // Answers { students } in file order, each { number, name }, or { error:
 // { row, text, reason, first? } } for the first bad row, counted from 1.
 // Reasons: 'quotes', 'number', 'duplicate' (with the row where the number
@@ -37,15 +42,14 @@ export function readClassList(rows) {
     const at = index + 1
     if (row === null) return { error: { row: at, text: '', reason: 'quotes' } }
     if (isBlankRow(row)) continue
-    const text = row.map(cellText).join(' ').trim()
     const fault = cellFault(row[columns.number], 'number') ?? (columns.name === undefined ? null : cellFault(row[columns.name], 'name'))
-    if (fault) return { error: { row: at, text, ...fault } }
+    if (fault) return refusal(row, at, fault)
     const number = cellNumber(row[columns.number])
-    if (Number.isNaN(number)) return { error: { row: at, text, reason: 'number' } }
-    if (firstRowOf.has(number)) return { error: { row: at, text, reason: 'duplicate', first: firstRowOf.get(number) } }
+    if (Number.isNaN(number)) return refusal(row, at, { reason: 'number' })
+    if (firstRowOf.has(number)) return refusal(row, at, { reason: 'duplicate', first: firstRowOf.get(number) })
     const name = columns.name === undefined ? '' : cellText(row[columns.name])
     // A UTF-16 unit is at most 3 bytes in UTF-8, so only a long name needs counting.
-    if (name.length * 3 > longestNameBytes && utf8.encode(name).length > longestNameBytes) return { error: { row: at, text, reason: 'long-name' } }
+    if (name.length * 3 > longestNameBytes && utf8.encode(name).length > longestNameBytes) return refusal(row, at, { reason: 'long-name' })
     firstRowOf.set(number, at)
     students.push({ number, name })
   }

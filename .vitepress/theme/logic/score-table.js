@@ -18,6 +18,11 @@ function checkName(record, name, list) {
   return null
 }
 
+// A refusal of a row, which names it by its text (made only then).
+function refusal(row, line, fault) {
+  return { error: { line, text: row.map(cellText).join(' ').trim(), ...fault } }
+}
+
 // Rows read between two pauses of the page.
 const sliceRows = 5000
 
@@ -33,20 +38,19 @@ export function* readScoreTableInSlices(rows, { index, columns }, list) {
     const line = at + 1
     if (row === null) return { error: { line, text: '', reason: 'quotes' } }
     if (isBlankRow(row)) continue
-    const text = row.map(cellText).join(' ').trim()
     const fault =
       cellFault(row[columns.number], 'number') ??
       cellFault(row[columns.score], 'score') ??
       (columns.name === undefined ? null : cellFault(row[columns.name], 'name'))
-    if (fault) return { error: { line, text, ...fault } }
+    if (fault) return refusal(row, line, fault)
     const number = cellNumber(row[columns.number])
-    if (Number.isNaN(number)) return { error: { line, text, reason: 'number' } }
+    if (Number.isNaN(number)) return refusal(row, line, { reason: 'number' })
     const score = cellNumber(row[columns.score])
-    if (Number.isNaN(score)) return { error: { line, text, reason: 'score' } }
+    if (Number.isNaN(score)) return refusal(row, line, { reason: 'score' })
     const record = { number, score }
     const nameFault = columns.name === undefined ? null : checkName(record, cellText(row[columns.name]), list)
-    if (nameFault) return { error: { line, text, ...nameFault } }
-    if (firstLineOf.has(number)) return { error: { line, text, reason: 'duplicate', first: firstLineOf.get(number) } }
+    if (nameFault) return refusal(row, line, nameFault)
+    if (firstLineOf.has(number)) return refusal(row, line, { reason: 'duplicate', first: firstLineOf.get(number) })
     firstLineOf.set(number, line)
     records.push(record)
   }
