@@ -6,8 +6,12 @@
 //           discardClassList(), openDialog(options), readFile(path)
 //   notify  (title, kind, message, options) shows a card
 //   readSheets  (bytes) reads a spreadsheet (see readTableFile), optional
+//   pause   () resolves once the page has had a frame to itself, optional:
+//           a long list is read between frames
 // Listeners hear of every change of the list.
-import { clippedToBytes, createClassList, longestSheetBytes, readClassListSheets } from '../logic/class-list.js'
+import { clippedToBytes, createClassList, longestSheetBytes, readClassListSheetsInSlices } from '../logic/class-list.js'
+import { finished } from '../logic/slices.js'
+import { runInSlices } from './in-slices.js'
 import { readListedEntry } from '../logic/listed-entry.js'
 import { readEntry, readPastedEntry, readNumber, pastedLine } from '../logic/entry.js'
 import { openTableFile } from '../logic/table-file.js'
@@ -29,7 +33,7 @@ function studentsOfKept(kept) {
   return students.every((student) => !Number.isNaN(student.number)) && numbers.size === students.length ? students : null
 }
 
-export function createClassListControl({ host, notify, readSheets }) {
+export function createClassListControl({ host, notify, readSheets, pause }) {
   let list = null
   let kept = null
   const listeners = new Set()
@@ -54,7 +58,8 @@ export function createClassListControl({ host, notify, readSheets }) {
   }
 
   async function loadTables(path, tables) {
-    const { students, error, sheet } = readClassListSheets(tables.sheets)
+    const reading = readClassListSheetsInSlices(tables.sheets)
+    const { students, error, sheet } = pause ? await runInSlices(reading, { pause }) : finished(reading)
     if (error) return notify(texts.loadFailed, 'error', texts.badListRow(error, sheet))
     try {
       await keepAndUse(keptForm(students, fileNameOf(path), sheet))

@@ -3,6 +3,7 @@
 // whose first two columns are the number and the name. A bad row refuses the
 // whole list, as a bad line refuses an opened score file.
 import { cellFault, cellNumber, cellText, findHeader, isBlankRow } from './table-rows.js'
+import { finished } from './slices.js'
 
 const unnamedColumns = { number: 0, name: 1 }
 // The longest name and sheet name the host keeps, in UTF-8 bytes.
@@ -31,13 +32,15 @@ function refusal(row, at, fault) {
 // { row, text, reason, first? } } for the first bad row, counted from 1.
 // Reasons: 'quotes', 'number', 'duplicate' (with the row where the number
 // first appears), 'cell' (a date or an error value, see cellFault),
-// 'long-name', 'empty'.
-export function readClassList(rows) {
+// 'long-name', 'empty'. Yields the share of the rows read after each slice.
+const sliceRows = 5000
+export function* readClassListInSlices(rows) {
   const header = findHeader(rows, ['number'])
   const columns = header?.columns ?? unnamedColumns
   const students = []
   const firstRowOf = new Map()
   for (let index = header ? header.index + 1 : 0; index < rows.length; index++) {
+    if (index % sliceRows === sliceRows - 1) yield index / rows.length
     const row = rows[index]
     const at = index + 1
     if (row === null) return { error: { row: at, text: '', reason: 'quotes' } }
@@ -57,15 +60,23 @@ export function readClassList(rows) {
   return { students }
 }
 
+export function readClassList(rows) {
+  return finished(readClassListInSlices(rows))
+}
+
 // The list in a file's sheets: the first sheet whose header names a student
 // number column, else the first sheet with anything in it. Answers what
 // readClassList does, with the sheet's name (null for a text file).
-export function readClassListSheets(sheets) {
+export function* readClassListSheetsInSlices(sheets) {
   const sheet =
     sheets.find(({ rows }) => findHeader(rows, ['number']) !== null) ??
     sheets.find(({ rows }) => rows.some((row) => row === null || !isBlankRow(row))) ??
     sheets[0]
-  return { ...readClassList(sheet?.rows ?? []), sheet: sheet?.name ?? null }
+  return { ...(yield* readClassListInSlices(sheet?.rows ?? [])), sheet: sheet?.name ?? null }
+}
+
+export function readClassListSheets(sheets) {
+  return finished(readClassListSheetsInSlices(sheets))
 }
 
 // Lookups over a read list. Numbers compare as numbers (7, 7.0 and 07 are one
