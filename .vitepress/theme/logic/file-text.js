@@ -28,20 +28,15 @@ function decodes(encoding, bytes) {
   }
 }
 
-// The line (from 1) where `bytes` stop being valid: the lines are cut at the
-// line-feed byte, which is never part of another character in UTF-8 or
-// GB18030; in UTF-16 at the code unit 0x000A.
+// The line (from 1) where `bytes` stop being valid: where the first
+// replacement character falls when they are read leniently (a line feed is
+// never part of another character in these encodings, so the lines agree).
 function firstBadLine(encoding, bytes) {
-  const unit = encoding.startsWith('utf-16') ? 2 : 1
-  const isLineFeed = (at) => (unit === 1 ? bytes[at] === 0x0a : encoding === 'utf-16le' ? bytes[at] === 0x0a && bytes[at + 1] === 0 : bytes[at] === 0 && bytes[at + 1] === 0x0a)
+  const text = new TextDecoder(encoding).decode(bytes)
+  const bad = text.indexOf('\uFFFD')
   let line = 1
-  for (let start = 0, at = 0; at <= bytes.length; at += unit) {
-    if (at < bytes.length && !isLineFeed(at)) continue
-    if (decodes(encoding, bytes.subarray(start, Math.min(at + unit, bytes.length))) === null) return line
-    line++
-    start = at + unit
-  }
-  return line - 1
+  for (let at = text.indexOf('\n'); at !== -1 && at < bad; at = text.indexOf('\n', at + 1)) line++
+  return line
 }
 
 // 'utf-16le', 'utf-16be' or null, from where the zero bytes fall.
