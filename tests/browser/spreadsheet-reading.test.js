@@ -79,4 +79,20 @@ describe('spreadsheets read off the page', () => {
     await scores.tableShows([['1', '80']])
     await scores.finish()
   })
+
+  test('where the worker cannot start, the spreadsheet is read on the page', async () => {
+    const file = `${folder}class.xlsx`
+    const scores = await openScores(site, { answers: { openDialog: { result: file } }, files: { [file]: workbook([['学号', '分数'], [3, 75]]) } })
+    const { page } = scores
+    await scores.input.waitFor()
+    let refused = 0
+    await page.route('**/assets/spreadsheet-reader.*.js', (route) => {
+      refused++
+      return route.fulfill({ status: 404, body: '' })
+    })
+    assert.deepEqual(await scores.notificationOf(() => page.getByRole('button', { name: '打开', exact: true }).click()), { title: '已打开，共 1 条成绩', kind: 'success' })
+    await scores.tableShows([['3', '75']])
+    assert.equal(refused, 1, 'the worker\'s script was refused')
+    await scores.finish()
+  })
 })
