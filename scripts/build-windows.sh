@@ -4,6 +4,11 @@
 # from Debian (mingw-w64, Wine, NSIS) and, at build time only, the WebView2
 # SDK from NuGet; builds the libraries Debian ships for Linux only (Brotli,
 # GoogleTest) for Windows into build-windows/deps. Safe to run again.
+#
+# Signing: with MARKHAVEN_SIGN_PKCS12 naming a .pfx/.p12 file (its password,
+# if any, in MARKHAVEN_SIGN_PASSWORD), the program and then the installer are
+# signed with Authenticode (SHA-256), and timestamped by the server in
+# MARKHAVEN_SIGN_TIMESTAMP when one is given (an RFC 3161 address).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -15,7 +20,8 @@ webview2_version=1.0.2903.40
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 
-packages=(g++-mingw-w64-x86-64-posix wine64 nsis icoutils xvfb xauth dpkg-dev cmake ninja-build libbrotli-dev nlohmann-json3-dev googletest)
+packages=(g++-mingw-w64-x86-64-posix wine64 nsis icoutils xvfb xauth xdotool osslsigncode openssl dpkg-dev
+  cmake ninja-build libbrotli-dev nlohmann-json3-dev googletest)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
@@ -137,3 +143,22 @@ cmake -S host -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=
   -DCMAKE_TOOLCHAIN_FILE="$root/host/cmake/mingw-w64.cmake" -DMARKHAVEN_WINDOWS_DEPS="$deps" \
   -DMARKHAVEN_PAGE_STORE_GENERATOR="$generator" -DMARKHAVEN_WEBVIEW2_SDK="$sdk" "$@"
 cmake --build "$out" --parallel "$(nproc)"
+
+# Signs one file in place. The password goes through a pipe, never the
+# command line; a file signed before gets the new signature in place of its old.
+sign() {
+  local file=$1 signed=$1.signed
+  local options=(-pkcs12 "$MARKHAVEN_SIGN_PKCS12" -h sha256 -n "Markhaven 成绩登记")
+  [ -z "${MARKHAVEN_SIGN_TIMESTAMP:-}" ] || options+=(-ts "$MARKHAVEN_SIGN_TIMESTAMP")
+  osslsigncode sign "${options[@]}" -readpass <(printf %s "${MARKHAVEN_SIGN_PASSWORD:-}") \
+    -in "$file" -out "$signed" >/dev/null
+  mv "$signed" "$file"
+  echo "build-windows: signed $(basename "$file")"
+}
+
+# The installer carries the program: it is made again around the signed one.
+if [ -n "${MARKHAVEN_SIGN_PKCS12:-}" ] && [ -f "$out/markhaven.exe" ]; then
+  sign "$out/markhaven.exe"
+  cmake --build "$out" --target installer
+  sign "$(ls "$out"/markhaven-*-setup.exe)"
+fi

@@ -19,6 +19,8 @@ import ScoreBands from './components/ScoreBands.vue'
 import { installLeaveGuard } from './composables/leave-guard.js'
 import { installAppearance } from './composables/appearance.js'
 import { installCloseHooks } from './bridge/close-hooks.js'
+import { onWebViewRestarted } from './bridge/web-view-restarted.js'
+import { notify } from './notifications.js'
 
 // Page bodies look the kit's components, and the score page its chart, up by
 // name, so they are registered before any page renders.
@@ -44,6 +46,7 @@ export default {
       installLeaveGuard(router)
       installCloseHooks()
       installAppearance()
+      onWebViewRestarted(notify)
       // The router scrolls on every move through history itself: back to the
       // offset a page was left at, forward to the top. The web view restoring
       // its own offsets afterwards would undo that.

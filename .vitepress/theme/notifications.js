@@ -17,9 +17,12 @@
 // - Escape closes every card, and the notices of the same task that were
 //   still to be drawn; nothing is ever waiting to come up after it.
 // - A card does not wait while the pointer is over it: its life is the room's.
+// - Cards keep clear of what the page marks `data-keep-clear` (the score
+//   page's buttons and count) where it stands under their column, measured
+//   as the page lies when cards arrive, scrolls or changes size.
 import { h, render } from 'vue'
 import { CircleCloseFilled, Close, InfoFilled, SuccessFilled, WarningFilled } from '@element-plus/icons-vue'
-import { createNotificationRoom, tallestCard, tallestSummary } from './logic/notification-room.js'
+import { createNotificationRoom, gap, tallestCard, tallestSummary } from './logic/notification-room.js'
 import './notifications.css'
 
 const kindIcons = { success: SuccessFilled, error: CircleCloseFilled, warning: WarningFilled, info: InfoFilled }
@@ -43,8 +46,10 @@ export function afterNotificationClosed(run) {
 // kind: 'success', 'warning', 'error' or 'info'; message: a line under the
 // title, or nothing; options.action: { text, run }, a button in the card that
 // runs `run` and closes the card.
+// options.fold: how the card folds with others of its kind (see
+// logic/notification-room.js).
 export function notify(title, kind, message, options = {}) {
-  const notice = { kind, title, message: message ? String(message) : '', action: options.action ?? null }
+  const notice = { kind, title, message: message ? String(message) : '', action: options.action ?? null, fold: options.fold ?? null }
   arriving.push({ notice, element: cardElement(notice) })
   if (arriving.length === 1) queueMicrotask(showArriving)
 }
@@ -68,7 +73,39 @@ function start() {
   document.addEventListener('mousedown', keepFocusOnCardClick, true)
   window.addEventListener('resize', () => {
     room.resize(window.innerHeight)
+    keepClear()
     draw({ instantly: true })
+  })
+  window.addEventListener('scroll', keepClearSoon, { passive: true })
+}
+
+// The bands of the window where the page's marked controls stand under the
+// cards' column, { top, bottom }.
+const cardWidth = 330
+let shownBands = ''
+function keepClear() {
+  const right = window.innerWidth - gap
+  const left = right - cardWidth
+  const bands = []
+  for (const element of document.querySelectorAll('[data-keep-clear]')) {
+    const box = element.getBoundingClientRect()
+    if (box.width === 0 || box.right <= left || box.left >= right || box.bottom <= 0 || box.top >= window.innerHeight) continue
+    bands.push({ top: box.top, bottom: box.bottom })
+  }
+  const measured = JSON.stringify(bands)
+  if (measured === shownBands) return false
+  shownBands = measured
+  room.keepClearOf(bands)
+  return true
+}
+
+let scrolled = false
+function keepClearSoon() {
+  if (scrolled) return
+  scrolled = true
+  requestAnimationFrame(() => {
+    scrolled = false
+    if (room && keepClear()) draw({ instantly: true })
   })
 }
 
@@ -76,11 +113,14 @@ function start() {
 // cards are measured and placed in one layout with the rest of the frame.
 function showArriving() {
   if (!room) start()
+  keepClear()
   const batch = arriving.splice(0)
   for (const { element } of batch) document.body.append(element)
   const now = performance.now()
-  for (const { notice, element } of batch) {
-    const id = room.add({ ...notice, height: element.offsetHeight }, now)
+  const heights = batch.map(({ element }) => [element.offsetHeight, titleAloneHeight(element)])
+  for (const [index, { notice, element }] of batch.entries()) {
+    const [height, collapsedHeight] = heights[index]
+    const id = room.add({ ...notice, height, collapsedHeight }, now)
     drawn.set(id, element)
     // A long message scrolls within its card, which then takes the pointer there.
     const content = element.querySelector('.el-notification__content')
@@ -113,9 +153,15 @@ function draw({ instantly = false } = {}) {
   for (const [index, card] of cards.entries()) {
     const element = drawn.get(card.id)
     // A move that would pass below the window's edge (a card grown taller
-    // while on its way) is made at once.
+    // while on its way) or over a control kept clear is made at once.
     const from = standing[index]
-    if (instantly || Number.isNaN(from) || Math.max(from, card.top) + card.height > window.innerHeight) {
+    const passes = (top, bottom) => Math.min(from, card.top) < bottom && Math.max(from, card.top) + card.height > top
+    if (
+      instantly ||
+      Number.isNaN(from) ||
+      passes(window.innerHeight, Infinity) ||
+      room.keptClear.some((band) => passes(band.top, band.bottom))
+    ) {
       element.classList.add('is-placing')
       placedAtOnce.push(element)
     }
@@ -130,22 +176,22 @@ function draw({ instantly = false } = {}) {
   if (closedAny) whenClosed?.()
 }
 
-// Brings each card's count, title and kind up to date; answers true when one
-// of them changed height, which the room has then been told.
+// Brings each card's count, title, message and kind up to date; answers true
+// when one stands at another height than the room holds, which it is then told.
 function settleContents() {
   for (const card of room.cards) {
     let element = drawn.get(card.id)
-    let changed = false
     if (!element) {
       element = cardElement({ ...card, title: summaryTitle(card.count) })
       element.style.maxHeight = `${tallestSummary}px`
       document.body.append(element)
       drawn.set(card.id, element)
-      changed = true
     }
-    changed = showCount(element, card) || changed
+    showCount(element, card)
+    if (!card.summary) showText(element, card)
     setKind(element, card.kind)
-    if (changed && element.offsetHeight !== card.height) {
+    // The room may have guessed (a card showing its title alone).
+    if (element.offsetHeight !== card.height) {
       room.setHeight(card.id, element.offsetHeight)
       return true
     }
@@ -168,8 +214,12 @@ function closeCard(element) {
 function leave(element) {
   if (!element.style.top || element.getBoundingClientRect().bottom > window.innerHeight) return retire(element)
   element.classList.add('el-notification-fade-leave-active', 'el-notification-fade-leave-to')
+  leaving.add(element)
   setTimeout(() => retire(element), leaveMs)
 }
+
+// Cards fading out, still where a click may land.
+const leaving = new Set()
 
 // A card that has gone is kept, up to a few, to show a later notice: a day of
 // entries then makes a few cards' elements, not a card's per line, which the
@@ -178,6 +228,7 @@ const spareCards = []
 const sparesKept = 12
 
 function retire(card) {
+  leaving.delete(card)
   card.remove()
   if (spareCards.length >= sparesKept) return
   card.classList.remove('el-notification-fade-leave-active', 'el-notification-fade-leave-to', 'is-placing')
@@ -248,16 +299,38 @@ function setKind(card, kind) {
 }
 
 // A folded card's count stands after its title, outside the title's text; a
-// summary card counts in its title. Answers whether the count changed.
-function showCount(card, { count, summary }) {
+// summary card counts in its title. A folded card whose message names its
+// lines needs no count while the message shows.
+function showCount(card, { count, summary, fold, message, collapsed }) {
   const heading = card.querySelector('.el-notification__title')
-  const shown = summary ? heading.textContent : heading.dataset.count
-  const wanted = summary ? summaryTitle(count) : count > 1 ? `×${count}` : undefined
-  if (shown === wanted) return false
-  if (summary) heading.textContent = wanted
-  else if (wanted) heading.dataset.count = wanted
+  if (summary) {
+    if (heading.textContent !== summaryTitle(count)) heading.textContent = summaryTitle(count)
+    return
+  }
+  if (count > 1) heading.dataset.count = `×${count}`
   else delete heading.dataset.count
-  return true
+  heading.classList.toggle('is-named', Boolean(fold && message && !collapsed))
+}
+
+// How tall a card stands with its title alone.
+function titleAloneHeight(card) {
+  const content = card.querySelector('.el-notification__content')
+  if (content.style.display === 'none') return card.offsetHeight
+  content.style.display = 'none'
+  const height = card.offsetHeight
+  content.style.display = ''
+  return height
+}
+
+// A folded card names every line it holds: its title and message follow the
+// room's; a card made to give room shows its title alone.
+function showText(card, { title, message, collapsed }) {
+  const heading = card.querySelector('.el-notification__title')
+  const content = card.querySelector('.el-notification__content')
+  const text = message ?? ''
+  if (heading.textContent !== title) heading.textContent = title
+  if (content.firstElementChild.textContent !== text) content.firstElementChild.textContent = text
+  content.style.display = text && !collapsed ? '' : 'none'
 }
 
 function make(tag, className) {
@@ -286,7 +359,7 @@ function pageControlAt(x, y) {
 // A press on a card (or on page text under one) keeps the focus where it is;
 // a press on a control under a card reaches the control.
 function keepFocusOnCardClick(event) {
-  const onCard = [...drawn.values()].some((card) => {
+  const onCard = [...drawn.values(), ...leaving].some((card) => {
     const box = card.getBoundingClientRect()
     return event.clientX >= box.left && event.clientX < box.right && event.clientY >= box.top && event.clientY < box.bottom
   })

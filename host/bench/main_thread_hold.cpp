@@ -4,6 +4,7 @@
 // request; the goal is at most 50 ms for any piece.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -13,10 +14,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "services/base64_text.hpp"
 #include "services/commands.hpp"
 #include "services/dispatcher.hpp"
 #include "services/file_system.hpp"
+#include "services/write_sessions.hpp"
 
 using namespace markhaven::services;
 namespace fs = std::filesystem;
@@ -64,13 +68,20 @@ class NoDialog : public SaveDialog, public OpenDialog {
     void show(const OpenDialogOptions&, OpenDialog::Closed) override {}
 };
 
-std::string byteList(std::size_t count) {
-    std::string text = "[";
-    text.reserve(count * 4 + 2);
-    for (std::size_t i = 0; i < count; ++i) {
-        text += i == 0 ? "55" : ",55";
+// The requests of a file written as the page sends it: begun, a chunk of
+// base64 at a time, finished. The write's number is 1, the first begun.
+std::vector<std::string> chunkedWrite(const std::string& path, std::size_t size) {
+    constexpr std::size_t kChunk = WriteSessions::kChunkBytes;
+    const std::string head = R"({"module":"Fs","command":")";
+    std::vector<std::string> requests{head + R"(beginWrite","args":{"path":")" + path +
+                                      R"(","size":)" + std::to_string(size) + "}}"};
+    for (std::size_t at = 0; at < size; at += kChunk) {
+        const std::vector<std::uint8_t> chunk(std::min(kChunk, size - at), '7');
+        requests.push_back(head + R"(writeChunk","args":{"write":1,"at":)" + std::to_string(at) +
+                           R"(,"contents":)" + base64JsonString(chunk) + "}}");
     }
-    return text + "]";
+    requests.push_back(head + R"(finishWrite","args":{"write":1}})");
+    return requests;
 }
 
 std::string draftOf(std::size_t records) {
@@ -109,29 +120,32 @@ int main() {
 
     const struct {
         const char* what;
-        std::string request;
+        std::vector<std::string> requests;
     } requests[] = {
         {"keep a draft of 600,000 records",
-         R"({"module":"Draft","command":"keep","args":{"draft":)" + draftOf(600000) + "}}"},
-        {"load that draft", R"({"module":"Draft","command":"load","args":{}})"},
+         {R"({"module":"Draft","command":"keep","args":{"draft":)" + draftOf(600000) + "}}"}},
+        {"load that draft", {R"({"module":"Draft","command":"load","args":{}})"}},
         {"read a 16 MiB file",
-         R"({"module":"Fs","command":"readFile","args":{"path":")" + readable.string() + "\"}}"},
-        {"write 30 MB", R"({"module":"Fs","command":"writeFile","args":{"path":")" +
-                            writable.string() + R"(","contents":)" + byteList(30000000) + "}}"},
+         {R"({"module":"Fs","command":"readFile","args":{"path":")" + readable.string() + "\"}}"}},
+        {"write 30 MB in chunks", chunkedWrite(writable.string(), 30000000)},
     };
-    for (const auto& [what, request] : requests) {
-        bool answered = false;
-        bool succeeded = false;
-        // The channel hands the dispatcher a text of its own, as here.
-        std::string text = request;
+    for (const auto& [what, steps] : requests) {
+        bool succeeded = true;
+        double longest = 0;
         const auto start = Clock::now();
-        dispatcher.dispatch(std::move(text), Responder([&](Reply reply) {
-                                answered = true;
-                                succeeded = reply.succeeded;
-                            }));
-        const double dispatching =
-            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        const double longest = std::max(dispatching, window.runUntil(answered));
+        for (const std::string& request : steps) {
+            bool answered = false;
+            // The channel hands the dispatcher a text of its own, as here.
+            std::string text = request;
+            const auto sent = Clock::now();
+            dispatcher.dispatch(std::move(text), Responder([&](Reply reply) {
+                                    answered = true;
+                                    succeeded = succeeded && reply.succeeded;
+                                }));
+            const double dispatching =
+                std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+            longest = std::max({longest, dispatching, window.runUntil(answered)});
+        }
         const double total =
             std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         std::printf(

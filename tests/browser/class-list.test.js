@@ -30,8 +30,8 @@ describe('the class list on the score page', () => {
     assert.equal(await read.count(), '共 0 / 4 人')
     assert.equal(await read.missing(), '未录入：12 张三、14 李四、21 王五、30 赵六')
 
-    assert.deepEqual(await enter('14 90'), { title: '添加成功', kind: 'success' })
-    assert.deepEqual(await enter('张三 85'), { title: '添加成功', kind: 'success' })
+    assert.deepEqual(await enter('14 90'), { title: '添加成功：14 李四 90', kind: 'success' })
+    assert.deepEqual(await enter('张三 85'), { title: '添加成功：12 张三 85', kind: 'success' })
     await tableShows([['14', '90', '李四'], ['12', '85', '张三']])
     const headers = await page.locator('.ranking-table .el-table-v2__header-cell').allInnerTexts()
     assert.deepEqual(headers, ['学号', '分数', '姓名'])
@@ -44,19 +44,23 @@ describe('the class list on the score page', () => {
     const scores = await openScores(site, { classList: kept })
     const { enter, read, input, notificationOf, tableShows } = scores
     await scores.page.waitForFunction(() => document.querySelector('.score-count')?.textContent === '共 0 / 4 人')
-    assert.deepEqual(await enter('21 69'), { title: '添加成功', kind: 'success' })
+    assert.deepEqual(await enter('21 69'), { title: '添加成功：21 王五 69', kind: 'success' })
     assert.deepEqual(await enter('5 9'), {
       title: '学号 5 不在名单中',
       kind: 'error',
       message: '请检查学号。若是名单之后加入的学生，再按一次 Enter 即可录入。'
     })
     assert.equal(await read.input(), '5 9')
-    assert.deepEqual(await notificationOf(() => input.press('Enter')), { title: '添加成功', kind: 'success' })
+    assert.deepEqual(await notificationOf(() => input.press('Enter')), { title: '添加成功：5 9（不在名单中）', kind: 'success' })
     assert.equal(await read.input(), '')
     await tableShows([['21', '69', '王五'], ['5', '9', '']])
-    assert.deepEqual(await enter('李四 张三 80'), { title: '错误的信息，请按照标准格式输入', kind: 'error' })
+    // Two names read as one the list does not hold; the line stays to be corrected.
+    assert.deepEqual(await enter('李四 张三 80'), { title: '名单中没有「李四 张三」', kind: 'error', message: '请检查姓名；若姓名无法识别，请改用学号。' })
+    assert.equal(await read.input(), '李四 张三 80')
     assert.equal((await enter('14 张三 80')).title, '学号 14 与姓名「张三」不符')
-    assert.equal(await read.count(), '共 2 / 4 人')
+    // Only listed students count against the class; the one off the list is told apart.
+    assert.equal(await read.count(), '共 1 / 4 人')
+    assert.equal(await scores.page.locator('.score-off-list').innerText(), '另有 1 人不在名单中')
     await scores.finish()
   })
 
@@ -77,6 +81,25 @@ describe('the class list on the score page', () => {
     await tableShows([['12', '88', '张三']])
     assert.equal(await read.count(), '共 1 / 4 人')
     assert.deepEqual(await read.classList(), kept)
+
+    // The removal is a step of the undo history: Ctrl+Z after a later line undoes the line, then the removal.
+    await scores.notificationOf(() => page.getByRole('button', { name: '移除名单' }).click())
+    await enter('14 70')
+    await scores.focusIs('entry')
+    assert.equal((await scores.notificationOf(() => page.keyboard.press('Control+z'))).title, '已撤销：添加学号 14（70 分）')
+    assert.deepEqual(await scores.notificationOf(() => page.keyboard.press('Control+z')), { title: '已撤销：移除名单', kind: 'success' })
+    await tableShows([['12', '88', '张三']])
+    assert.deepEqual(await read.classList(), kept)
+    await scores.finish()
+  })
+
+  test('names with spaces are read against the list', async () => {
+    const spaced = { students: [['4', '欧阳 娜娜'], ['5', 'Anna Lee']], source: 'a.csv', sheet: null }
+    const scores = await openScores(site, { classList: spaced })
+    await scores.page.waitForFunction(() => document.querySelector('.score-count')?.textContent === '共 0 / 2 人')
+    assert.deepEqual(await scores.enter('欧阳 娜娜 88'), { title: '添加成功：4 欧阳 娜娜 88', kind: 'success' })
+    assert.deepEqual(await scores.enter('Anna Lee 61'), { title: '添加成功：5 Anna Lee 61', kind: 'success' })
+    await scores.tableShows([['4', '88', '欧阳 娜娜'], ['5', '61', 'Anna Lee']])
     await scores.finish()
   })
 })

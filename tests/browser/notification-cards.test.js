@@ -157,6 +157,40 @@ describe('the notifications module', () => {
     await page.context().close()
   })
 
+  test('cards keep clear of what the page marks, as it scrolls; a folded card names every line it holds', async () => {
+    const page = await open()
+    await page.evaluate(() => {
+      document.body.style.height = '2000px'
+      const button = document.createElement('button')
+      button.textContent = '保存'
+      button.dataset.keepClear = ''
+      button.style = 'position: absolute; right: 40px; top: 100px; width: 60px; height: 40px'
+      document.body.append(button)
+      const fold = (item) => ({ key: 'duplicate', item, text: (items) => ({ title: '该学号已经存在，请更换学号', message: `学号 ${items.join('、')} 已有成绩` }) })
+      for (const number of ['2', '3', '4', '5', '6', '7']) notifications.notify('该学号已经存在，请更换学号', 'error', `学号 ${number} 已有 60 分`, { fold: fold(number) })
+    })
+    const clearOfButton = () =>
+      page.evaluate(() => {
+        const button = document.querySelector('[data-keep-clear]').getBoundingClientRect()
+        return [...document.querySelectorAll('.el-notification')].every((card) => {
+          const box = card.getBoundingClientRect()
+          return box.bottom <= button.top || box.top >= button.bottom
+        })
+      })
+    assert.ok(await clearOfButton())
+    const cards = await cardsOf(page)
+    assert.ok(cards.every((card) => card.inside))
+    const folded = cards.find((card) => card.count !== null)
+    assert.match(folded.message, /^学号 2、3(、\d)* 已有成绩$/)
+    assert.equal(cards.map((card) => (card.count ? Number(card.count.slice(1)) : 1)).reduce((sum, count) => sum + count), 6)
+    await page.mouse.wheel(0, 80)
+    await page.waitForFunction(() => scrollY === 80)
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))))
+    assert.ok(await clearOfButton(), 'after a scroll')
+    assert.deepEqual(page.consoleErrors, [])
+    await page.context().close()
+  })
+
   test('a window made smaller folds the cards at once; a long message stays within its card', async () => {
     const page = await open({ width: 800, height: 900 })
     await page.evaluate(() => {

@@ -108,7 +108,7 @@ describe('the class report', () => {
       filters: [{ name: 'Excel 工作簿', extensions: ['xlsx'] }],
       defaultPath: '三年二班-数学-2026-12-14.xlsx'
     })
-    const book = XLSX.read(Uint8Array.from(write.args.contents), { type: 'array' })
+    const book = XLSX.read(Buffer.from(write.args.contents, 'base64'), { type: 'array' })
     assert.deepEqual(XLSX.utils.sheet_to_json(book.Sheets['成绩'], { header: 1 }), [
       ['学号', '姓名', '分数', '名次'],
       [12, '张三', 85, 1]

@@ -131,7 +131,7 @@ describe('mending the score list', () => {
   test('Up and Down bring back the lines entered, a refused one too', async () => {
     const scores = await withLines(['1 80'])
     const { page, read, enter, input } = scores
-    assert.deepEqual(await enter('8 8O'), { title: formatError, kind: 'error' })
+    assert.deepEqual(await enter('8 8O'), { title: formatError, kind: 'error', message: '分数「8O」不是数字：把字母 O 当成了数字 0' })
     assert.equal(await read.input(), '')
     await input.type('2 7')
     await input.press('ArrowUp')
@@ -187,7 +187,7 @@ describe('mending the score list', () => {
     assert.equal(await read.input(), '6\t6O')
     await input.press('ArrowUp')
     assert.equal(await read.input(), '8\t8O')
-    assert.deepEqual(await enter('9\t90'), { title: formatError, kind: 'error' })
+    assert.deepEqual(await enter('9\t90'), { title: formatError, kind: 'error', message: '学号和分数之间用了 Tab：请改用一个空格' })
     assert.equal(await read.input(), '9\t90')
     // One pasted row goes into the box to be entered, its cells apart by a space.
     await input.fill('')
@@ -218,9 +218,10 @@ describe('mending the score list', () => {
           bottom: parseInt(card.style.top, 10) + card.offsetHeight
         }))
     })
+    // Two cards above the buttons beside the box, the error below them.
     assert.deepEqual(
       cards.map((card) => card.title),
-      [...Array(5).fill('添加成功'), formatError],
+      [...Array(2).fill('添加成功'), formatError],
       JSON.stringify(cards)
     )
     for (const card of cards) assert.ok(card.bottom <= 450, JSON.stringify(cards))

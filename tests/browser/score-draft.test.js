@@ -138,7 +138,7 @@ describe('the draft and the questions before leaving', () => {
     assert.equal(await scores.page.evaluate(() => window.markhavenUnexportedCount()), 0)
     await scores.tableShows([['1', '80'], ['3', '80'], ['12', '90']])
     const write = (await scores.read.hostCalls('Fs'))[0]
-    assert.equal(Buffer.from(write.args.contents).toString('utf8'), expected)
+    assert.equal(Buffer.from(write.args.contents, 'base64').toString('utf8'), expected)
     assert.equal((await scores.read.draft()).exported, true)
     await scores.finish()
 
@@ -149,7 +149,7 @@ describe('the draft and the questions before leaving', () => {
     assert.equal(await home.page.evaluate(() => window.markhavenExportBeforeClose()), true)
     assert.equal(await home.page.evaluate(() => window.markhavenUnexportedCount()), 0)
     const fromDraft = (await home.read.hostCalls('Fs'))[0]
-    assert.equal(Buffer.from(fromDraft.args.contents).toString('utf8'), expected)
+    assert.equal(Buffer.from(fromDraft.args.contents, 'base64').toString('utf8'), expected)
     assert.deepEqual(await home.read.draft(), { ...draft, exported: true })
     await home.finish()
 

@@ -231,14 +231,15 @@ describe('keys on the score page', () => {
       ['３３　８９', { title: formatError, kind: 'error', message: halfWidthHint }, '３３　８９'],
       ['25，87', { title: formatError, kind: 'error', message: halfWidthHint }, '25，87'],
       ['３３ ８９', { title: formatError, kind: 'error', message: halfWidthHint }, ''],
-      ['33 8O', { title: formatError, kind: 'error' }, ''],
+      ['33 8O', { title: formatError, kind: 'error', message: '分数「8O」不是数字：把字母 O 当成了数字 0' }, ''],
       [
         '1.0 95',
-        { title: duplicateError, kind: 'error', message: '学号 1 已有 80 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。' },
+        { title: duplicateError, kind: 'error', message: '学号 1 已有 80 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。' },
         ''
       ]
     ]
     for (const [line, notification, left] of cases) {
+      await scores.page.keyboard.press('Escape')
       assert.deepEqual(await enter(line), notification, line)
       assert.equal(await read.input(), left, line)
     }

@@ -17,11 +17,7 @@ describe('warnings on the score page', () => {
     await input.press('Enter')
     await page.waitForFunction(() => document.querySelectorAll('.el-notification').length === 2)
     assert.deepEqual(await readNotification(fresh.nth(0)), { title: '添加成功', kind: 'success' })
-    assert.deepEqual(await readNotification(fresh.nth(1)), {
-      title: '分数 850 超出范围（满分 100）',
-      kind: 'warning',
-      message: '成绩已记录，所在行已标出。如需修改，请选中这一行后按 Enter。'
-    })
+    assert.deepEqual(await readNotification(fresh.nth(1)), { title: '分数 850 超出范围（满分 100）', kind: 'warning' })
     assert.deepEqual(await scores.enter('42 100'), { title: '添加成功', kind: 'success' })
     await tableShows([
       ['41', '850'],
@@ -41,15 +37,18 @@ describe('warnings on the score page', () => {
     await scores.finish()
   })
 
-  test('丢弃 is taken back by Ctrl+Z right after it', async () => {
+  test('丢弃 is undone by Ctrl+Z, after the lines typed since', async () => {
     const draft = { records: [['2', '90'], ['1', '80']], changedAt: exportTime.getTime(), exported: false }
     const scores = await openScores(site, { draft })
     const { page, answerQuestion, tableShows, focusIs } = scores
     await answerQuestion('丢弃')
     await tableShows([])
     await focusIs('entry')
+    await scores.enter('3 70')
+    await scores.notificationOf(() => page.keyboard.press('Control+z'))
+    await tableShows([])
     assert.deepEqual(await scores.notificationOf(() => page.keyboard.press('Control+z')), {
-      title: '已找回丢弃的 2 条成绩',
+      title: '已撤销：丢弃上次的 2 条成绩',
       kind: 'success'
     })
     await tableShows([
@@ -73,6 +72,26 @@ describe('warnings on the score page', () => {
     assert.deepEqual(await scores.enter('1 80'), { title: '添加成功', kind: 'success' })
     await scores.page.waitForTimeout(200)
     assert.deepEqual(await scores.read.hostCalls('Draft'), [{ module: 'Draft', command: 'load', args: {} }])
+    await scores.finish()
+  })
+
+  test('a torn export changed since is named above the entry box with where its old bytes were kept', async () => {
+    const recovered = [
+      { path: '/home/t/一班.csv', copy: '/home/t/一班.recovered-20270104-041500.csv' },
+      { path: '/home/t/二班.csv', copy: '/home/t/.local/share/org.markhaven.Markhaven/二班.recovered-20270104-041500.csv' }
+    ]
+    const scores = await openScores(site, { draft: { records: [], changedAt: 0, exported: true, recovered } })
+    const lines = scores.page.locator('.score-recovered')
+    await lines.nth(1).waitFor()
+    assert.deepEqual(await lines.allInnerTexts(), [
+      '上次导出被中断，「/home/t/一班.csv」之后又被改动过，保留现在的内容，没有还原；导出前的内容已另存为「/home/t/一班.recovered-20270104-041500.csv」。',
+      '上次导出被中断，「/home/t/二班.csv」之后又被改动过，保留现在的内容，没有还原；导出前的内容已另存为「/home/t/.local/share/org.markhaven.Markhaven/二班.recovered-20270104-041500.csv」。'
+    ])
+    for (const scheme of ['light', 'dark']) {
+      await scores.page.evaluate((scheme) => document.documentElement.classList.toggle('dark', scheme === 'dark'), scheme)
+      await scores.page.screenshot({ path: `/tmp/site-recovered-copy-${scheme}.png` })
+    }
+    assert.deepEqual(await scores.enter('1 80'), { title: '添加成功', kind: 'success' })
     await scores.finish()
   })
 

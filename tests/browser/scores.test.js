@@ -125,23 +125,26 @@ describe('score entry page', () => {
 
     const halfWidthHint =
       '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
-    const kept = '学号 50 已有 150 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'
-    // [line, notification, what stays in the box, its message line]
+    const kept = '学号 50 已有 150 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。'
+    // [line, notification, what stays in the box, its message line: the piece that is wrong and why]
     const cases = [
-      ['50,150', formatError, '50,150'],
+      ['50,150', formatError, '50,150', '「50,150」中没有空格：学号和分数之间用一个空格隔开'],
       ['50\u3000150', formatError, '50\u3000150', halfWidthHint],
       ['', formatError, ''],
-      ['abc 150', formatError, ''],
-      ['50 1,5', formatError, ''],
-      ['50  150', formatError, ''],
-      ['50 ', formatError, ''],
-      [' 50', formatError, ''],
-      ['50 xyz', formatError, ''],
+      ['abc 150', formatError, '', '「abc」不是学号：还没有读取名单，无法按姓名录入，请改用学号（或先点「名单」读取名单）'],
+      ['50 1,5', formatError, '', '分数「1,5」不是数字：数字中不能有逗号，小数请用点'],
+      ['50  150', formatError, '', '学号和分数之间只能有一个空格'],
+      ['50 ', formatError, '', '缺少分数'],
+      [' 50', formatError, '', '学号是空的：行首多了空格'],
+      ['50 xyz', formatError, '', '分数「xyz」不是数字：这不是一个数字'],
+      ['50 7O', formatError, '', '分数「7O」不是数字：把字母 O 当成了数字 0'],
       ['50 150', duplicateError, '', kept],
       ['50.0 90', duplicateError, '', kept],
       ['0x32 1', duplicateError, '', kept]
     ]
     for (const [line, title, left, message] of cases) {
+      // Each line's card on its own: Escape closes the earlier ones, which would fold with it.
+      await page.keyboard.press('Escape')
       assert.deepEqual(await enter(line), { title, kind: 'error', ...(message && { message }) }, JSON.stringify(line))
       assert.equal(await read.input(), left, JSON.stringify(line))
     }
@@ -186,7 +189,7 @@ describe('score entry page', () => {
     assert.deepEqual(calls[1].command, 'writeFile')
     assert.deepEqual(calls[1].args.path, '/home/teacher/scores.csv')
     const expected = Buffer.from(`${await timeLine(page)}\n"Number","Score"\n1,80\n3,80\n12,1e+21`, 'utf8')
-    assert.deepEqual(Buffer.from(calls[1].args.contents), expected)
+    assert.deepEqual(Buffer.from(calls[1].args.contents, 'base64'), expected)
 
     assert.deepEqual(await read.table(), [['1', '80'], ['3', '80'], ['12', '1e+21']])
     assert.deepEqual(await read.statistics(), statistics)
@@ -202,7 +205,7 @@ describe('score entry page', () => {
   test('an empty list exports the time and header lines, each ending in a line feed', async () => {
     const { page, save } = await openScores({ saveDialog: { result: '/tmp/empty.csv' }, writeFile: { result: null } })
     const { calls } = await save(2)
-    assert.equal(Buffer.from(calls[1].args.contents).toString('utf8'), `${await timeLine(page)}\n"Number","Score"\n`)
+    assert.equal(Buffer.from(calls[1].args.contents, 'base64').toString('utf8'), `${await timeLine(page)}\n"Number","Score"\n`)
     await finish(page)
   })
 

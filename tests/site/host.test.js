@@ -1,6 +1,6 @@
 import { afterEach, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { bytesOfReply, bytesOfReplyInSlices, keepDraft, openDialog, readFile } from '../../.vitepress/theme/bridge/host.js'
+import { bytesOfReply, bytesOfReplyInSlices, keepDraft, openDialog, readFile, writeFile, writeChunkBytes } from '../../.vitepress/theme/bridge/host.js'
 import { finished } from '../../.vitepress/theme/logic/slices.js'
 
 // A stand-in for the host's request channel that answers from a table.
@@ -47,6 +47,49 @@ test('readFile answers the bytes as a Uint8Array, and a refusal as its text', as
     throw new Error('path: /home/t/a.csv: not a regular file')
   })
   await assert.rejects(readFile('/home/t/a.csv'), (failure) => failure === 'path: /home/t/a.csv: not a regular file')
+})
+
+// File bytes go as base64: a file of up to one chunk in one writeFile, a
+// larger one begun, sent a chunk at a time from where the last ended, and
+// finished; each chunk waits for the one before to be answered.
+test('writeFile sends base64, in chunks of at most 1 MiB, that make up exactly the bytes', async () => {
+  const bytesOf = (length) => Uint8Array.from({ length }, (_, at) => (at * 131) % 256)
+  for (const length of [0, 1, 2, 3, writeChunkBytes]) {
+    const sent = standInHost(() => 'null')
+    const bytes = bytesOf(length)
+    assert.equal(await writeFile('/home/t/成绩.csv', bytes), null)
+    assert.deepEqual(sent, [{ module: 'Fs', command: 'writeFile', args: { path: '/home/t/成绩.csv', contents: Buffer.from(bytes).toString('base64') } }])
+  }
+
+  const bytes = bytesOf(2 * writeChunkBytes + 5)
+  let inFlight = 0
+  const sent = standInHost(async ({ command }) => {
+    assert.equal(inFlight++, 0, 'a chunk sent before the one before was answered')
+    await new Promise((resolve) => setTimeout(resolve))
+    inFlight--
+    return command === 'beginWrite' ? '7' : 'null'
+  })
+  assert.equal(await writeFile('/home/t/大.csv', bytes), null)
+  assert.deepEqual(
+    sent.map(({ command, args }) => [command, args.write, args.at ?? args.size ?? args.path]),
+    [
+      ['beginWrite', undefined, bytes.length],
+      ['writeChunk', 7, 0],
+      ['writeChunk', 7, writeChunkBytes],
+      ['writeChunk', 7, 2 * writeChunkBytes],
+      ['finishWrite', 7, undefined]
+    ]
+  )
+  assert.equal(sent[0].args.path, '/home/t/大.csv')
+  const chunks = sent.filter(({ command }) => command === 'writeChunk').map(({ args }) => Buffer.from(args.contents, 'base64'))
+  assert.ok(chunks.every((chunk) => chunk.length <= writeChunkBytes))
+  assert.deepEqual(Buffer.concat(chunks), Buffer.from(bytes))
+
+  standInHost(({ command }) => {
+    if (command === 'writeChunk') throw new Error('no write 7 is open: it was finished, failed or abandoned')
+    return '7'
+  })
+  await assert.rejects(writeFile('/home/t/大.csv', bytes), (failure) => failure === 'no write 7 is open: it was finished, failed or abandoned')
 })
 
 test('a reply is read back to the very bytes the host encoded, whatever its tail', () => {

@@ -44,3 +44,24 @@ test('a student who is not on the list, or not one student, is refused with the 
   // Both students sharing the name can still be entered by number, or by number and name.
   assert.deepEqual(readListedEntry('30 王五 80', list), { record: { number: 30, score: 80 } })
 })
+
+test('a name with spaces reads as the longest listed name the line starts with', () => {
+  const spaced = createClassList([
+    { number: 3, name: '欧阳' },
+    { number: 4, name: '欧阳 娜娜' },
+    { number: 5, name: 'Anna Lee' },
+    { number: 6, name: 'Anna' }
+  ])
+  // [line, expected]
+  const cases = [
+    ['欧阳 娜娜 88', { record: { number: 4, score: 88 } }],
+    ['欧阳 88', { record: { number: 3, score: 88 } }],
+    ['Anna Lee 61', { record: { number: 5, score: 61 } }],
+    ['Anna 61', { record: { number: 6, score: 61 } }],
+    ['5 Anna Lee 61', { record: { number: 5, score: 61 } }],
+    ['6 Anna Lee 61', { error: 'mismatch', record: { number: 6, score: 61 }, name: 'Anna Lee', listedName: 'Anna' }],
+    ['Anna Lea 61', { error: 'unknown-name', name: 'Anna Lea', students: undefined }],
+    ['欧阳 娜娜 八十八', { error: 'format' }]
+  ]
+  for (const [line, expected] of cases) assert.deepEqual(readListedEntry(line, spaced), expected, line)
+})

@@ -41,8 +41,9 @@ describe('the notification room', () => {
       // 25 key repeats, 33 ms apart.
       for (let repeat = 1; repeat <= 25; repeat++) room.add(formatError, 500 + 33 * repeat)
       const cards = room.cards
-      assert.equal(cards[0].title, added.title, `${windowHeight}: the recorded line's card stays`)
-      assert.equal(cards.map((card) => card.count).reduce((sum, count) => sum + count), 26)
+      // The recorded line's success gave way first; the repeats fold into counting cards.
+      assert.ok(cards.every((card) => card.title === formatError.title), `${windowHeight}`)
+      assert.equal(cards.map((card) => card.count).reduce((sum, count) => sum + count), 25)
       assert.ok(cards.at(-1).top + cards.at(-1).height + gap <= windowHeight)
       room.expire(500 + 33 * 25 + life)
       assert.deepEqual(room.cards, [])
@@ -51,16 +52,25 @@ describe('the notification room', () => {
     }
   })
 
-  test('when out of room, repeats fold first, then successes close, then the oldest fold into a summary', () => {
+  test('when out of room, successes close first, then cards of one kind fold, then the oldest fold into a summary', () => {
     // Six cards of 52 fit in 450: 16 + 6 × 68 = 424.
+    const short = { ...duplicate, height: 52 }
     const cases = [
-      ['the oldest repeat folds into the next', [added, formatError, added, formatError, added, formatError, duplicate], [
+      ['successes give way before any error folds', [added, formatError, added, formatError, added, formatError, duplicate], [
         `error ${formatError.title} 1`,
-        `success ${added.title} 2`,
+        `success ${added.title} 1`,
         `error ${formatError.title} 1`,
         `success ${added.title} 1`,
         `error ${formatError.title} 1`,
         `error ${duplicate.title} 1`
+      ]],
+      ['with no success left, the oldest of a kind folds into the next', [formatError, short, formatError, short, formatError, short, formatError], [
+        `error ${duplicate.title} 1`,
+        `error ${formatError.title} 2`,
+        `error ${duplicate.title} 1`,
+        `error ${formatError.title} 1`,
+        `error ${duplicate.title} 1`,
+        `error ${formatError.title} 1`
       ]],
       ['successes go when nothing repeats', [added, { ...formatError, title: 'a' }, { ...formatError, title: 'b' }, { ...formatError, title: 'c' }, { ...formatError, title: 'd' }, { ...formatError, title: 'e' }, { ...formatError, title: 'f' }], [
         'error a 1',
@@ -78,9 +88,9 @@ describe('the notification room', () => {
         'error f 1',
         'error g 1'
       ]],
-      ['an action card is not folded as a repeat', [added, { ...added, action: { text: '撤销' } }, added, added, added, added, added], [
+      ['an action card neither closes early nor folds', [added, { ...added, title: 'u', action: { text: '撤销' } }, added, added, added, added, added], [
+        'success u 1',
         `success ${added.title} 1`,
-        `success ${added.title} 2`,
         `success ${added.title} 1`,
         `success ${added.title} 1`,
         `success ${added.title} 1`,
@@ -122,6 +132,95 @@ describe('the notification room', () => {
   })
 })
 
+describe('cards beside the page\'s controls', () => {
+  // The score page at 800 × 450: 名单 and 打开, 记录 and 保存, and the count, under the cards' column.
+  const controls = [
+    { top: 176, bottom: 208 },
+    { top: 224, bottom: 256 },
+    { top: 424, bottom: 448 }
+  ]
+  const oneLine = (kind, title, fold) => ({ kind, title, height: 54, collapsedHeight: 54, fold })
+  const withMessage = (kind, title, fold) => ({ kind, title, message: 'm', height: 100, collapsedHeight: 54, fold })
+  const fold = (key, item) => ({ key, item, text: (items) => ({ title: key, message: `学号 ${items.join('、')}` }) })
+  const overlaps = (card, band) => card.top < band.bottom && card.top + card.height > band.top
+
+  function roomAt800x450() {
+    const room = createNotificationRoom({ windowHeight: 450, summaryHeight: 54 })
+    room.keepClearOf(controls)
+    return room
+  }
+
+  test('cards stand around the controls, never over them', () => {
+    const room = roomAt800x450()
+    room.add(oneLine('warning', '分数 160 超出范围（满分 100）'), 0)
+    room.add(oneLine('warning', '分数 170 超出范围（满分 100）'), 400)
+    room.add(withMessage('error', '该学号已经存在，请更换学号'), 800)
+    assert.deepEqual(
+      room.cards.map((card) => card.top),
+      [gap, gap + 54 + gap, 256 + gap / 2]
+    )
+    for (const card of room.cards) for (const band of controls) assert.ok(!overlaps(card, band))
+  })
+
+  test('lines typed 0.4 s apart: every error and warning keeps a card of its own, or one of its kind that names it, for its whole life', () => {
+    // The issue's five lines, then a longer run mixing three kinds of error with successes.
+    const kinds = {
+      added: () => oneLine('success', '添加成功'),
+      range: (number) => oneLine('warning', `分数 ${number} 超出范围`, fold('range', number)),
+      duplicate: (number) => withMessage('error', '该学号已经存在，请更换学号', fold('duplicate', number)),
+      format: (line) => withMessage('error', '错误的信息，请按照标准格式输入', fold('format', line))
+    }
+    const runs = [
+      [['added'], ['added'], ['range', '2'], ['added'], ['range', '3'], ['added'], ['duplicate', '1']],
+      [['added'], ['added'], ['format', '7 7O'], ['added'], ['range', '8'], ['duplicate', '5'], ['added'], ['added'], ['format', '11 x'], ['added'], ['range', '12'], ['duplicate', '6'], ['added'], ['added']]
+    ]
+    for (const run of runs) {
+      const room = roomAt800x450()
+      const shown = new Map()
+      let now = 0
+      for (const [kind, item] of run) {
+        const id = room.add(kinds[kind](item), now)
+        if (kind !== 'added') shown.set(id, now + life)
+        // A line's success and its warning come together; the next line 0.4 s later.
+        if (kind !== 'range') now += 400
+        room.expire(now)
+        assert.deepEqual(room.keptClear, controls, 'the controls stay clear')
+        for (const card of room.cards) {
+          assert.ok(!card.summary, 'nothing goes into the summary')
+          for (const band of controls) assert.ok(!overlaps(card, band))
+        }
+        const inView = new Set(room.cards.flatMap((card) => card.members))
+        for (const [member, end] of shown) if (end > now) assert.ok(inView.has(member), `notice ${member} at ${now} ms`)
+      }
+    }
+  })
+
+  test('a card folds only into one of its kind, which names every line it holds', () => {
+    // Two cards of 54 fit in 160.
+    const room = createNotificationRoom({ windowHeight: 160, summaryHeight: 54 })
+    for (const number of ['2', '3', '4', '5']) room.add(oneLine('error', '该学号已经存在，请更换学号', fold('duplicate', number)), 0)
+    room.add(oneLine('error', '错误的信息，请按照标准格式输入', fold('format', '7 7O')), 0)
+    const shown = () => room.cards.map(({ title, message, count }) => [title, message, count])
+    assert.deepEqual(shown(), [
+      ['duplicate', '学号 2、3、4、5', 4],
+      ['错误的信息，请按照标准格式输入', undefined, 1]
+    ])
+    room.add(oneLine('error', '错误的信息，请按照标准格式输入', fold('format', '9 x')), 0)
+    assert.deepEqual(shown(), [
+      ['duplicate', '学号 2、3、4、5', 4],
+      ['format', '学号 7 7O、9 x', 2]
+    ])
+  })
+
+  test('when even the newest card does not fit beside them, the lowest controls are given up, and kept clear again once it closes', () => {
+    const room = roomAt800x450()
+    room.add({ kind: 'error', title: '粘贴', message: 'long', height: tallestCard, collapsedHeight: 54 }, 0)
+    assert.deepEqual(room.keptClear, controls.slice(0, 1))
+    room.expire(life)
+    assert.deepEqual(room.keptClear, controls)
+  })
+})
+
 // A small seeded source of randomness, so that a failing burst can be replayed.
 function seededRandom(seed) {
   return () => {
@@ -143,6 +242,9 @@ function runBurst(seed) {
   const pick = (list) => list[Math.floor(random() * list.length)]
   let windowHeight = pick([smallestWindowHeight, smallestWindowHeight, 360, 450, 700, 1080])
   const room = createNotificationRoom({ windowHeight, summaryHeight: pick([48, 52, tallestSummary]) })
+  const bandSets = [[], [], [{ top: 176, bottom: 208 }, { top: 224, bottom: 256 }, { top: 424, bottom: 448 }], [{ top: 90, bottom: 120 }]]
+  let bands = pick(bandSets)
+  room.keepClearOf(bands)
   const titles = ['添加成功', '错误的信息，请按照标准格式输入', '该学号已经存在，请更换学号', '已删除学号 3', 'x', 'y']
   const pace = pick([[0], [33], [0, 16, 33, 100], [0, 200, 1500, 5000]])
   const ends = new Map()
@@ -159,17 +261,20 @@ function runBurst(seed) {
         title: pick(titles),
         message: '',
         action: random() < 0.05 ? { text: '撤销' } : null,
-        height: pick([48, 52, 52, 76, 100, tallestCard, 400])
+        height: pick([48, 52, 52, 76, 100, tallestCard, 400]),
+        collapsedHeight: pick([48, 52]),
+        fold: random() < 0.5 ? { key: pick(['a', 'b']), item: String(step), text: (items) => ({ title: items.join('、'), message: '' }) } : undefined
       }
       const before = room.cards
       const id = room.add(notice, now)
       const after = room.cards
       assert.equal(after.at(-1).id, id, context('the new notice is the newest card'))
-      assert.equal(after.at(-1).title, notice.title, context('the new card has its title'))
+      if (after.at(-1).count === 1 || !notice.fold) assert.equal(after.at(-1).title, notice.title, context('the new card has its title'))
+      else assert.equal(after.at(-1).title, after.at(-1).items.join('、'), context('the new card names what it folded'))
       ends.set(id, now + life)
       if (notice.kind !== 'success') mustShow.set(id, now + life)
       const height = Math.min(notice.height, tallestCard)
-      if (before.reduce((top, card) => top + card.height + gap, gap) + height + gap <= windowHeight) {
+      if (bands.length === 0 && before.reduce((top, card) => top + card.height + gap, gap) + height + gap <= windowHeight) {
         assert.deepEqual(after.slice(0, -1), before, context('a card that fits moves nothing'))
       }
     } else if (roll < 0.84) {
@@ -183,6 +288,8 @@ function runBurst(seed) {
     } else if (roll < 0.95) {
       windowHeight = pick([smallestWindowHeight, 333, 450, 600, 1080])
       room.resize(windowHeight)
+      // The page scrolled, or laid out anew.
+      if (random() < 0.5) room.keepClearOf((bands = pick(bandSets)))
     } else if (room.cards.length > 0) {
       // A count that makes a title wrap.
       room.setHeight(pick(room.cards).id, pick([52, 78, 102, 400]))
@@ -194,10 +301,15 @@ function runBurst(seed) {
     const cards = room.cards
     let top = gap
     for (const [index, card] of cards.entries()) {
-      assert.equal(card.top, top, context('cards are 16 pixels apart'))
-      top += card.height + gap
+      // Cards are 16 pixels apart, or stand below a control kept clear.
+      if (card.top !== top) assert.ok(card.top > top && room.keptClear.some((band) => band.bottom + gap / 2 === card.top), context('cards are 16 pixels apart'))
+      top = card.top + card.height + gap
       assert.ok(!card.summary || index === 0, context('the summary is at the top'))
       assert.equal(card.count, card.members.length, context('a card counts what it holds'))
+      assert.equal(card.items.length, card.members.length, context('a card names what it holds'))
+      for (const band of room.keptClear) {
+        assert.ok(card.top >= band.bottom || card.top + card.height <= band.top, context('no card covers a control kept clear'))
+      }
       assert.equal(card.closesAt, Math.max(...card.members.map((member) => ends.get(member))), context('a card lives as long as its last notice'))
       assert.ok(card.closesAt > now, context('no card outlives its time'))
     }

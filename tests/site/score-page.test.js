@@ -19,7 +19,7 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
   const written = []
   const scheduled = []
   const entry = { text: '', focused: 0, focus: () => entry.focused++ }
-  const shown = { reading: [], notKept: null, pauses: 0 }
+  const shown = { reading: [], notKept: null, recovered: [], pauses: 0 }
   const host = {
     draft,
     keeps: 0,
@@ -88,8 +88,12 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
     history: createLineHistory(),
     entry,
     host,
-    notify: (title, kind, message, options) =>
-      cards.push({ title, kind, ...(message === undefined ? {} : { message }), ...(options === undefined ? {} : { options }) }),
+    // A card's fold (how it joins others of its kind) is kept apart, for the tests of folding.
+    notify: (title, kind, message, { fold, ...options } = {}) => {
+      const card = { title, kind, ...(message === undefined ? {} : { message }), ...(options.action ? { options } : {}) }
+      Object.defineProperty(card, 'fold', { value: fold })
+      cards.push(card)
+    },
     ask: async (question) => {
       questions.push(question)
       return answers.shift() ?? 'close'
@@ -99,7 +103,8 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
     fullMark: () => fullMark,
     status: {
       reading: (share) => shown.reading.push(share),
-      notKept: (reason) => (shown.notKept = reason)
+      notKept: (reason) => (shown.notKept = reason),
+      recovered: (copies) => (shown.recovered = copies)
     }
   })
   const type = (...lines) => {
@@ -126,15 +131,26 @@ describe('entry', () => {
   test('typed lines are recorded, refused or left in the box, each with its card', () => {
     const cases = [
       { line: '50 90', box: '', card: { title: '添加成功', kind: 'success' } },
-      { line: '50', box: '50', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
-      { line: '5x 90', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
+      { line: '50', box: '50', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: '「50」中没有空格：学号和分数之间用一个空格隔开' } },
+      { line: '', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error' } },
+      { line: '5x 90', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: '学号「5x」不是数字：这不是一个数字' } },
+      { line: '7 7O', box: '', card: { title: '错误的信息，请按照标准格式输入', kind: 'error', message: '分数「7O」不是数字：把字母 O 当成了数字 0' } },
+      {
+        line: '张三 85',
+        box: '',
+        card: {
+          title: '错误的信息，请按照标准格式输入',
+          kind: 'error',
+          message: '「张三」不是学号：还没有读取名单，无法按姓名录入，请改用学号（或先点「名单」读取名单）'
+        }
+      },
       {
         line: '50.0 70',
         box: '',
         card: {
           title: '该学号已经存在，请更换学号',
           kind: 'error',
-          message: '学号 50 已有 90 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'
+          message: '学号 50 已有 90 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。'
         }
       },
       { line: '-3 7.5', box: '', card: { title: '添加成功', kind: 'success' } },
@@ -170,9 +186,8 @@ describe('entry', () => {
       assert.deepEqual(cards[0], { title: '添加成功', kind: 'success' }, line)
       assert.equal(cards.length, warning ? 2 : 1, line)
       if (warning) {
-        assert.deepEqual(cards[1].title, warning, line)
-        assert.equal(cards[1].kind, 'warning', line)
-        assert.match(cards[1].message, /选中这一行后按 Enter/)
+        // One line: the title alone.
+        assert.deepEqual(cards[1], { title: warning, kind: 'warning' }, line)
       }
       assert.equal(page.isOutOfRange(session.records[0]), Boolean(warning), line)
     }
@@ -188,7 +203,7 @@ describe('entry', () => {
     assert.deepEqual(cards.at(-1), {
       title: '2 个分数超出范围（满分 100）',
       kind: 'warning',
-      message: '学号 1：120 分\n学号 2：-3 分\n成绩已记录，所在行已标出。如需修改，请选中这一行后按 Enter。'
+      message: '学号 1：120 分、学号 2：-3 分'
     })
     page.correctScore(3, '100.5')
     assert.equal(titles().at(-1), '分数 100.5 超出范围（满分 100）')
@@ -508,7 +523,7 @@ describe('draft', () => {
     }
   })
 
-  test('丢弃 can be taken back by Ctrl+Z right after it, or by the 撤销 in its card later', async () => {
+  test('丢弃 is a step of the undo history: Ctrl+Z after later lines undoes them, then the discard; or the 撤销 in its card', async () => {
     const draft = draftOf([
       ['1', '80'],
       ['2', '70']
@@ -518,18 +533,27 @@ describe('draft', () => {
     const discardCard = byUndo.cards.at(-1)
     assert.equal(discardCard.title, '已丢弃上次的 2 条成绩')
     assert.equal(discardCard.options.action.text, '撤销')
+    byUndo.type('3 60', '4 50')
+    byUndo.page.undoChange()
+    byUndo.page.undoChange()
+    assert.deepEqual(byUndo.listed(), [])
     byUndo.page.undoChange()
     assert.deepEqual(byUndo.listed(), [
       [1, 80],
       [2, 70]
     ])
-    assert.equal(byUndo.titles().at(-1), '已找回丢弃的 2 条成绩')
+    assert.equal(byUndo.titles().at(-1), '已撤销：丢弃上次的 2 条成绩')
     await byUndo.runScheduled()
     assert.deepEqual(byUndo.host.draft.records, draft.records, 'kept again')
-    discardCard.options.action.run()
-    assert.equal(byUndo.cards.length, 2, 'taken back once only')
     byUndo.page.undoChange()
-    assert.deepEqual(byUndo.listed(), [], 'the next Ctrl+Z undoes the taking back')
+    assert.equal(byUndo.titles().at(-1), '没有可以撤销的修改')
+    byUndo.page.redoChange()
+    assert.deepEqual(byUndo.listed(), [], 'Ctrl+Y discards them again')
+    assert.equal(byUndo.titles().at(-1), '已重做：丢弃上次的 2 条成绩')
+    byUndo.page.undoChange()
+    const shown = byUndo.cards.length
+    discardCard.options.action.run()
+    assert.equal(byUndo.cards.length, shown, 'undone already, the card has nothing left to take back')
 
     const byCard = scorePage({ draft, answers: ['cancel'] })
     await byCard.page.start()
@@ -588,6 +612,17 @@ describe('draft', () => {
     await runScheduled()
     assert.equal(host.keeps, 0)
     assert.equal(await page.unexportedCount(), 2)
+  })
+
+  test('a torn export changed since is shown with its kept copy, and keeping starts all the same', async () => {
+    const recovered = [{ path: '/home/t/成绩.csv', copy: '/home/t/成绩.recovered-20270104-041500.csv' }]
+    const { page, host, shown, cards, type, runScheduled } = scorePage({ draft: { records: [], changedAt: 0, exported: true, recovered } })
+    await page.start()
+    assert.deepEqual(shown.recovered, recovered)
+    assert.deepEqual(cards, [])
+    type('1 90')
+    await runScheduled()
+    assert.deepEqual(host.draft.records, [['1', '90']])
   })
 
   test('a draft the host set aside is reported once, and keeping starts all the same', async () => {
@@ -671,11 +706,88 @@ describe('with a class list', () => {
       message: '请检查学号。若是名单之后加入的学生，再按一次 Enter 即可录入。'
     })
     page.recordEntry()
-    assert.deepEqual(cards.at(-1), { title: '添加成功', kind: 'success' })
+    assert.deepEqual(cards.at(-1), { title: '添加成功：99 69（不在名单中）', kind: 'success' })
     type('21 张三 70')
     assert.equal(cards.at(-1).title, '学号 21 与姓名「张三」不符')
     assert.deepEqual(listed(), [[14, 90], [12, 85], [99, 69]])
     assert.equal(page.classList.missingText((number) => listed().some(([recorded]) => recorded === number)), '未录入：21 王五')
+  })
+
+  test('a recorded line names its student; a duplicate names who holds the number and how to take that line back', async () => {
+    const { page, cards, type, titles } = await withList()
+    type('21 50')
+    assert.deepEqual(cards.at(-1), { title: '添加成功：21 王五 50', kind: 'success' })
+    type('21 88')
+    assert.deepEqual(cards.at(-1), {
+      title: '该学号已经存在，请更换学号',
+      kind: 'error',
+      message: '学号 21（王五）已有 50 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。'
+    })
+    // Once a later line was recorded, Ctrl+Z would undo that one first.
+    type('张三 70', '21 88')
+    assert.equal(cards.at(-1).message, '学号 21（王五）已有 50 分。那一行输错了学号？在成绩排名中选中它按 Delete 删除，再按 ↑ 找回这一行。')
+    page.undoChange()
+    page.undoChange()
+    assert.equal(titles().at(-1), '已撤销：添加学号 21（50 分）')
+  })
+
+  test('names with spaces read against the list; a name that cannot be read says to use the number', async () => {
+    const spaced = { students: [['4', '欧阳 娜娜'], ['5', 'Anna Lee'], ['6', '欧阳']], source: 'a.csv', sheet: null }
+    const { cards, type, listed, entry } = await withList({ classList: spaced })
+    type('欧阳 娜娜 88', 'Anna Lee 61', '欧阳 70')
+    assert.deepEqual(listed(), [[4, 88], [6, 70], [5, 61]])
+    assert.equal(cards[0].title, '添加成功：4 欧阳 娜娜 88')
+    type('Anna Li 61')
+    assert.equal(entry.text, 'Anna Li 61')
+    assert.deepEqual(cards.at(-1), { title: '名单中没有「Anna Li」', kind: 'error', message: '请检查姓名；若姓名无法识别，请改用学号。' })
+  })
+
+  test('移除名单 is a step of the undo history, undone after the later lines and redone', async () => {
+    const { page, host, type, titles, listed, cards } = await withList()
+    await page.classList.remove()
+    assert.equal(host.classList, null)
+    type('1 80', '2 70')
+    page.undoChange()
+    page.undoChange()
+    assert.deepEqual(listed(), [])
+    await page.undoChange()
+    assert.deepEqual(host.classList, kept)
+    assert.equal(page.classList.list.size, 3)
+    assert.equal(titles().at(-1), '已撤销：移除名单')
+    await page.redoChange()
+    assert.equal(host.classList, null)
+    assert.equal(titles().at(-1), '已重做：移除名单')
+    // The card's 撤销 after later lines brings the list back alone.
+    await page.undoChange()
+    await page.classList.remove()
+    const card = cards.at(-1)
+    assert.equal(card.title, '已移除名单')
+    type('3 60')
+    await card.options.action.run()
+    assert.deepEqual(host.classList, kept)
+    assert.deepEqual(listed(), [[3, 60]])
+    assert.equal(titles().at(-1), '已撤销：移除名单')
+    page.undoChange()
+    assert.deepEqual(listed(), [], 'the next Ctrl+Z undoes the line')
+    assert.deepEqual(host.classList, kept)
+
+    // Once another list is loaded, undoing an earlier removal would put the old list over it.
+    await page.classList.remove()
+    await page.classList.loadTables('/t/三班.csv', { sheets: [{ name: null, rows: [['学号', '姓名'], ['1', '赵一']] }] })
+    page.undoChange()
+    assert.equal(titles().at(-1), '没有可以撤销的修改')
+    assert.deepEqual(host.classList.students, [['1', '赵一']])
+  })
+
+  test('cards of one kind carry what their folded card names', async () => {
+    const { cards, type } = await withList()
+    type('12 50', '12 60', '14 200', '9 x')
+    const folds = cards.map((card) => card.fold && [card.fold.key, card.fold.item])
+    assert.deepEqual(folds, [undefined, ['duplicate', '12'], undefined, ['out-of-range 100', '14'], ['format', '9 x']])
+    assert.deepEqual(cards[1].fold.text(['2', '3', '4', '5']), { title: '该学号已经存在，请更换学号', message: '学号 2、3、4、5 已有成绩' })
+    assert.deepEqual(cards[3].fold.text(['14', '30']), { title: '2 个分数超出范围（满分 100）', message: '学号 14、30' })
+    assert.deepEqual(cards[4].fold.text(['9 x', '7 7O']), { title: '错误的信息，请按照标准格式输入', message: '「9 x」、「7 7O」不是「学号 分数」的格式' })
+    assert.deepEqual(cards[4].fold.text(['', '']), { title: '错误的信息，请按照标准格式输入', message: '' })
   })
 
   test('a paste skips its header row and reads names against the list', async () => {

@@ -26,10 +26,18 @@ export const keepClassListCommand = 'keep'
 export const discardClassListCommand = 'discard'
 export const printModule = 'Print'
 export const printCommand = 'showDialog'
+// A file larger than one writeFile carries, in chunks (module Fs).
+export const beginWriteCommand = 'beginWrite'
+export const writeChunkCommand = 'writeChunk'
+export const finishWriteCommand = 'finishWrite'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.
 export const filesDroppedEvent = 'markhaven-files-dropped'
+
+// The event the host sends to the window when its web view was made afresh
+// after the browser's process ended.
+export const webViewRestartedEvent = 'markhaven-web-view-restarted'
 
 // Functions the host calls in the page when the window is about to close: the
 // export the close question offers (answers true once the scores are written),
@@ -49,6 +57,10 @@ export const classListSheetMember = 'sheet'
 // In the answer of a load: why drafts cannot be kept (a read-only profile),
 // when they cannot.
 export const draftNotKeptMember = 'notKept'
+// In the answer of a load: files a kill tore while the program wrote them and
+// that were changed since, left as they are, with their old bytes' copy:
+// [{ path, copy }, …].
+export const draftRecoveredMember = 'recovered'
 
 // The content policy allows the one style element the appearance switch adds
 // (see transitionsOffStyle in composables/appearance.js) by this digest.

@@ -82,9 +82,34 @@ export function saveDialog(options) {
   return callHost(contracts.dialogModule, contracts.saveDialogCommand, { options })
 }
 
-// Writes exactly these bytes to a path the user has chosen or dropped.
-export function writeFile(path, contents) {
-  return callHost(contracts.fileModule, contracts.writeFileCommand, { path, contents: Array.from(contents) })
+// The standard base64 of the bytes (padded), the form a file's bytes take to
+// the host.
+export function base64OfBytes(bytes) {
+  let binary = ''
+  for (let at = 0; at < bytes.length; at += 0x8000) {
+    binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000))
+  }
+  return btoa(binary)
+}
+
+// The most bytes one request carries: a message the window's thread takes in
+// well under a frame.
+export const writeChunkBytes = 1 << 20
+
+// Writes exactly these bytes (a Uint8Array) to a path the user has chosen or
+// dropped. A larger file goes a chunk at a time, each sent once the one before
+// is answered, and the host writes it once all of it is there.
+export async function writeFile(path, contents) {
+  const { fileModule } = contracts
+  if (contents.length <= writeChunkBytes) {
+    return callHost(fileModule, contracts.writeFileCommand, { path, contents: base64OfBytes(contents) })
+  }
+  const write = await callHost(fileModule, contracts.beginWriteCommand, { path, size: contents.length })
+  for (let at = 0; at < contents.length; at += writeChunkBytes) {
+    const chunk = base64OfBytes(contents.subarray(at, at + writeChunkBytes))
+    await callHost(fileModule, contracts.writeChunkCommand, { write, at, contents: chunk })
+  }
+  return callHost(fileModule, contracts.finishWriteCommand, { write })
 }
 
 // Shows the system's open dialog; answers the chosen path, or null when cancelled.

@@ -40,6 +40,10 @@ export function createClassListControl({ host, notify, readSheets, pause }) {
   // The line last refused for a number not on the list: entered again as it
   // is, it is recorded (a pupil who joined after the list was made).
   let refusedLine = null
+  // The page's undo history, once it takes the removals (keepStepsIn), and
+  // the removals it holds.
+  let steps = null
+  const removals = []
 
   function use(form) {
     kept = form
@@ -66,7 +70,31 @@ export function createClassListControl({ host, notify, readSheets, pause }) {
     } catch (failure) {
       return notify(texts.keepFailed, 'error', failure)
     }
+    // An earlier removal, undone now, would put its list over this one.
+    for (const step of removals.splice(0)) steps?.forget(step)
     notify(texts.loaded(students.length, sheet), 'success')
+  }
+
+  // Answers whether the list was removed; a failure has its card.
+  async function discard() {
+    try {
+      await host.discardClassList()
+    } catch (failure) {
+      notify(texts.keepFailed, 'error', failure)
+      return false
+    }
+    use(null)
+    return true
+  }
+
+  async function restoring(form) {
+    try {
+      await keepAndUse(form)
+      return true
+    } catch (failure) {
+      notify(texts.keepFailed, 'error', failure)
+      return false
+    }
   }
 
   function failedToLoad(failure) {
@@ -117,26 +145,31 @@ export function createClassListControl({ host, notify, readSheets, pause }) {
       return loadTables(path, tables).catch(failedToLoad)
     },
 
-    // The removal is undone from its card.
+    // Where a removal goes as a step the teacher can undo and redo:
+    // { note(step), takeBack(step), forget(step) } (the page's undo history).
+    // A step is { kind: 'remove-list', undo(), redo() }, each answering
+    // whether it worked.
+    keepStepsIn(history) {
+      steps = history
+    },
+
+    // The removal is undone by Ctrl+Z, or from its card.
     async remove() {
       const removed = kept
-      if (!removed) return
-      try {
-        await host.discardClassList()
-      } catch (failure) {
-        return notify(texts.keepFailed, 'error', failure)
+      if (!removed || !(await discard())) return
+      const step = {
+        kind: 'remove-list',
+        undo: () => restoring(removed),
+        redo: () => (kept === removed ? discard() : false)
       }
-      use(null)
-      notify(texts.removed, 'success', undefined, { action: { text: texts.undoButton, run: () => control.restore(removed) } })
+      steps?.note(step)
+      removals.push(step)
+      const takeBack = () => (steps ? steps.takeBack(step) : control.restore(removed))
+      notify(texts.removed, 'success', undefined, { action: { text: texts.undoButton, run: takeBack } })
     },
 
     async restore(form) {
-      try {
-        await keepAndUse(form)
-        notify(texts.restored, 'success')
-      } catch (failure) {
-        notify(texts.keepFailed, 'error', failure)
-      }
+      if (await restoring(form)) notify(texts.restored, 'success')
     },
 
     // A typed line, read as without a list when none is loaded. Answers what
@@ -163,8 +196,17 @@ export function createClassListControl({ host, notify, readSheets, pause }) {
       return { error: 'listed', title: texts.refusalLine(result) }
     },
 
-    countText(count) {
-      return list ? texts.countWithList(count, list.size) : null
+    // With a list: the count of listed students recorded against the class,
+    // and those recorded off the list apart ('' when none). Null without a list.
+    counts(count, hasStudent) {
+      if (!list) return null
+      const listed = list.students.filter((student) => hasStudent(student.number)).length
+      return { count: texts.countWithList(listed, list.size), offList: texts.offListCount(count - listed) }
+    },
+
+    // The title of a recorded line's card with a list (naming the student), else null.
+    addedTitle(record) {
+      return list ? texts.addedStudent(record, { name: list.nameOf(record.number), listed: list.has(record.number) }) : null
     },
 
     missingText(isRecorded) {

@@ -16,13 +16,17 @@
 //   pause     () resolves once the page has had a frame to itself
 //   fullMark  () answers the bands' full mark in effect
 //   status    what the page shows besides cards: reading(share of a file
-//             read, or null when done) and notKept(why drafts cannot be kept)
+//             read, or null when done), notKept(why drafts cannot be kept) and
+//             recovered([{ path, copy }, …], files a kill tore in an export
+//             and changed since, with where their old bytes were kept)
 //   classList the class list's control (class-list-control.js), optional:
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
 //   readSheets (bytes) reads a spreadsheet (see readTableFile), optional
 import { readNumber, pastedLine } from '../logic/entry.js'
 import { hasInputForms } from '../logic/input-forms.js'
+import { entryFault } from '../logic/entry-faults.js'
+import { cardFolds as folds } from '../logic/card-folds.js'
 import { readDraftRecords, replacingInSlices } from '../logic/score-session.js'
 import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
@@ -37,7 +41,7 @@ import { createClassListControl } from './class-list-control.js'
 import { runInSlices } from './in-slices.js'
 import { filterInSlices } from '../logic/slices.js'
 import * as texts from '../logic/score-texts.js'
-import { draftNotKeptMember } from '../bridge/contracts.js'
+import { draftNotKeptMember, draftRecoveredMember } from '../bridge/contracts.js'
 
 const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
@@ -72,10 +76,6 @@ export function createScorePage({
   let questionOpen = false
   // The draft on offer while the teacher has not yet answered.
   let offered = null
-  // The records of a draft the teacher discarded, until taken back; `undoable`
-  // while Ctrl+Z still means taking them back (nothing has changed since).
-  let discarded = null
-  let undoable = false
   // The scores set aside with the host (before 替换) during this visit, by
   // student number: Ctrl+Z may bring them back into the list.
   const setAside = new Map()
@@ -84,8 +84,9 @@ export function createScorePage({
   session.listen((reason) => {
     if (reason === 'order') return
     keeper?.changed()
-    undoable = false
   })
+  // Removing the class list is a step of the same undo history.
+  classList.keepStepsIn({ note: (step) => session.noteOutside(step), takeBack: takeBackStep, forget: (step) => session.forget(step) })
 
   async function asking(question) {
     questionOpen = true
@@ -100,20 +101,30 @@ export function createScorePage({
     const line = entry.text
     const { record, error, keep, title, message } = classList.readTyped(line)
     // What an input method in full-width mode typed is refused as typed, and
-    // the card says how to type it.
-    const formatHint = hasInputForms(line) ? texts.halfWidthHint : undefined
+    // the card says how to type it; otherwise it names the piece that is wrong.
+    const formatCard = () =>
+      hasInputForms(line)
+        ? notify(texts.formatError, 'error', texts.halfWidthHint, { fold: folds.halfWidth() })
+        : notify(texts.formatError, 'error', entryFault(line, classList.list) || undefined, { fold: folds.format(line) })
     // A line without a space, or one the class list refuses, is left in the
     // box to be corrected (or, for a number not on the list, entered again).
-    if (error === 'no-separator') return notify(texts.formatError, 'error', formatHint)
+    if (error === 'no-separator') return formatCard()
     if (keep) return notify(title, 'error', message)
     history.push(line)
     entry.text = ''
-    if (error) return notify(texts.formatError, 'error', formatHint)
-    if (!session.add(record)) {
-      return notify(texts.duplicateError, 'error', texts.duplicateNote(session.recordOf(record.number)))
-    }
-    notify(texts.added, 'success')
-    warnIfOutOfRange([record])
+    if (error) return formatCard()
+    const holder = session.recordOf(record.number)
+    if (holder) return notify(texts.duplicateError, 'error', duplicateNote(holder), { fold: folds.duplicate(record.number) })
+    session.add(record)
+    notify(classList.addedTitle(record) ?? texts.added, 'success')
+    warnIfOutOfRange([record], { typed: true })
+  }
+
+  // Who holds a number, and how to take back the line that recorded it.
+  function duplicateNote(holder) {
+    const last = session.lastChange
+    const isLast = last?.kind === 'add' && last.inserted === holder
+    return texts.duplicateNote(holder, { name: classList.list?.nameOf(holder.number) ?? '', last: isLast })
   }
 
   // Scores outside 0 to the full mark are kept as typed; the card says so and
@@ -124,15 +135,16 @@ export function createScorePage({
     return outside(record, fullMark())
   }
 
-  function warnOf(outOfRange, mark) {
+  // A typed line's warning folds with the others of the same full mark.
+  function warnOf(outOfRange, mark, { typed = false } = {}) {
     if (outOfRange.length === 0) return
     const { title, message } = texts.outOfRange(outOfRange, mark)
-    notify(title, 'warning', message)
+    notify(title, 'warning', message || undefined, typed ? { fold: folds.outOfRange(outOfRange[0].number, mark) } : undefined)
   }
 
-  function warnIfOutOfRange(records) {
+  function warnIfOutOfRange(records, how) {
     const mark = fullMark()
-    warnOf(records.filter((record) => outside(record, mark)), mark)
+    warnOf(records.filter((record) => outside(record, mark)), mark, how)
   }
 
   // An opened file may hold a million records: they are checked a slice at a time.
@@ -198,17 +210,33 @@ export function createScorePage({
     if (change) notify(texts.deleted(change.removed), 'success')
   }
 
+  // A step outside the list (removing the class list) says what it did once
+  // it has run; a failure has its own card.
+  function tellStep(change, title) {
+    if (change.done === undefined) return notify(title(change), 'success')
+    return Promise.resolve(change.done).then((done) => done && notify(title(change), 'success'))
+  }
+
   function undoChange() {
-    if (undoable) return takeBackDiscarded()
     const change = session.undo()
-    if (change) notify(texts.undoneTitle(change), 'success')
-    else notify(texts.nothingToUndo, 'error')
+    if (!change) return notify(texts.nothingToUndo, 'error')
+    return tellStep(change, texts.undoneTitle)
   }
 
   function redoChange() {
     const change = session.redo()
-    if (change) notify(texts.redoneTitle(change), 'success')
-    else notify(texts.nothingToRedo, 'error')
+    if (!change) return notify(texts.nothingToRedo, 'error')
+    return tellStep(change, texts.redoneTitle)
+  }
+
+  // The 撤销 on a card: Ctrl+Z while its step is the newest; once later
+  // changes were made, the step is undone alone and leaves the history; a
+  // step already undone stays so.
+  function takeBackStep(step) {
+    if (session.lastChange === step) return undoChange()
+    if (!session.holds(step)) return
+    session.forget(step)
+    return step.kind === 'discard' ? takeBackDiscarded(step.records) : tellStep({ done: step.undo() }, () => texts.undoneTitle(step))
   }
 
   // Answers true when the file was written and the draft marked exported.
@@ -387,31 +415,30 @@ export function createScorePage({
 
   // The discarded records come back into the list (the host's draft of
   // them is gone); students recorded since keep their new score.
-  function takeBackDiscarded() {
-    if (discarded === null) return
-    const { change } = session.restore(discarded)
+  function takeBackDiscarded(records) {
+    const { change } = session.restore(records)
     notify(texts.draftTakenBack(change ? change.records.length : 0), 'success')
-    discarded = null
   }
 
+  // The discard is a step of the undo history: Ctrl+Z, after undoing what
+  // came later, brings the records back.
   async function discardDraft(draft) {
     try {
       await host.discardDraft()
     } catch (failure) {
       return notify(texts.draftFailed, 'error', failure)
     }
-    discarded = readDraftRecords(draft).records
-    undoable = true
-    notify(texts.draftDiscarded(draft.records.length), 'success', undefined, {
-      action: { text: texts.takeBack, run: takeBackDiscarded }
-    })
+    const step = session.noteDiscarded(readDraftRecords(draft).records)
+    const action = step ? { action: { text: texts.takeBack, run: () => takeBackStep(step) } } : undefined
+    notify(texts.draftDiscarded(draft.records.length), 'success', undefined, action)
   }
 
   // A draft with records that were not exported is offered back; declining
   // removes it, and it can be taken back. A draft the host could not read was
   // set aside, and it says so once. Where the host cannot keep drafts (a
-  // read-only profile), the page says so for as long as it is shown, and a
-  // readable draft is still offered.
+  // read-only profile), and for each file a kill tore in the middle of an
+  // export and that was changed since, the page says so for as long as it is
+  // shown, and a readable draft is still offered.
   async function offerDraft() {
     let draft = null
     try {
@@ -421,6 +448,8 @@ export function createScorePage({
     }
     const notKept = draft?.[draftNotKeptMember] ?? null
     if (notKept !== null) status.notKept(notKept)
+    const recovered = draft?.[draftRecoveredMember] ?? []
+    if (recovered.length > 0) status.recovered(recovered)
     if (draft && draft.records.length > 0 && !draft.exported) {
       offered = draft
       const offer = texts.restoreOffer(draft)

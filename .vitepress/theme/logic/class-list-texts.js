@@ -15,7 +15,14 @@ export const listDialogOptions = {
   ]
 }
 
+// `count`: the listed students recorded; those recorded off the list are told apart.
 export const countWithList = (count, size) => `共 ${count} / ${size} 人`
+export const offListCount = (count) => (count > 0 ? `另有 ${count} 人不在名单中` : '')
+// With a list, the card of a recorded line names the student.
+export function addedStudent({ number, score }, { name, listed }) {
+  const student = name ? `${numberText(number)} ${name}` : numberText(number)
+  return `添加成功：${student} ${numberText(score)}${listed ? '' : '（不在名单中）'}`
+}
 
 const student = ({ number, name }) => (name ? `${numberText(number)} ${name}` : numberText(number))
 const listedMissing = 30
@@ -52,7 +59,10 @@ export const refusals = {
     title: `学号 ${numberText(record.number)} 不在名单中`,
     message: '请检查学号。若是名单之后加入的学生，再按一次 Enter 即可录入。'
   }),
-  'unknown-name': ({ name }) => ({ title: `名单中没有「${name}」`, message: '请检查姓名，或改用学号录入。' }),
+  'unknown-name': ({ name }) => ({
+    title: `名单中没有「${name}」`,
+    message: '请检查姓名；若姓名无法识别，请改用学号。'
+  }),
   'shared-name': ({ name, students }) => ({
     title: `名单中有 ${students.length} 个「${name}」`,
     message: `请改用学号录入：${students.map((s) => numberText(s.number)).join('、')}。`

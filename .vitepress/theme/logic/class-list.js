@@ -91,6 +91,8 @@ export function createClassList(students) {
     else byName.set(student.name, [student])
   }
   const inNumberOrder = [...students].sort((a, b) => a.number - b.number)
+  // Longest first, so that "欧阳 娜娜" is found before a listed "欧阳".
+  const namesByLength = [...byName.keys()].sort((a, b) => b.length - a.length)
   return {
     students,
     get size() {
@@ -100,6 +102,9 @@ export function createClassList(students) {
     nameOf: (number) => byNumber.get(number)?.name ?? '',
     // Every student of that name: none, one, or several who share it.
     withName: (name) => byName.get(name) ?? [],
+    // The longest listed name that `text` starts with, followed by a space
+    // (a name may hold spaces itself: "Anna Lee 61"); null when none.
+    nameAtStart: (text) => namesByLength.find((name) => text.startsWith(`${name} `)) ?? null,
     // The students not yet recorded, in number order.
     missing: (isRecorded) => inNumberOrder.filter((student) => !isRecorded(student.number))
   }

@@ -1,8 +1,10 @@
 // Reads a typed or pasted line while a class list is loaded. Besides the
 // usual "<number> <score>", a line may name the student instead of the
-// number ("张三 85") or both ("12 张三 85", as in a chat message). The
-// student must be on the list: a typo in the number is the costliest slip,
-// since it also blocks the real student later.
+// number ("张三 85") or both ("12 张三 85", as in a chat message). A name may
+// hold spaces ("欧阳 娜娜 88", "Anna Lee 61"): the line is read with the
+// longest listed name it starts with. The student must be on the list: a
+// typo in the number is the costliest slip, since it also blocks the real
+// student later.
 import { readEntry, readNumber } from './entry.js'
 
 const separator = ' '
@@ -19,24 +21,41 @@ function studentNamed(list, name) {
   return { student: students[0] }
 }
 
+// `text` read as "<name> <score>…": the listed name it starts with and the
+// score after it; else, when its last piece is a number, the unknown name
+// before that piece (a name of several words); else null.
+function nameAndScore(text, list) {
+  const name = list.nameAtStart(text)
+  const score = name === null ? undefined : text.slice(name.length + 1).split(separator)[0]
+  if (isNumber(score)) return { name, score }
+  const pieces = text.split(separator)
+  if (pieces.length < 2 || !isNumber(pieces.at(-1))) return null
+  return { name: pieces.slice(0, -1).join(separator), score: pieces.at(-1), unknown: true }
+}
+
 // The shapes of a line that names a student, tried in order; each answers
 // null when it does not fit.
 const namedShapes = [
   // "12 张三 85": the name must be that student's.
-  function numberNameScore([first, second, third], list) {
-    if (!isNumber(first) || isNumber(second) || !isNumber(third) || second === '') return null
-    const record = { number: readNumber(first), score: readNumber(third) }
+  function numberNameScore(line, list) {
+    const [first, ...rest] = line.split(separator)
+    const named = isNumber(first) && rest.length >= 2 && !isNumber(rest[0]) && rest[0] !== '' && nameAndScore(rest.join(separator), list)
+    if (!named || !isNumber(named.score)) return null
+    const record = { number: readNumber(first), score: readNumber(named.score) }
     if (!list.has(record.number)) return { error: 'not-on-list', record }
     const listedName = list.nameOf(record.number)
-    if (listedName !== second) return { error: 'mismatch', record, name: second, listedName }
+    if (listedName !== named.name) return { error: 'mismatch', record, name: named.name, listedName }
     return { record }
   },
-  // "张三 85"
-  function nameScore([first, second], list) {
-    if (isNumber(first) || first === '' || !isNumber(second)) return null
-    const { student, error, students } = studentNamed(list, first)
-    if (error) return { error, name: first, students }
-    return { record: { number: student.number, score: readNumber(second) } }
+  // "张三 85", "欧阳 娜娜 88"
+  function nameScore(line, list) {
+    const first = line.split(separator)[0]
+    if (isNumber(first) || first === '') return null
+    const named = nameAndScore(line, list)
+    if (!named || !isNumber(named.score)) return null
+    const { student, error, students } = studentNamed(list, named.name)
+    if (error) return { error, name: named.name, students }
+    return { record: { number: student.number, score: readNumber(named.score) } }
   }
 ]
 
@@ -47,9 +66,8 @@ const namedShapes = [
 // different students; with the name the list has for that number).
 export function readListedEntry(line, list) {
   if (!line.includes(separator)) return { error: 'no-separator' }
-  const pieces = line.split(separator)
   for (const shape of namedShapes) {
-    const result = shape(pieces, list)
+    const result = shape(line, list)
     if (result) return result
   }
   // "12 85", read exactly as without a list.

@@ -173,6 +173,13 @@ export function createScoreSession({ now = Date.now } = {}) {
         change.index = undefined
       },
       backward: (change) => setRecords(change.before.slice())
+    },
+    // A step outside the list (the class list removed): the history runs its
+    // own undo and redo, and the list stays as it is.
+    outside: {
+      forward: (change) => change.redo(),
+      backward: (change) => change.undo(),
+      keepsList: true
     }
   }
 
@@ -189,12 +196,16 @@ export function createScoreSession({ now = Date.now } = {}) {
     'as-before': () => unexported
   }
 
-  function apply(change) {
-    rankAgain()
-    forms[change.form].forward(change)
+  function remember(change) {
     undone.push(change)
     if (undone.length > historyLimit) undone.shift()
     redone = []
+  }
+
+  function apply(change) {
+    rankAgain()
+    forms[change.form].forward(change)
+    remember(change)
     unexported = unexportedAfter[change.leaves ?? 'changed']()
     touch()
     tell('change', change)
@@ -225,6 +236,11 @@ export function createScoreSession({ now = Date.now } = {}) {
   function step(from, to, direction) {
     const change = from.pop()
     if (!change) return null
+    if (forms[change.form].keepsList) {
+      to.push(change)
+      change.done = forms[change.form][direction](change)
+      return change
+    }
     rankAgain()
     forms[change.form][direction](change)
     to.push(change)
@@ -305,6 +321,41 @@ export function createScoreSession({ now = Date.now } = {}) {
     // refused, like typed duplicates, and answered in `refused`.
     openAdding(records) {
       return join('open-add', records, 'as-before')
+    },
+
+    // The newest change Ctrl+Z would undo, or undefined.
+    get lastChange() {
+      return undone.at(-1)
+    },
+
+    // A draft's records the teacher discarded, as a change already made: its
+    // undo brings them back into the list (after the later changes are undone).
+    noteDiscarded(discarded) {
+      const gone = discarded.filter((record) => !students.has(record.number))
+      if (gone.length === 0) return null
+      rankAgain()
+      const change = { kind: 'discard', form: 'whole', before: mergeRanked(records, gone), after: records.slice(), records: gone }
+      remember(change)
+      return change
+    },
+
+    // A step made outside the list ({ kind, undo(), redo() }), undone and
+    // redone in its turn; its `done` holds what the last run answered.
+    noteOutside(change) {
+      change.form = 'outside'
+      remember(change)
+      return change
+    },
+
+    // Whether Ctrl+Z would come to this change (it holds and is not undone).
+    holds(change) {
+      return undone.includes(change)
+    },
+
+    // Drops a change from the history (one taken back some other way).
+    forget(change) {
+      const at = undone.indexOf(change)
+      if (at !== -1) undone.splice(at, 1)
     },
 
     undo() {

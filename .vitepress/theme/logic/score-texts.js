@@ -9,8 +9,17 @@ export const duplicateError = '该学号已经存在，请更换学号'
 // A line refused for what a Chinese input method types in full width.
 export const halfWidthHint =
   '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
-export const duplicateNote = (record) =>
-  `学号 ${shown(record.number)} 已有 ${shown(record.score)} 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。`
+// Who holds the number, and how to take back the line that recorded it when
+// that line had the number wrong: Ctrl+Z while it is the last change.
+export function duplicateNote(record, { name = '', last = false } = {}) {
+  const holder = name ? `学号 ${shown(record.number)}（${name}）` : `学号 ${shown(record.number)} `
+  const undo = last ? '按 Ctrl+Z 撤销它' : '在成绩排名中选中它按 Delete 删除'
+  return `${holder}已有 ${shown(record.score)} 分。那一行输错了学号？${undo}，再按 ↑ 找回这一行。`
+}
+// Several duplicates in one card.
+export const duplicatesFolded = (numbers) => `学号 ${numbers.join('、')} 已有成绩`
+// Several refused lines in one card.
+export const formatErrorsFolded = (lines) => `${lines.map((line) => `「${line}」`).join('、')}不是「学号 分数」的格式`
 export const added = '添加成功'
 export const exportFailed = '保存失败'
 export const savedTo = (path) => `已保存到 ${path}`
@@ -35,7 +44,9 @@ const changeNames = {
   paste: ({ records }) => `粘贴的 ${records.length} 条成绩`,
   restore: ({ records }) => `恢复草稿（${records.length} 条成绩）`,
   'open-replace': ({ records }) => `打开文件（${records.length} 条成绩）`,
-  'open-add': ({ records }) => `从文件添加的 ${records.length} 条成绩`
+  'open-add': ({ records }) => `从文件添加的 ${records.length} 条成绩`,
+  discard: ({ records }) => `丢弃上次的 ${records.length} 条成绩`,
+  'remove-list': () => '移除名单'
 }
 
 export const undoneTitle = (change) => `已撤销：${changeNames[change.kind](change)}`
@@ -47,17 +58,20 @@ export const corrected = '修改成功'
 export const deleted = (record) => `已删除学号 ${shown(record.number)}`
 
 // Scores outside 0 to the full mark are recorded, with a warning beside their
-// "添加成功" that names them and the full mark.
+// "添加成功" that names them and the full mark; the row is marked in the table.
+// One score's warning is one line.
 const listedOutside = 5
 export function outOfRange(records, fullMark) {
-  const howToFix = '成绩已记录，所在行已标出。如需修改，请选中这一行后按 Enter。'
-  if (records.length === 1) {
-    return { title: `分数 ${shown(records[0].score)} 超出范围（满分 ${shown(fullMark)}）`, message: howToFix }
-  }
+  if (records.length === 1) return { title: `分数 ${shown(records[0].score)} 超出范围（满分 ${shown(fullMark)}）`, message: '' }
   const named = records.slice(0, listedOutside).map(({ number, score }) => `学号 ${shown(number)}：${shown(score)} 分`)
   if (records.length > listedOutside) named.push(`等 ${records.length} 个`)
-  return { title: `${records.length} 个分数超出范围（满分 ${shown(fullMark)}）`, message: `${named.join('\n')}\n${howToFix}` }
+  return { title: `${records.length} 个分数超出范围（满分 ${shown(fullMark)}）`, message: named.join('、') }
 }
+// Typed lines' warnings in one card.
+export const outOfRangeFolded = (numbers, fullMark) => ({
+  title: `${numbers.length} 个分数超出范围（满分 ${shown(fullMark)}）`,
+  message: `学号 ${numbers.join('、')}`
+})
 
 // A paste of several lines: one summary for all of them.
 const refusalNames = { format: formatError, duplicate: duplicateError }
@@ -97,6 +111,10 @@ export function draftPartlyRestored(restoredCount, bad) {
     message: `无法读取：${named.join('、')}（学号重复或不是数字）。原草稿已另存，不会被覆盖。`
   }
 }
+// A file an export was writing when the program was ended, changed since by
+// another program: it is left as it is, and its bytes from before the export kept.
+export const recoveredCopy = ({ path, copy }) =>
+  `上次导出被中断，「${path}」之后又被改动过，保留现在的内容，没有还原；导出前的内容已另存为「${copy}」。`
 export const notKept = (reason) => `成绩不会被保存：草稿无法写入（${reason}）。请及时导出。`
 
 // Before leaving the score page with changes not exported.
@@ -153,3 +171,9 @@ export function openRefused(addedCount, refused) {
 export const dropOneFile = '请只拖入一个文件'
 export const dropTablesOnly = '只能打开表格文件（.xlsx、.xls、.ods、.csv、.txt）'
 export const openedFrom = (name) => `来自 ${name}`
+
+// After the host made the web view afresh (its browser process had ended).
+export const webViewRestarted = {
+  title: '页面意外停止，已重新打开',
+  message: '已记录的成绩保存在草稿中，没有丢失。'
+}

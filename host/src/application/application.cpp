@@ -31,11 +31,12 @@ Application::Application(shell::Shell& shell)
                 .draftStore = draftStore_,
                 .draftStatus = draftStatus_,
                 .profileProblem = shell.profileProblem(),
-                .journalFolder = shell.profileFolder()} {
+                .journalFolder = shell.profileFolder(),
+                .recovered = std::make_shared<services::RecoveredCopies>(true)} {
     // What a kill in the middle of a write left behind is mended before any request.
     shell.background().run(
-        [this, profile = shell.profileFolder()] {
-            services::restoreUnfinishedInPlaceWrites(profile);
+        [this, profile = shell.profileFolder(), recovered = services_.recovered] {
+            recovered->settle(services::restoreUnfinishedInPlaceWrites(profile).recovered);
             draftStore_.removeStrayFiles();
         },
         [] {});

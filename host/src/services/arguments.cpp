@@ -1,5 +1,7 @@
 #include "services/arguments.hpp"
 
+#include "services/base64_text.hpp"
+
 namespace markhaven::services {
 namespace {
 
@@ -34,17 +36,6 @@ std::string textOf(const json& value, std::string_view name) {
 
 }  // namespace
 
-bool isByte(const json& value) {
-    if (value.is_number_unsigned()) {
-        return value.get<std::uint64_t>() <= 255;
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        return number >= 0 && number <= 255;
-    }
-    return false;
-}
-
 std::string readText(const json& object, std::string_view name) {
     return textOf(require(object, name), name);
 }
@@ -70,26 +61,37 @@ std::vector<std::string> readTexts(const json& object, std::string_view name) {
     return texts;
 }
 
-std::vector<std::uint8_t> readBytes(const json& object, std::string_view name) {
-    const json& list = require(object, name);
-    // Held as bytes already when the request was read (see parseRequest).
-    if (list.is_binary()) {
-        return list.get_binary();
-    }
-    const std::string problem =
-        "argument " + std::string(name) + " must be an array of integers from 0 to 255";
-    if (!list.is_array()) {
+std::vector<std::uint8_t> readBase64Bytes(const json& object, std::string_view name,
+                                          std::size_t limit) {
+    const json& text = require(object, name);
+    const std::string problem = "argument " + std::string(name) + " must be base64 text";
+    if (!text.is_string()) {
         throw BadRequest(problem);
     }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(list.size());
-    for (const json& item : list) {
-        if (!isByte(item)) {
-            throw BadRequest(problem);
-        }
-        bytes.push_back(static_cast<std::uint8_t>(item.get<unsigned>()));
+    const auto& base64 = text.get_ref<const std::string&>();
+    // Checked before decoding, so that an oversized text is never decoded.
+    if (base64.size() / 4 * 3 > limit + 2) {
+        throw BadRequest("argument " + std::string(name) + " must hold at most " +
+                         std::to_string(limit) + " bytes");
     }
-    return bytes;
+    auto bytes = bytesOfBase64(base64);
+    if (!bytes) {
+        throw BadRequest(problem);
+    }
+    if (bytes->size() > limit) {
+        throw BadRequest("argument " + std::string(name) + " must hold at most " +
+                         std::to_string(limit) + " bytes");
+    }
+    return std::move(*bytes);
+}
+
+std::size_t readCount(const json& object, std::string_view name, std::size_t limit) {
+    const json& count = require(object, name);
+    if (!count.is_number_unsigned() || count.get<std::uint64_t>() > limit) {
+        throw BadRequest("argument " + std::string(name) + " must be a whole number from 0 to " +
+                         std::to_string(limit));
+    }
+    return count.get<std::size_t>();
 }
 
 const json& readObject(const json& object, std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,10 +23,11 @@ class BadRequest : public std::runtime_error {
 std::string readText(const nlohmann::json& object, std::string_view name);
 std::optional<std::string> readOptionalText(const nlohmann::json& object, std::string_view name);
 std::vector<std::string> readTexts(const nlohmann::json& object, std::string_view name);
-std::vector<std::uint8_t> readBytes(const nlohmann::json& object, std::string_view name);
-
-// Whether a JSON value is an integer from 0 to 255.
-bool isByte(const nlohmann::json& value);
+// A file's bytes, sent as base64 text (see base64_text.hpp), at most `limit` of them.
+std::vector<std::uint8_t> readBase64Bytes(const nlohmann::json& object, std::string_view name,
+                                          std::size_t limit);
+// A whole number from 0 to `limit`.
+std::size_t readCount(const nlohmann::json& object, std::string_view name, std::size_t limit);
 const nlohmann::json& readObject(const nlohmann::json& object, std::string_view name);
 const nlohmann::json* readOptionalObject(const nlohmann::json& object, std::string_view name);
 const nlohmann::json& readArray(const nlohmann::json& object, std::string_view name);

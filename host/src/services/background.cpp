@@ -6,6 +6,10 @@
 namespace markhaven::services {
 
 ThreadedBackground::~ThreadedBackground() {
+    waitForWrites();
+}
+
+void ThreadedBackground::waitForWrites() {
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_ == 0; });
 }

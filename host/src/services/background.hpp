@@ -43,6 +43,10 @@ class ThreadedBackground : public Background {
     void run(Task work, Task done) override;
     void runRead(Task work, Task done) override;
 
+    // Waits for the writes still running, as destroying does: for a session
+    // that ends before the window closes (the system signing out).
+    void waitForWrites();
+
   private:
     // Shared with reads, which may outlive this object.
     std::shared_ptr<const Post> post_;

@@ -1,6 +1,7 @@
 #include "services/commands.hpp"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "services/file_identity.hpp"
 #include "services/file_reader.hpp"
 #include "services/file_writer.hpp"
+#include "services/kept_file_commands.hpp"
 #include "services/page_contracts.hpp"
 
 namespace markhaven::services {
@@ -119,23 +121,9 @@ void refuseBaseFolder(const json& args) {
     }
 }
 
-}  // namespace
-
-void saveDialogCommand(Services& services, const json& args, Responder& responder) {
-    showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", Access::Write,
-               responder);
-}
-
-void openDialogCommand(Services& services, const json& args, Responder& responder) {
-    showDialog(services, services.openDialog, readOpenDialogOptions(args), "open", Access::Read,
-               responder);
-}
-
-void writeFileCommand(Services& services, const json& args, Responder& responder) {
-    const std::string path = readText(args, "path");
-    std::vector<std::uint8_t> contents = readBytes(args, "contents");
-    refuseBaseFolder(args);
-
+// Writes `contents` to `path` once the scope grants it, on a worker thread.
+void writeGranted(Services& services, const std::string& path, std::vector<std::uint8_t> contents,
+                  Responder& responder) {
     auto grant = services.scope.permit(path, Access::Write);
     if (!grant) {
         responder.fail(WriteScope::refusal(path));
@@ -166,6 +154,65 @@ void writeFileCommand(Services& services, const json& args, Responder& responder
             *written = identityOf(grant.path);
             return {true, "null"};
         });
+}
+
+std::uint64_t readWriteNumber(const json& args) {
+    return readCount(args, "write", std::numeric_limits<std::uint64_t>::max());
+}
+
+}  // namespace
+
+void saveDialogCommand(Services& services, const json& args, Responder& responder) {
+    showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", Access::Write,
+               responder);
+}
+
+void openDialogCommand(Services& services, const json& args, Responder& responder) {
+    showDialog(services, services.openDialog, readOpenDialogOptions(args), "open", Access::Read,
+               responder);
+}
+
+// A file of up to one chunk in one request; a larger one goes through
+// beginWrite, writeChunk and finishWrite.
+void writeFileCommand(Services& services, const json& args, Responder& responder) {
+    const std::string path = readText(args, "path");
+    std::vector<std::uint8_t> contents =
+        readBase64Bytes(args, "contents", WriteSessions::kChunkBytes);
+    refuseBaseFolder(args);
+    writeGranted(services, path, std::move(contents), responder);
+}
+
+// Answers the write's number, which its chunks and its finish name. The path
+// is checked now, so that no bytes are sent for a write that would be refused,
+// and again when the write is finished.
+void beginWriteCommand(Services& services, const json& args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"path", "size"});
+    const std::string path = readText(args, "path");
+    const std::size_t size = readCount(args, "size", kLargestWrite);
+    if (!services.scope.permit(path, Access::Write)) {
+        responder.fail(WriteScope::refusal(path));
+        return;
+    }
+    responder.succeed(services.writeSessions->begin(path, size, WriteSessions::Clock::now()));
+}
+
+void writeChunkCommand(Services& services, const json& args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"write", "at", "contents"});
+    const std::uint64_t number = readWriteNumber(args);
+    const std::size_t at = readCount(args, "at", kLargestWrite);
+    std::vector<std::uint8_t> chunk = readBase64Bytes(args, "contents", WriteSessions::kChunkBytes);
+    const auto now = WriteSessions::Clock::now();
+    services.writeSessions->dropIdle(now);
+    services.writeSessions->add(number, at, std::move(chunk), now);
+    responder.succeed(nullptr);
+}
+
+void finishWriteCommand(Services& services, const json& args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"write"});
+    const std::uint64_t number = readWriteNumber(args);
+    services.writeSessions->dropIdle(WriteSessions::Clock::now());
+    WriteSessions::Session finished = services.writeSessions->finish(number);
+    writeGranted(services, finished.path, std::move(finished.bytes), responder);
 }
 
 void readFileCommand(Services& services, const json& args, Responder& responder) {
@@ -204,6 +251,10 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::draftModule, contracts::loadDraftCommand, loadDraftCommand);
     bind(contracts::draftModule, contracts::discardDraftCommand, discardDraftCommand);
     bind(contracts::draftModule, contracts::setAsideDraftCommand, setAsideDraftCommand);
+    // A file larger than one request carries, a chunk at a time.
+    bind(contracts::fileModule, contracts::beginWriteCommand, beginWriteCommand);
+    bind(contracts::fileModule, contracts::writeChunkCommand, writeChunkCommand);
+    bind(contracts::fileModule, contracts::finishWriteCommand, finishWriteCommand);
 }
 
 }  // namespace markhaven::services

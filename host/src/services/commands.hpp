@@ -12,9 +12,11 @@
 #include "services/kept_draft.hpp"
 #include "services/open_dialog.hpp"
 #include "services/read_queue.hpp"
+#include "services/recovered_copies.hpp"
 #include "services/responder.hpp"
 #include "services/save_dialog.hpp"
 #include "services/write_scope.hpp"
+#include "services/write_sessions.hpp"
 
 namespace markhaven::services {
 
@@ -39,6 +41,10 @@ struct Services {
     std::string journalFolder = {};
     // The records of the draft kept last, which the page's changes apply to.
     std::shared_ptr<KeptDraft> keptDraft = std::make_shared<KeptDraft>();
+    // What the start's mending kept aside, told to the page with the draft's load.
+    std::shared_ptr<RecoveredCopies> recovered = std::make_shared<RecoveredCopies>();
+    // Files the page sends a chunk at a time.
+    std::shared_ptr<WriteSessions> writeSessions = std::make_shared<WriteSessions>();
 };
 
 // Binds every request the pages may make to its command, working on
@@ -53,6 +59,11 @@ void saveDialogCommand(Services& services, const nlohmann::json& args, Responder
 void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void openDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void readFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
+// A larger file than one request carries: begun with its path and size, sent
+// in chunks of base64 from where the bytes so far end, written once finished.
+void beginWriteCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void writeChunkCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void finishWriteCommand(Services& services, const nlohmann::json& args, Responder& responder);
 
 // The draft's requests (draft_commands.cpp). None takes a path: the draft has
 // one place, in the profile folder.

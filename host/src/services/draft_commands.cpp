@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,13 +18,30 @@ namespace {
 
 using nlohmann::json;
 
-// The load's answer with why drafts cannot be kept, where they cannot.
-std::string withNotKept(std::string draftText, const std::optional<std::string>& notKept) {
-    if (!notKept) {
+// How long a load waits for the start's mending to tell what it kept aside.
+constexpr std::chrono::milliseconds kMendingWait{2000};
+
+// The load's answer with why drafts cannot be kept, where they cannot, and
+// the copies the start's mending kept aside, where it kept any. With either,
+// the answer is a draft even when none is stored.
+std::string withStartNews(std::string draftText, const std::optional<std::string>& notKept,
+                          const std::vector<RecoveredCopy>& recovered) {
+    std::string members;
+    if (notKept) {
+        members += "," + nlohmann::json(contracts::draftNotKeptMember).dump() + ":" +
+                   nlohmann::json(*notKept).dump();
+    }
+    if (!recovered.empty()) {
+        json copies = json::array();
+        for (const auto& [path, copy] : recovered) {
+            copies.push_back({{"path", path}, {"copy", copy}});
+        }
+        members += "," + nlohmann::json(contracts::draftRecoveredMember).dump() + ":" +
+                   copies.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    if (members.empty()) {
         return draftText;
     }
-    const std::string member = nlohmann::json(contracts::draftNotKeptMember).dump() + ":" +
-                               nlohmann::json(*notKept).dump();
     if (draftText == "null") {
         nlohmann::json none;
         none[std::string(contracts::draftRecordsMember)] = nlohmann::json::array();
@@ -31,7 +49,7 @@ std::string withNotKept(std::string draftText, const std::optional<std::string>&
         none[std::string(contracts::draftExportedMember)] = true;
         draftText = none.dump();
     }
-    draftText.insert(draftText.size() - 1, "," + member);
+    draftText.insert(draftText.size() - 1, members);
     return draftText;
 }
 
@@ -171,10 +189,12 @@ void loadDraftCommand(Services& services, const json& args, Responder& responder
     auto waiting = std::make_shared<Responder>(std::move(responder));
     auto loaded = std::make_shared<DraftStore::Loaded>();
     services.background.runRead(
-        [&store = services.draftStore, loaded, notKept = services.profileProblem] {
+        [&store = services.draftStore, loaded, notKept = services.profileProblem,
+         recovered = services.recovered] {
             *loaded = store.load();
             if (!loaded->failure) {
-                loaded->draftText = withNotKept(std::move(loaded->draftText), notKept);
+                loaded->draftText = withStartNews(std::move(loaded->draftText), notKept,
+                                                  recovered->take(kMendingWait));
             }
         },
         [waiting, loaded] {

@@ -52,7 +52,8 @@ int followLinks(std::string& path) {
 // before the first old byte is overwritten, so a full disk fails with the file
 // untouched; a later failure writes the old bytes back. A process killed in
 // the middle leaves the file torn only until the next start, which puts the
-// old bytes back from the copy kept in `journalFolder`.
+// old bytes back from the copy kept in `journalFolder`. A file larger than any
+// write makes (kLargestWrite) is refused, as its copy would be too.
 // Answers the failure text, or nothing.
 std::optional<std::string> writeInPlace(const std::string& path,
                                         std::span<const std::uint8_t> contents,
@@ -75,17 +76,19 @@ std::optional<std::string> writeInPlace(const std::string& path,
         return "path: " + std::string(requestedPath) + ": not a regular file";
     }
     std::vector<std::uint8_t> old;
-    if (const int error = readAll(fd, old, SIZE_MAX)) {
+    if (const int error = readAll(fd, old, kLargestWrite)) {
+        return fail(error);
+    }
+    // Kept before the file grows, so that a kill at any later moment leaves
+    // bytes the journal can account for.
+    InPlaceJournal journal(journalFolder);
+    if (const int error = journal.keep(path, opened, old, contents)) {
         return fail(error);
     }
     if (!contents.empty()) {
         if (const int error = posix_fallocate(fd, 0, static_cast<off_t>(contents.size()))) {
             return fail(error);
         }
-    }
-    InPlaceJournal journal(journalFolder);
-    if (const int error = journal.keep(path, opened, old)) {
-        return fail(error);
     }
     if ((opened.st_mode & kSetIdBits) != 0 &&
         fchmod(fd, opened.st_mode & 07777 & ~kSetIdBits) != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -7,6 +8,12 @@
 #include <string_view>
 
 namespace markhaven::services {
+
+// The largest file the program writes: a score list's CSV stays under a third
+// of it even for a draft of the largest size kept (16 MiB), and a report's
+// workbook is smaller still. A file written in place that is larger now is
+// refused rather than read whole; so is a write session that would grow past it.
+inline constexpr std::size_t kLargestWrite = std::size_t{64} << 20;
 
 // Makes the file at `target` hold exactly `contents`, creating it or writing
 // into the file that is there, which keeps its identity: a symbolic link is

@@ -4,6 +4,7 @@
 #include "services/handle_windows.hpp"
 #include "services/in_place_journal.hpp"
 #include "services/platform_files.hpp"
+#include "services/replace_file_windows.hpp"
 #include "services/system_text_windows.hpp"
 #include "services/temporary_names.hpp"
 #include "services/utf8_path.hpp"
@@ -70,6 +71,19 @@ bool heldOpenElsewhere(DWORD error) {
            error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_USER_MAPPED_FILE;
 }
 
+// A replace that could be neither finished nor undone leaves the bytes under
+// other names; the answer names them, so the teacher can put them back.
+std::string keptBeside(std::string_view requestedPath, const Replaced& replaced) {
+    SetFileAttributesW(replaced.newKeptAs.c_str(), FILE_ATTRIBUTE_NORMAL);
+    std::string text = "path: " + std::string(requestedPath) + ": " +
+                       windowsSystemText(replaced.error) + "; the new contents are kept in " +
+                       utf8FromPath(replaced.newKeptAs);
+    if (!replaced.oldKeptAs.empty()) {
+        text += ", the old ones in " + utf8FromPath(replaced.oldKeptAs);
+    }
+    return text;
+}
+
 }  // namespace
 
 // The Windows form: the bytes go to a new file beside the target, flushed,
@@ -123,12 +137,16 @@ std::optional<std::string> writeFile(const std::string& target,
     if (const DWORD error = fill(file, contents)) {
         return windowsSystemText(error);
     }
-    const bool placed =
-        exists ? ReplaceFileW(path.c_str(), file.name.c_str(), nullptr,
-                              REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-                              nullptr, nullptr)
-               : MoveFileExW(file.name.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!placed) {
+    if (exists) {
+        const Replaced replaced = replaceKeepingOneCopy(path, file.name);
+        if (!replaced.newKeptAs.empty()) {
+            file.name.clear();
+            return keptBeside(requestedPath, replaced);
+        }
+        if (replaced.error != ERROR_SUCCESS) {
+            return cannotOpen(replaced.error);
+        }
+    } else if (!MoveFileExW(file.name.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
         return cannotOpen(GetLastError());
     }
     file.name.clear();
@@ -138,8 +156,8 @@ std::optional<std::string> writeFile(const std::string& target,
 }
 
 // Writes on Windows never go in place (see writeFile): nothing is torn.
-int restoreUnfinishedInPlaceWrites(const std::string& /*folder*/) {
-    return 0;
+UnfinishedWrites restoreUnfinishedInPlaceWrites(const std::string& /*folder*/) {
+    return {};
 }
 
 }  // namespace markhaven::services

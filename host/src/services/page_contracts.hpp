@@ -35,6 +35,12 @@ inline constexpr std::string_view keepClassListCommand = "keep";
 inline constexpr std::string_view discardClassListCommand = "discard";
 inline constexpr std::string_view printModule = "Print";
 inline constexpr std::string_view printCommand = "showDialog";
+// A file larger than one writeFile carries (1 MiB): beginWrite { path, size }
+// answers the write's number; writeChunk { write, at, contents } adds base64
+// bytes where those sent so far end; finishWrite { write } writes the file.
+inline constexpr std::string_view beginWriteCommand = "beginWrite";
+inline constexpr std::string_view writeChunkCommand = "writeChunk";
+inline constexpr std::string_view finishWriteCommand = "finishWrite";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
 inline constexpr std::string_view draftRecordsMember = "records";
@@ -44,6 +50,10 @@ inline constexpr std::string_view draftExportedMember = "exported";
 // In the answer of a load: why drafts cannot be kept (a read-only profile),
 // when they cannot. The answer is then a draft even when none is stored.
 inline constexpr std::string_view draftNotKeptMember = "notKept";
+// In the answer of a load: the files a kill tore while the program wrote them
+// and that were changed since, each left as it is, with where its old bytes
+// were kept: [{ path, copy }, …].
+inline constexpr std::string_view draftRecoveredMember = "recovered";
 // The members of a class list: { students: [[number, name], …], source, sheet }.
 inline constexpr std::string_view classListStudentsMember = "students";
 inline constexpr std::string_view classListSourceMember = "source";
@@ -52,6 +62,10 @@ inline constexpr std::string_view classListSheetMember = "sheet";
 // The window event that tells the page which files were dropped on it, with
 // their paths in `detail.paths`.
 inline constexpr std::string_view filesDroppedEvent = "markhaven-files-dropped";
+
+// The window event that tells the page its web view was made afresh after the
+// browser's process ended.
+inline constexpr std::string_view webViewRestartedEvent = "markhaven-web-view-restarted";
 
 // Functions the score page sets on `window` for the host to call as the
 // window closes: how many scores are unexported, and the export itself, which

@@ -14,8 +14,9 @@ import { dragFilesPath, waitFor } from './support/programs.js'
 
 const run = promisify(execFile)
 
-function writeFromPage(session, path, contents) {
-  return requestFromPage(session, 'Fs', 'writeFile', { path, contents })
+// The bytes go as base64, as the page sends them.
+function writeFromPage(session, path, bytes) {
+  return requestFromPage(session, 'Fs', 'writeFile', { path, contents: Buffer.from(bytes).toString('base64') })
 }
 
 describe('dropping files on the window', () => {

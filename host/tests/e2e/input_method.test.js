@@ -9,7 +9,7 @@ import { join } from 'node:path'
 import { promisify } from 'node:util'
 import { describe, test } from 'node:test'
 
-import { drivenProgram, hydrated } from './support/driven_program.js'
+import { drivenProgram, hydrated, requestFromPage } from './support/driven_program.js'
 import { changedEnv, grabScreenPath, waitFor } from './support/programs.js'
 import { startSessionBus } from './support/session_bus.js'
 
@@ -267,5 +267,28 @@ describe('fcitx5 with pinyin', () => {
     await screen.keys('Return')
     state = await stateWhere(session, (state) => state.rows.length === 2, 'the line recorded')
     assert.deepEqual(state.rows, ['196', '375'])
+  })
+
+  test('a name typed in pinyin with no class list loaded is named in its card, with the way out', async () => {
+    const { session } = program
+    const screen = desk(program)
+    // The last test's draft would be offered back.
+    await session.navigate(`${origin}/start.html`)
+    assert.deepEqual(await requestFromPage(session, 'Draft', 'discard', {}), { reply: 'null' })
+    await openScorePage(session)
+    await screen.focusWindow()
+    await screen.type('zhangsan')
+    await screen.keys('space')
+    await screen.type(' 85')
+    const typed = await stateWhere(session, (state) => /^\p{Script=Han}+ 85$/u.test(state.entry), 'the name and the score in the box')
+    await screen.keys('Return')
+    await waitFor(() => session.execute('return document.querySelector(".el-notification__content p")?.textContent ?? ""'), {
+      what: 'the card'
+    })
+    const name = typed.entry.split(' ')[0]
+    assert.equal(
+      await session.execute('return document.querySelector(".el-notification__content p").textContent'),
+      `「${name}」不是学号：还没有读取名单，无法按姓名录入，请改用学号（或先点「名单」读取名单）`
+    )
   })
 })

@@ -1,5 +1,5 @@
-// A 50 MB file write from the page leaves the window answering: requests sent
-// while the file is being written are answered before the write is.
+// A 30 MB or 50 MB file write from the page leaves the window answering:
+// requests sent while the file is being written are answered within 300 ms.
 import { mkdtemp, rm, stat } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
@@ -28,21 +28,26 @@ describe('a large write', () => {
     await choosePath(program.display, '保存文件', path)
     assert.deepEqual(await chosen, { reply: JSON.stringify(path) })
 
-    const size = 50 * 1000 * 1000
-    const unchosenPath = join(folder, 'never-chosen.csv')
-    const { write, asked } = await writeWhileAsking(program.session, { path, size, unchosenPath })
-    assert.deepEqual({ reply: write.reply, failure: write.failure }, { reply: 'null', failure: undefined })
-    assert.equal((await stat(path)).size, size)
+    // The size the issue measured, and a larger one.
+    for (const size of [30 * 1000 * 1000, 50 * 1000 * 1000]) {
+      const unchosenPath = join(folder, 'never-chosen.csv')
+      const { write, asked } = await writeWhileAsking(program.session, { path, size, unchosenPath })
+      assert.deepEqual({ reply: write.reply, failure: write.failure }, { reply: 'null', failure: undefined })
+      assert.equal((await stat(path)).size, size)
 
-    // The first request waits for the large one to be read; those after it
-    // are answered while the file is written.
-    const during = asked.filter((each) => each.beforeWriteAnswered).slice(1)
-    const waits = during.map((each) => each.waitedMs)
-    console.log(`write answered after ${write.ms.toFixed(0)} ms; ${during.length} requests answered ` +
-      `while it ran, waiting at most ${Math.max(...waits).toFixed(0)} ms, the first ${asked[0]?.waitedMs.toFixed(0)} ms`)
-    for (const each of asked) {
-      assert.equal(each.failure, `path not allowed on the configured scope: ${unchosenPath}`)
+      // The file goes a chunk at a time, so no request waits for all of it to
+      // be read. Nine in ten answered within 300 ms allows for a busy machine.
+      const during = asked.filter((each) => each.beforeWriteAnswered)
+      const waits = during.map((each) => each.waitedMs).sort((a, b) => a - b)
+      const ninthDecile = waits[Math.floor(waits.length * 0.9)]
+      console.log(`${size / 1e6} MB: write answered after ${write.ms.toFixed(0)} ms; ${during.length} requests answered ` +
+        `while it ran, nine in ten within ${ninthDecile.toFixed(0)} ms, the longest ${waits.at(-1).toFixed(0)} ms, ` +
+        `the first ${asked[0]?.waitedMs.toFixed(0)} ms`)
+      for (const each of asked) {
+        assert.equal(each.failure, `path not allowed on the configured scope: ${unchosenPath}`)
+      }
+      assert.ok(during.length >= 10, `only ${during.length} requests were answered while the file was written`)
+      assert.ok(ninthDecile < 300, `one request in ten waited ${ninthDecile.toFixed(0)} ms or more`)
     }
-    assert.ok(waits.some((ms) => ms < 100), 'no request was answered within 100 ms while the file was written')
   })
 })

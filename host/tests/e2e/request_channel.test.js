@@ -30,7 +30,7 @@ describe('the request channel', () => {
 
   test('refuses to write a path the user never chose', async () => {
     const path = join(folder, 'never-chosen.csv')
-    const answer = await requestFromPage(program.session, 'Fs', 'writeFile', { path, contents: [49, 44, 50] })
+    const answer = await requestFromPage(program.session, 'Fs', 'writeFile', { path, contents: Buffer.from('1,2').toString('base64') })
     assert.deepEqual(answer, { failure: `path not allowed on the configured scope: ${path}` })
     assert.equal(existsSync(path), false)
   })
@@ -44,7 +44,7 @@ describe('the request channel', () => {
          .then((reply) => done({ reply }), (failure) => done({ failure: failure.message }))
        frame.src = '/introd.html'
        document.body.append(frame)`,
-      [JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: [49] } })]
+      [JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: 'MQ==' } })]
     )
     assert.deepEqual(answer, { failure: "requests are answered only for the program's own pages" })
     await program.session.execute(`document.querySelector('iframe').remove()`)
@@ -59,7 +59,8 @@ describe('the request channel', () => {
 
     const text = 'Export Time: 2026/12/14 08:00:00\n"Number","Score"\n3,85.5\n7,100\n12,90'
     const bytes = [...Buffer.from(text, 'utf8'), 0, 255]
-    const written = await requestFromPage(program.session, 'Fs', 'writeFile', { path, contents: bytes })
+    const contents = Buffer.from(bytes).toString('base64')
+    const written = await requestFromPage(program.session, 'Fs', 'writeFile', { path, contents })
     assert.deepEqual(written, { reply: 'null' })
     assert.deepEqual([...(await readFile(path))], bytes)
   })

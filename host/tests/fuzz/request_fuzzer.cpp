@@ -1,17 +1,17 @@
-// Feeds arbitrary text to the request parser, as a page could post it. The
-// parser gathers byte lists into one binary value while it reads; whatever it
-// answers must be what a plain JSON parse of the same text says, with each
-// gathered list put back as its numbers. Anything but a BadRequest thrown is
-// a fault, and so is a refusal of a text that is a request.
+// Feeds arbitrary text to the request parser, as a page could post it: what
+// it answers must be what a plain JSON parse of the same text says. A file's
+// bytes ("contents", base64 text) are read back only from exactly the base64
+// of those bytes. Anything but a BadRequest thrown is a fault, and so is a
+// refusal of a text that is a request.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "services/arguments.hpp"
+#include "services/base64_text.hpp"
 #include "services/request.hpp"
 
 namespace {
@@ -22,29 +22,6 @@ void require(bool holds) {
     if (!holds) {
         std::abort();
     }
-}
-
-// The arguments with every binary value written back as a list of numbers.
-json asPlainJson(const json& value) {
-    if (value.is_binary()) {
-        json list = json::array();
-        for (const std::uint8_t byte : value.get_binary()) {
-            list.push_back(byte);
-        }
-        return list;
-    }
-    if (value.is_structured()) {
-        json copy = value.is_object() ? json::object() : json::array();
-        for (auto item = value.begin(); item != value.end(); ++item) {
-            if (value.is_object()) {
-                copy[item.key()] = asPlainJson(item.value());
-            } else {
-                copy.push_back(asPlainJson(item.value()));
-            }
-        }
-        return copy;
-    }
-    return value;
 }
 
 }  // namespace
@@ -72,10 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(plain["module"] == request.module && plain["command"] == request.command);
     require(request.args.is_object());
     const json expected = plain.contains("args") ? plain["args"] : json::object();
-    require(asPlainJson(request.args) == expected);
-    // Only a "contents" list is ever gathered into bytes.
-    for (const auto& [name, value] : request.args.items()) {
-        require(!value.is_binary() || name == "contents");
+    require(request.args == expected);
+    if (request.args.contains("contents")) {
+        try {
+            const auto bytes = readBase64Bytes(request.args, "contents", std::size_t{1} << 20);
+            require(json::parse(base64JsonString(bytes)) == request.args["contents"]);
+        } catch (const BadRequest&) {
+        }
     }
     return 0;
 }

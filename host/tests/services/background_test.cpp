@@ -64,18 +64,29 @@ TEST(ThreadedBackground, ClosingLeavesAStuckReadBehind) {
     release->set_value();
 }
 
-TEST(ThreadedBackground, ClosingWaitsForWorkStillRunning) {
-    std::atomic<bool> finished = false;
-    {
-        ThreadedBackground background([](Background::Task) {});
-        background.run(
-            [&] {
-                std::this_thread::sleep_for(50ms);
-                finished = true;
-            },
-            [] {});
+// Closing, and a session that ends while the window is still open, wait
+// for the writes but never for a stuck read.
+TEST(ThreadedBackground, ClosingAndWaitingForWritesWaitForWorkStillRunning) {
+    for (const bool closing : {true, false}) {
+        std::atomic<bool> finished = false;
+        auto release = std::make_shared<std::promise<void>>();
+        {
+            ThreadedBackground background([](Background::Task) {});
+            background.runRead([read = release->get_future().share()] { read.wait(); }, [] {});
+            background.run(
+                [&] {
+                    std::this_thread::sleep_for(50ms);
+                    finished = true;
+                },
+                [] {});
+            if (!closing) {
+                background.waitForWrites();
+                EXPECT_TRUE(finished);
+            }
+        }
+        EXPECT_TRUE(finished);
+        release->set_value();
     }
-    EXPECT_TRUE(finished);
 }
 
 }  // namespace

@@ -77,5 +77,23 @@ TEST(Base64TextTest, WritesALargeBufferWhole) {
     EXPECT_EQ(text.substr(text.size() - 5), "/w==\"");
 }
 
+// What the page sends reads back as the bytes it was made from, and only
+// exact base64 is read at all.
+TEST(Base64TextTest, ReadsExactlyWhatItWritesAndNothingElse) {
+    Bytes everyByte(256 * 3 + 2);
+    for (std::size_t at = 0; at < everyByte.size(); ++at) {
+        everyByte[at] = static_cast<std::uint8_t>(at * 131);
+    }
+    for (std::size_t length = 0; length <= everyByte.size(); length += length < 8 ? 1 : 97) {
+        const Bytes bytes(everyByte.begin(), everyByte.begin() + static_cast<long>(length));
+        const std::string text = base64JsonString(bytes);
+        EXPECT_EQ(bytesOfBase64(text.substr(1, text.size() - 2)), bytes) << length;
+    }
+    for (const char* refused : {"Zg=", "Zg", "Zm9", "Zm9\n", "Zm 9",
+                                "Zg==Zg==", "Z===", "====", "Zh==", "Zm9=", "Zm9v-_=="}) {
+        EXPECT_EQ(bytesOfBase64(refused), std::nullopt) << refused;
+    }
+}
+
 }  // namespace
 }  // namespace markhaven::services

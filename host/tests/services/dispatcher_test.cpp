@@ -17,7 +17,12 @@
 #include "bound_dispatcher.hpp"
 #include "inline_background.hpp"
 #include "services/arguments.hpp"
+#include "services/base64_text.hpp"
+#include "services/file_identity.hpp"
+#include "services/file_writer.hpp"
 #include "services/request.hpp"
+#include "services/write_sessions.hpp"
+#include "test_files.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -65,9 +70,15 @@ class DispatcherTest : public testing::Test {
         return replies;
     }
 
-    static std::string writeRequest(const std::string& path, const std::string& contents) {
+    // A writeFile request whose contents are `contentsJson` as written.
+    static std::string writeRequestWith(const std::string& path, const std::string& contentsJson) {
         return R"({"module":"Fs","command":"writeFile","args":{"path":")" + path +
-               R"(","contents":)" + contents + "}}";
+               R"(","contents":)" + contentsJson + "}}";
+    }
+    // A writeFile request for these bytes, as the page sends them.
+    static std::string writeRequest(const std::string& path, std::string_view bytes) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        return writeRequestWith(path, base64JsonString({data, bytes.size()}));
     }
 
     fs::path folder_;
@@ -119,21 +130,23 @@ TEST_F(DispatcherTest, AnswersBadRequestsOnceWithTheReason) {
          "unknown command of module Dialog: writeFile"},
         {"{" + write + R"(,"args":[1]})", "argument args must be an object"},
         {"{" + write + "}", "missing argument: path"},
-        {"{" + write + R"(,"args":{"contents":[]}})", "missing argument: path"},
-        {"{" + write + R"(,"args":{"path":42,"contents":[]}})", "argument path must be text"},
-        {"{" + write + R"(,"args":{"path":"/a\u0000b","contents":[]}})",
+        {"{" + write + R"(,"args":{"contents":""}})", "missing argument: path"},
+        {"{" + write + R"(,"args":{"path":42,"contents":""}})", "argument path must be text"},
+        {"{" + write + R"(,"args":{"path":"/a\u0000b","contents":""}})",
          "argument path must not contain a NUL character"},
         {"{" + write + R"(,"args":{"path":"/a"}})", "missing argument: contents"},
     };
     for (const auto& [request, failure] : cases) {
         expectFailure(send(request), failure);
     }
-    const std::string contentsProblem =
-        "argument contents must be an array of integers from 0 to 255";
-    for (const char* contents : {R"("7,100")", "{}", "[256]", "[-1]", "[1.5]", "[1e2]", R"(["1"])",
-                                 "[null]", "[true]", "[[1]]", "[0,255,18446744073709551615]"}) {
-        expectFailure(send(writeRequest("/tmp/x.csv", contents)), contentsProblem);
+    // File bytes come as base64 text, never as a list of numbers.
+    const std::string contentsProblem = "argument contents must be base64 text";
+    for (const char* contents : {R"("7,100")", "{}", "[55,44]", "[]", "7", R"("Nyw")",
+                                 R"("Nyw=\n")", R"("N yw=")", R"("Ny-=")", R"("Nyx=")"}) {
+        expectFailure(send(writeRequestWith("/tmp/x.csv", contents)), contentsProblem);
     }
+    expectFailure(send(writeRequest("/tmp/x.csv", std::string((1 << 20) + 1, 'x'))),
+                  "argument contents must hold at most 1048576 bytes");
     const struct {
         std::string args;
         std::string failure;
@@ -162,13 +175,13 @@ TEST_F(DispatcherTest, AnswersBadRequestsOnceWithTheReason) {
 TEST_F(DispatcherTest, SurvivesDeeplyNestedJson) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     expectFailure(send(deep), "the request is not a JSON object");
-    expectFailure(send(writeRequest("/tmp/x.csv", deep)),
-                  "argument contents must be an array of integers from 0 to 255");
+    expectFailure(send(writeRequestWith("/tmp/x.csv", deep)),
+                  "argument contents must be base64 text");
 }
 
 TEST_F(DispatcherTest, RefusesToWriteAPathNeverChosen) {
     const std::string path = (folder_ / "scores.csv").string();
-    expectFailure(send(writeRequest(path, "[55,44]")),
+    expectFailure(send(writeRequest(path, "7,")),
                   "path not allowed on the configured scope: " + path);
     EXPECT_FALSE(fs::exists(path));
 }
@@ -177,7 +190,7 @@ TEST_F(DispatcherTest, RefusesABaseFolder) {
     const std::string path = (folder_ / "scores.csv").string();
     ASSERT_TRUE(scope_.allowFile(path, Access::Write, std::nullopt));
     expectFailure(send(R"({"module":"Fs","command":"writeFile","args":{"path":")" + path +
-                       R"(","contents":[49],"options":{"dir":"Document"}}})"),
+                       R"(","contents":"MQ==","options":{"dir":"Document"}}})"),
                   "base folders are not offered; write to an absolute path");
     EXPECT_FALSE(fs::exists(path));
 }
@@ -198,7 +211,7 @@ TEST_F(DispatcherTest, AChosenPathCanBeWrittenWithExactlyTheBytesSent) {
     dialog_.close(path);
     expectResult(chosen, nlohmann::json(path).dump());
 
-    expectResult(send(writeRequest(path, "[0,49,44,255]")), "null");
+    expectResult(send(writeRequest(path, std::string("\x00\x31\x2c\xff", 4))), "null");
     std::ifstream file(path, std::ios::binary);
     const std::string written{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(written, std::string("\x00\x31\x2c\xff", 4));
@@ -218,7 +231,7 @@ TEST_F(DispatcherTest, OtherRequestsAreServedWhileADialogIsOpen) {
     auto& dialogReplies =
         send(R"({"module":"Dialog","command":"saveDialog","args":{"options":{}}})");
     const std::string path = (folder_ / "a.csv").string();
-    expectFailure(send(writeRequest(path, "[]")),
+    expectFailure(send(writeRequest(path, "")),
                   "path not allowed on the configured scope: " + path);
     EXPECT_TRUE(dialogReplies.empty());
     dialog_.close(path);
@@ -324,11 +337,11 @@ TEST_F(DispatcherTest, AGrantServesItsPurposeAndItsFileOnly) {
     choose(dialog_, "saveDialog", saved);
 
     expectResult(send(readRequest(opened)), R"("Myw4NQ==")");
-    expectFailure(send(writeRequest(opened.string(), "[49]")),
+    expectFailure(send(writeRequest(opened.string(), "1")),
                   "path not allowed on the configured scope: " + opened.string());
-    expectResult(send(writeRequest(saved.string(), "[49]")), "null");
+    expectResult(send(writeRequest(saved.string(), "1")), "null");
     // The program's own write made the file another, which is now the one granted.
-    expectResult(send(writeRequest(saved.string(), "[50]")), "null");
+    expectResult(send(writeRequest(saved.string(), "2")), "null");
     expectFailure(send(readRequest(saved)),
                   "path not allowed on the configured scope: " + saved.string());
 
@@ -338,10 +351,158 @@ TEST_F(DispatcherTest, AGrantServesItsPurposeAndItsFileOnly) {
     expectFailure(send(readRequest(opened)),
                   "path: " + opened.string() + ": not the file that was chosen");
     fs::rename(secret, saved);
-    expectFailure(send(writeRequest(saved.string(), "[51]")),
+    expectFailure(send(writeRequest(saved.string(), "3")),
                   "path: " + saved.string() + ": not the file that was chosen");
     std::ifstream kept(saved);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not for the page");
+}
+
+// The request of a write a chunk at a time: begin, then chunks, then finish.
+std::string writeStep(const std::string& command, const nlohmann::json& args) {
+    return nlohmann::json{{"module", "Fs"}, {"command", command}, {"args", args}}.dump();
+}
+
+std::string base64Of(const std::string& bytes) {
+    const std::string text =
+        base64JsonString({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    return text.substr(1, text.size() - 2);
+}
+
+TEST_F(DispatcherTest, AFileSentInChunksIsWrittenWholeOnceFinished) {
+    const fs::path path = folder_ / "成绩.csv";
+    std::ofstream(path) << "the earlier export";
+    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Write, identityOf(path.string())));
+    std::string bytes;
+    for (std::size_t at = 0; bytes.size() < (5u << 19) + 7; ++at) {
+        bytes += static_cast<char>(at * 37);
+    }
+    auto& begun = send(writeStep("beginWrite", {{"path", path.string()}, {"size", bytes.size()}}));
+    ASSERT_EQ(begun.size(), 1u);
+    ASSERT_TRUE(begun[0].succeeded) << begun[0].text;
+    const std::uint64_t write = nlohmann::json::parse(begun[0].text).get<std::uint64_t>();
+    for (std::size_t at = 0; at < bytes.size(); at += WriteSessions::kChunkBytes) {
+        expectResult(
+            send(writeStep(
+                "writeChunk",
+                {{"write", write}, {"at", at}, {"contents", base64Of(bytes.substr(at, 1 << 20))}})),
+            "null");
+        EXPECT_EQ(contentsOf(path), "the earlier export") << "a partial file shows at " << at;
+    }
+    expectResult(send(writeStep("finishWrite", {{"write", write}})), "null");
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);
+    expectFailure(
+        send(writeStep("finishWrite", {{"write", write}})),
+        "no write " + std::to_string(write) + " is open: it was finished, failed or abandoned");
+}
+
+TEST_F(DispatcherTest, AChunkedWriteChecksEachStepAndEndsOnAWrongChunk) {
+    const fs::path path = folder_ / "scores.csv";
+    const fs::path never = folder_ / "never.csv";
+    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Write, std::nullopt));
+    const std::string largest = std::to_string(kLargestWrite);
+    const struct {
+        nlohmann::json args;
+        std::string failure;
+    } begins[] = {
+        {{{"size", 3}}, "missing argument: path"},
+        {{{"path", path.string()}}, "missing argument: size"},
+        {{{"path", path.string()}, {"size", -1}},
+         "argument size must be a whole number from 0 to " + largest},
+        {{{"path", path.string()}, {"size", kLargestWrite + 1}},
+         "argument size must be a whole number from 0 to " + largest},
+        {{{"path", path.string()}, {"size", "3"}},
+         "argument size must be a whole number from 0 to " + largest},
+        {{{"path", never.string()}, {"size", 3}},
+         "path not allowed on the configured scope: " + never.string()},
+    };
+    for (const auto& [args, failure] : begins) {
+        expectFailure(send(writeStep("beginWrite", args)), failure);
+    }
+    expectFailure(
+        send(writeStep("beginWrite", {{"path", path.string()}, {"size", 3}, {"dir", "/"}})),
+        "unknown argument: dir");
+
+    const auto begin = [&](std::size_t size) {
+        auto& begun = send(writeStep("beginWrite", {{"path", path.string()}, {"size", size}}));
+        return nlohmann::json::parse(begun.at(0).text).get<std::uint64_t>();
+    };
+    const auto chunk = [&](std::uint64_t write, std::size_t at, const std::string& contents) {
+        return writeStep("writeChunk", {{"write", write}, {"at", at}, {"contents", contents}});
+    };
+    // Each wrong chunk fails and ends its write: nothing of it is written.
+    const struct {
+        std::size_t at;
+        std::string contents;
+        std::string failure;
+    } chunks[] = {
+        {1, "MQ==", "argument at must be 0, where the bytes sent so far end"},
+        {0, "MTIzNA==", "the chunk goes past the 3 bytes the write was begun with"},
+        {0, "MQ", "argument contents must be base64 text"},
+        {0, base64Of(std::string((1 << 20) + 1, '1')),
+         "argument contents must hold at most 1048576 bytes"},
+    };
+    for (const auto& [at, contents, failure] : chunks) {
+        const std::uint64_t write = begin(3);
+        expectFailure(send(chunk(write, at, contents)), failure);
+        if (failure.starts_with("argument contents")) {
+            // Refused before the write was looked at; the write stays open.
+            expectFailure(send(writeStep("finishWrite", {{"write", write}})),
+                          "the write was begun with 3 bytes and 0 were sent");
+        } else {
+            expectFailure(send(writeStep("finishWrite", {{"write", write}})),
+                          "no write " + std::to_string(write) +
+                              " is open: it was finished, failed or abandoned");
+        }
+    }
+    const std::uint64_t write = begin(3);
+    expectResult(send(chunk(write, 0, "MTI=")), "null");
+    expectFailure(send(writeStep("finishWrite", {{"write", write}})),
+                  "the write was begun with 3 bytes and 2 were sent");
+    expectFailure(send(chunk(99, 0, "MQ==")),
+                  "no write 99 is open: it was finished, failed or abandoned");
+    expectFailure(send(writeStep("finishWrite", {{"write", "1"}})),
+                  "argument write must be a whole number from 0 to 18446744073709551615");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+// The grant is checked again as the write finishes: the file chosen was
+// swapped for another meanwhile.
+TEST_F(DispatcherTest, AChunkedWriteIsRefusedWhenTheChosenFileWasSwapped) {
+    const fs::path path = folder_ / "scores.csv";
+    std::ofstream(path) << "the earlier export";
+    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Write, identityOf(path.string())));
+    auto& begun = send(writeStep("beginWrite", {{"path", path.string()}, {"size", 1}}));
+    const auto write = nlohmann::json::parse(begun.at(0).text).get<std::uint64_t>();
+    expectResult(send(writeStep("writeChunk", {{"write", write}, {"at", 0}, {"contents", "MQ=="}})),
+                 "null");
+    std::ofstream(folder_ / "other") << "not for the page";
+    fs::rename(folder_ / "other", path);
+    expectFailure(send(writeStep("finishWrite", {{"write", write}})),
+                  "path: " + path.string() + ": not the file that was chosen");
+    EXPECT_EQ(contentsOf(path), "not for the page");
+}
+
+TEST(WriteSessionsTest, AbandonedWritesAreEnded) {
+    WriteSessions sessions;
+    const auto start = WriteSessions::Clock::time_point{};
+    const auto idle = WriteSessions::kIdleLimit + std::chrono::seconds(1);
+    const std::uint64_t first = sessions.begin("/a.csv", 2, start);
+    const std::uint64_t later = sessions.begin("/b.csv", 1, start + idle / 2);
+    sessions.add(later, 0, {'1'}, start + idle);
+    sessions.dropIdle(start + idle);
+    EXPECT_EQ(sessions.open(), 1u);
+    EXPECT_THROW(sessions.add(first, 0, {'1'}, start + idle), BadRequest);
+    EXPECT_EQ(sessions.finish(later).bytes, std::vector<std::uint8_t>{'1'});
+
+    // One more than may be open ends the one idle longest.
+    std::vector<std::uint64_t> open;
+    for (std::size_t n = 0; n <= WriteSessions::kMostOpen; ++n) {
+        open.push_back(sessions.begin("/c.csv", 0, start + std::chrono::seconds(n)));
+    }
+    EXPECT_EQ(sessions.open(), WriteSessions::kMostOpen);
+    EXPECT_THROW(sessions.finish(open.front()), BadRequest);
+    EXPECT_EQ(sessions.finish(open.back()).path, "/c.csv");
 }
 
 TEST_F(DispatcherTest, ShowsOneDialogAtATime) {
@@ -364,8 +525,9 @@ TEST_F(DispatcherTest, ShowsOneDialogAtATime) {
 }
 
 // A read-only profile: the load still offers the draft, and says why no
-// draft will be kept, in a draft of its own when none is stored.
-TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
+// draft will be kept, in a draft of its own when none is stored; so it tells
+// once of the copies the start's mending kept aside.
+TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
     WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
@@ -376,19 +538,34 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
     DraftStore draftStore{folder};
     DraftStatus draftStatus;
     const std::string stored = R"({"records":[["1","90"]],"changedAt":5,"exported":false})";
+    const std::vector<RecoveredCopy> recovered = {{"/home/t/成绩.csv", "/home/t/成绩.r.csv"}};
+    const std::string told =
+        R"("recovered":[{"copy":"/home/t/成绩.r.csv","path":"/home/t/成绩.csv"}])";
     const struct {
         std::optional<std::string> problem;
         bool draftStored;
+        std::vector<RecoveredCopy> recovered;
         std::string answer;
     } cases[] = {
-        {std::nullopt, false, "null"},
-        {std::nullopt, true, stored},
-        {"read-only", false,
+        {std::nullopt, false, {}, "null"},
+        {std::nullopt, true, {}, stored},
+        {"read-only",
+         false,
+         {},
          R"({"changedAt":0,"exported":true,"records":[],"notKept":"read-only"})"},
-        {"read-only", true,
+        {"read-only",
+         true,
+         {},
          R"({"records":[["1","90"]],"changedAt":5,"exported":false,"notKept":"read-only"})"},
+        {std::nullopt, false, recovered,
+         R"({"changedAt":0,"exported":true,"records":[],)" + told + "}"},
+        {"read-only", true, recovered,
+         R"({"records":[["1","90"]],"changedAt":5,"exported":false,"notKept":"read-only",)" + told +
+             "}"},
     };
-    for (const auto& [problem, draftStored, answer] : cases) {
+    for (const auto& [problem, draftStored, copies, answer] : cases) {
+        auto mended = std::make_shared<RecoveredCopies>(true);
+        mended->settle(copies);
         fs::remove(fs::path(folder) / "draft.json");
         if (draftStored) {
             std::ofstream(fs::path(folder) / "draft.json") << stored << "\n";
@@ -400,12 +577,17 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
                                     .openDialog = openDialog,
                                     .draftStore = draftStore,
                                     .draftStatus = draftStatus,
-                                    .profileProblem = problem});
+                                    .profileProblem = problem,
+                                    .recovered = mended});
         std::vector<Reply> replies;
-        dispatcher.dispatch(R"({"module":"Draft","command":"load","args":{}})",
-                            Responder([&](Reply reply) { replies.push_back(reply); }));
-        ASSERT_EQ(replies.size(), 1u);
+        for (int load = 0; load < 2; ++load) {
+            dispatcher.dispatch(R"({"module":"Draft","command":"load","args":{}})",
+                                Responder([&](Reply reply) { replies.push_back(reply); }));
+        }
+        ASSERT_EQ(replies.size(), 2u);
         EXPECT_EQ(replies[0].text, answer);
+        // The copies are told once.
+        EXPECT_EQ(replies[1].text.find("recovered"), std::string::npos) << replies[1].text;
     }
     fs::remove_all(folder);
 }
@@ -442,16 +624,12 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
         dispatcher.dispatch(std::move(request),
                             Responder([&answered, name](Reply) { answered.push_back(name); }));
     };
-    std::string bytes = "[";
-    for (int i = 0; i < 40000; ++i) {
-        bytes += "120,";
-    }
-    bytes += "120]";
+    const std::string bytes = base64JsonString(std::vector<std::uint8_t>(100000, 'x'));
     sendNamed("large",
               R"({"module":"Fs","command":"writeFile","args":{"path":"/a.csv","contents":)" +
                   bytes + "}}");
     sendNamed("small",
-              R"({"module":"Fs","command":"writeFile","args":{"path":"/b.csv","contents":[]}})");
+              R"({"module":"Fs","command":"writeFile","args":{"path":"/b.csv","contents":""}})");
     sendNamed("dialog", R"({"module":"Dialog","command":"saveDialog","args":{"options":{}}})");
     EXPECT_TRUE(answered.empty());
     EXPECT_TRUE(saveDialog.shown.empty());
@@ -460,21 +638,6 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     background.finish(0);
     EXPECT_EQ(answered, (std::vector<std::string>{"large", "small"}));
     EXPECT_EQ(saveDialog.shown.size(), 1u);
-}
-
-TEST(RequestReading, HoldsTheBytesOfContentsCompactlyAndAllElseAsSent) {
-    const auto args = [](const std::string& text) { return parseRequest(text).args; };
-    const std::string head = R"({"module":"Fs","command":"writeFile","args":{"contents":)";
-    EXPECT_TRUE(args(head + "[0,49,255]}}")["contents"].is_binary());
-    EXPECT_EQ(readBytes(args(head + "[0,49,255]}}"), "contents"),
-              (std::vector<std::uint8_t>{0, 49, 255}));
-    for (const char* list : {"[1,2,256,3]", "[1,[2],3]", "[1,-1]", "[1,\"2\"]", "[\"a\",1]"}) {
-        EXPECT_EQ(args(head + list + "}}")["contents"], nlohmann::json::parse(list)) << list;
-    }
-    EXPECT_EQ(args(R"({"module":"M","command":"c","args":{"other":[1,2],"contents":{"a":[1]}}})"),
-              nlohmann::json::parse(R"({"other":[1,2],"contents":{"a":[1]}})"));
-    EXPECT_EQ(args(R"({"module":"M","command":"c","args":{"options":{"contents":[1,2]}}})"),
-              nlohmann::json::parse(R"({"options":{"contents":[1,2]}})"));
 }
 
 TEST(Responder, AnswersExactlyOnce) {

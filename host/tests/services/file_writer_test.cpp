@@ -22,10 +22,12 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kill_loops.hpp"
 #include "services/in_place_journal.hpp"
+#include "test_files.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -46,15 +48,6 @@ void putBytes(const fs::path& path, const Bytes& bytes) {
 
 Bytes textBytes(std::string_view text) {
     return {text.begin(), text.end()};
-}
-
-std::vector<std::string> entriesOf(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class FileWriterTest : public testing::Test {
@@ -300,14 +293,27 @@ TEST_F(FileWriterTest, AKilledWriteLeavesTheEarlierFileAndNothingElse) {
 TEST_F(FileWriterTest, AKilledInPlaceWriteIsPutBackWholeAtTheNextStart) {
     const fs::path target = folder_ / "scores.csv";
     const fs::path journal = folder_ / "profile";
-    const Bytes earlier(8 << 20, 'o');
-    const Bytes later(8 << 20, 'n');
+    // As long, longer and shorter than the file it goes over.
+    const std::pair<std::size_t, std::size_t> sizes[] = {
+        {8 << 20, 8 << 20}, {4 << 20, 8 << 20}, {8 << 20, 4 << 20}};
+    // Kills land anywhere in a write that is not cut short: the journal takes
+    // most of it, and the file's own bytes come last.
+    putBytes(target, Bytes(8 << 20, 'o'));
+    fs::create_hard_link(target, folder_ / "other-link");
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(writeFile(target.string(), Bytes(8 << 20, 'n'), target.string(), journal.string()),
+              std::nullopt);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+    std::uniform_int_distribution<long> delayMicroseconds(0, whole.count() * 3 / 2);
     int tornBeforeStart = 0;
     int tornAfterStart = 0;
     int strays = 0;
     for (int kill = 0; kill < killLoops(); ++kill) {
+        const auto [earlierSize, laterSize] = sizes[kill % std::size(sizes)];
+        const Bytes earlier(earlierSize, 'o');
+        const Bytes later(laterSize, 'n');
         putBytes(target, earlier);
         fs::remove(folder_ / "other-link");
         fs::create_hard_link(target, folder_ / "other-link");

@@ -99,6 +99,34 @@ TEST(FileWriterWindows, RefusesWhatCannotBeWrittenNamingThePath) {
     EXPECT_EQ(folder.names(), (std::set<std::string>{"a folder", "protected.csv"}));
 }
 
+// An export folder deep in a OneDrive or a school share: the program's
+// manifest declares long paths, and a target past 260 characters is written
+// and replaced like any other.
+TEST(FileWriterWindows, WritesAndReplacesInAFolderDeeperThanTheOldPathLimit) {
+    ScratchFolder folder;
+    std::string deep = folder.utf8("");
+    while (pathFromUtf8(deep).wstring().size() < 300) {
+        deep += "\\二年级三班成绩汇总-期中考试";
+    }
+    ASSERT_TRUE(std::filesystem::create_directories(pathFromUtf8(deep)));
+    const std::string target = deep + "\\成绩.csv";
+    ASSERT_GT(pathFromUtf8(target).wstring().size(), static_cast<std::size_t>(MAX_PATH));
+    ASSERT_EQ(write(target, bytes("first")), std::nullopt);
+    ASSERT_EQ(write(target, bytes("second")), std::nullopt);
+    EXPECT_EQ(bytesOf(pathFromUtf8(target)), bytes("second"));
+    // Listed by the system's own calls: the C++ library's folder listing
+    // stops at the old limit.
+    std::set<std::string> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((pathFromUtf8(deep) / L"*").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    do {
+        names.insert(utf8FromPath(found.cFileName));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    EXPECT_EQ(names, (std::set<std::string>{".", "..", "成绩.csv"}));
+}
+
 TEST(WindowsSystemText, IsUtf8TextWithTheErrorNumber) {
     const std::string text = windowsSystemText(ERROR_SHARING_VIOLATION);
     EXPECT_TRUE(text.ends_with(" (os error 32)")) << text;

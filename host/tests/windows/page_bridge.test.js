@@ -26,6 +26,13 @@ function documentWithWebView({ top = true } = {}) {
     },
     addEventListener: (type, listener) => { windowListeners[type] = listener },
   }
+  const classes = new Set()
+  const observers = []
+  window.document = { documentElement: { classList: { contains: (name) => classes.has(name) } } }
+  window.MutationObserver = class {
+    constructor(callback) { this.callback = callback }
+    observe(target, options) { observers.push({ callback: this.callback, target, options }) }
+  }
   window.window = window
   window.top = top ? window : {}
   vm.runInNewContext(source, window)
@@ -35,6 +42,13 @@ function documentWithWebView({ top = true } = {}) {
     withObjects,
     answer: (data) => webviewListeners.forEach((listener) => listener({ data })),
     fire: (type, event) => windowListeners[type]?.(event),
+    // Sets the html element's class as the page's appearance switch does.
+    toggleDark: (dark) => {
+      if (dark) classes.add('dark')
+      else classes.delete('dark')
+      observers.forEach(({ callback }) => callback([]))
+    },
+    observers,
   }
 }
 
@@ -67,7 +81,7 @@ test("the pages' own caller works over it unchanged", async (t) => {
   assert.deepEqual(request, {
     module: contracts.fileModule,
     command: contracts.writeFileCommand,
-    args: { path: 'C:\\Users\\t\\成绩.csv', contents: [49, 44, 50] },
+    args: { path: 'C:\\Users\\t\\成绩.csv', contents: 'MSwy' },
   })
   page.answer({ id: page.posted[0].id, ok: true, text: 'null' })
   assert.equal(await written, null)
@@ -98,4 +112,18 @@ test('dropped files go to the host instead of being opened; other drags are left
   assert.equal(page.withObjects.length, 1)
   assert.equal(JSON.stringify(page.withObjects[0].message), '{"dropped":true}')
   assert.equal(page.withObjects[0].objects, files)
+})
+
+test("the page's appearance reaches the host once loaded and on each change, not on other class changes", () => {
+  const page = documentWithWebView()
+  page.toggleDark(true)
+  assert.deepEqual(page.posted, [], 'nothing before the document has loaded')
+  page.fire('DOMContentLoaded')
+  assert.equal(page.observers.length, 1)
+  assert.deepEqual(structuredClone(page.observers[0].options), { attributes: true, attributeFilter: ['class'] })
+  page.toggleDark(true)
+  page.toggleDark(false)
+  page.toggleDark(false)
+  page.toggleDark(true)
+  assert.deepEqual(page.posted, [{ appearance: 'dark' }, { appearance: 'light' }, { appearance: 'dark' }])
 })

@@ -8,9 +8,12 @@
 
 #include "fake_webview2.hpp"
 #include "services/wide_text_windows.hpp"
+#include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/navigation.hpp"
+#include "shell/webview2/start_problem.hpp"
 #include "shell/webview2/web_messages.hpp"
 #include "shell/webview2/web_resources.hpp"
+#include "shell/webview2/web_view_setup.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
@@ -80,6 +83,8 @@ struct Channel {
     std::vector<json> posted;
     std::vector<std::string> requests;
     std::optional<bool> exported;
+    std::vector<std::optional<double>> counts;
+    std::vector<bool> appearances;
     std::optional<std::vector<std::string>> dropped;
     // Requests are answered at once with their own text, or held.
     bool holdAnswers = false;
@@ -99,7 +104,10 @@ struct Channel {
                 },
                 [this](bool value) { exported = value; },
                 [this](std::vector<std::string> paths) { dropped = std::move(paths); },
-                [this](std::string link) { clicked(std::move(link)); }, clickSecret};
+                [this](std::string link) { clicked(std::move(link)); },
+                clickSecret,
+                [this](std::optional<double> count) { counts.push_back(count); },
+                [this](bool dark) { appearances.push_back(dark); }};
     }
     void receive(const std::wstring& source, const std::wstring& message) {
         fakes::WebMessage args(source, message);
@@ -139,7 +147,11 @@ TEST(WebMessages, OtherSendersAndMalformedRequestsAreRefused) {
     channel.receive(kOwnPage, LR"("just text")");
     channel.receive(L"https://example.com/", LR"({"exported":true})");
     channel.receive(L"https://example.com/", LR"({"dropped":true})");
+    channel.receive(L"https://example.com/", LR"({"counted":0})");
+    channel.receive(L"https://example.com/", LR"({"appearance":"dark"})");
     EXPECT_TRUE(channel.requests.empty());
+    EXPECT_TRUE(channel.counts.empty());
+    EXPECT_TRUE(channel.appearances.empty());
     EXPECT_FALSE(channel.exported.has_value());
     EXPECT_FALSE(channel.dropped.has_value());
     ASSERT_EQ(channel.posted.size(), 3u);
@@ -156,6 +168,27 @@ TEST(WebMessages, TheExportAtClosingReportsItsResult) {
         channel.receive(kOwnPage, message);
         EXPECT_EQ(channel.exported, result);
     }
+}
+
+// The page's count comes by message, since ExecuteScript does not wait for
+// the promise the page's count function answers.
+TEST(WebMessages, ThePagesCountAtClosingArrivesAsANumberOrNothing) {
+    Channel channel;
+    for (const wchar_t* message : {LR"({"counted":3})", LR"({"counted":0})", LR"({"counted":null})",
+                                   LR"({"counted":"3"})"}) {
+        channel.receive(kOwnPage, message);
+    }
+    EXPECT_EQ(channel.counts,
+              (std::vector<std::optional<double>>{3.0, 0.0, std::nullopt, std::nullopt}));
+}
+
+TEST(WebMessages, ThePagesAppearanceIsDarkOnlyWhenItSaysSo) {
+    Channel channel;
+    for (const wchar_t* message :
+         {LR"({"appearance":"dark"})", LR"({"appearance":"light"})", LR"({"appearance":true})"}) {
+        channel.receive(kOwnPage, message);
+    }
+    EXPECT_EQ(channel.appearances, (std::vector<bool>{true, false, false}));
 }
 
 TEST(WebMessages, TheBridgeScriptNamesTheChannel) {
@@ -288,6 +321,96 @@ TEST(Navigation, TheClickScriptCarriesAFreshSecret) {
     const std::wstring script = clickReportScript(secret);
     EXPECT_NE(script.find(services::wideFromUtf8("'" + secret + "'")), std::wstring::npos);
     EXPECT_EQ(script.find(L"__CLICK_SECRET__"), std::wstring::npos);
+}
+
+// F5, Ctrl+R, F12 and the browser's menu are off; DevTools only in the test
+// build. The page's own keys (Ctrl+Z, Ctrl+P, Enter, Delete) are no browser
+// keys, so they still reach the page.
+TEST(WebViewSetup, TheBrowsersOwnKeysMenuAndDevToolsAreOff) {
+    for (const bool developerTools : {false, true}) {
+        fakes::Settings settings;
+        ASSERT_EQ(applyDesktopSettings(&settings, developerTools), S_OK);
+        EXPECT_EQ(settings.contextMenus, FALSE);
+        EXPECT_EQ(settings.browserKeys, FALSE);
+        EXPECT_EQ(settings.statusBar, FALSE);
+        EXPECT_EQ(settings.devTools, developerTools ? TRUE : FALSE);
+    }
+    // An old runtime without the browser keys' switch: the rest is still off,
+    // and the answer says what it lacks.
+    fakes::Settings old;
+    old.oldRuntime = true;
+    EXPECT_EQ(applyDesktopSettings(&old, false), E_NOINTERFACE);
+    EXPECT_EQ(old.contextMenus, FALSE);
+    EXPECT_EQ(old.devTools, FALSE);
+}
+
+TEST(WebViewSetup, TheBackgroundBeforeTheFirstPageIsThePagesOwn) {
+    fakes::Controller controller;
+    ASSERT_EQ(paintDefaultBackground(&controller, true), S_OK);
+    EXPECT_EQ((std::vector<int>{controller.background.A, controller.background.R,
+                                controller.background.G, controller.background.B}),
+              (std::vector<int>{0xff, 0x24, 0x24, 0x24}));
+    ASSERT_EQ(paintDefaultBackground(&controller, false), S_OK);
+    EXPECT_EQ((std::vector<int>{controller.background.R, controller.background.G,
+                                controller.background.B}),
+              (std::vector<int>{0xff, 0xff, 0xff}));
+}
+
+TEST(StartProblem, RuntimeMissingAndAnUnusableProfileAreToldApartFromTheRest) {
+    const struct {
+        HRESULT result;
+        StartProblem problem;
+        std::string_view failure;
+    } cases[] = {
+        {HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), StartProblem::RuntimeMissing,
+         "WebView2RuntimeMissing"},
+        {E_ACCESSDENIED, StartProblem::ProfileUnusable, "WebViewUnavailable"},
+        {HRESULT_FROM_WIN32(ERROR_WRITE_PROTECT), StartProblem::ProfileUnusable,
+         "WebViewUnavailable"},
+        {HRESULT_FROM_WIN32(ERROR_DISK_FULL), StartProblem::ProfileUnusable, "WebViewUnavailable"},
+        {HRESULT_FROM_WIN32(ERROR_INVALID_STATE), StartProblem::Other, "WebViewUnavailable"},
+        {E_FAIL, StartProblem::Other, "WebViewUnavailable"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(startProblemOf(c.result), c.problem) << hexadecimal(c.result);
+        EXPECT_EQ(startFailureName(c.problem), c.failure);
+    }
+    EXPECT_EQ(hexadecimal(E_ACCESSDENIED), "0x80070005");
+    EXPECT_EQ(hexadecimal(HRESULT_FROM_WIN32(ERROR_INVALID_STATE)), "0x8007139F");
+    // The teacher and whoever helps read the code as Microsoft's pages write it.
+    const std::string text = resultText(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+    EXPECT_TRUE(text.ends_with(" (0x80070002)")) << text;
+    EXPECT_EQ(text.find("2147942402"), std::string::npos) << text;
+}
+
+using FocusChanged =
+    Callback<ICoreWebView2FocusChangedEventHandler, &IID_ICoreWebView2FocusChangedEventHandler,
+             ICoreWebView2Controller*, IUnknown*>;
+
+// A handler lives while the web view holds it and goes, with what it
+// captured, once its event is removed.
+TEST(Subscriptions, RemoveEveryHandlerTheyAddedAndNothingOutlivesThem) {
+    fakes::Controller controller;
+    auto captured = std::make_shared<int>(0);
+    {
+        Subscriptions subscriptions;
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(subscriptions.add(&controller, &ICoreWebView2Controller::add_GotFocus,
+                                        &ICoreWebView2Controller::remove_GotFocus,
+                                        FocusChanged::make([captured](auto*, auto*) {
+                                            ++*captured;
+                                            return S_OK;
+                                        })),
+                      S_OK);
+        }
+        ASSERT_EQ(controller.gotFocus.size(), 2u);
+        controller.gotFocus.front().second->Invoke(&controller, nullptr);
+        EXPECT_EQ(*captured, 1);
+        // Only the web view's references keep the handlers now.
+        EXPECT_EQ(captured.use_count(), 3);
+    }
+    EXPECT_TRUE(controller.gotFocus.empty());
+    EXPECT_EQ(captured.use_count(), 1);
 }
 
 }  // namespace

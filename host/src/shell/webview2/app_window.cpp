@@ -1,11 +1,25 @@
 #include "shell/webview2/app_window.hpp"
 
+#include <dwmapi.h>
+
+#include <string_view>
+
 #include "services/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
 
 constexpr UINT kRunTask = WM_APP + 1;
+constexpr UINT kReturnFocus = WM_APP + 2;
+// DWMWA_USE_IMMERSIVE_DARK_MODE, which mingw-w64's dwmapi.h may lack; 20 from
+// Windows 10 20H1 on (older builds ignore it and keep the light title bar).
+constexpr DWORD kImmersiveDarkMode = 20;
+
+void tellFocused(const WindowEvents* events) {
+    if (events != nullptr && events->focused) {
+        events->focused();
+    }
+}
 // The executable's icon resource (resources.rc).
 constexpr int kIconResource = 1;
 
@@ -23,6 +37,41 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
                 RECT client{};
                 GetClientRect(window, &client);
                 events->resized(client);
+            }
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                tellFocused(events);
+            }
+            return 0;
+        case WM_SETFOCUS:
+        case kReturnFocus:
+            tellFocused(events);
+            return 0;
+        // Moved to a monitor of another scale: the size the system suggests
+        // keeps the window's logical size; the web view follows in WM_SIZE.
+        case WM_DPICHANGED: {
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_SETTINGCHANGE:
+            if (lParam != 0 && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) ==
+                                   L"ImmersiveColorSet") {
+                if (events != nullptr && events->appearanceChanged) {
+                    events->appearanceChanged(systemAppearanceIsDark());
+                }
+            }
+            break;
+        // Nothing stops the session from ending; it ends once the answer to
+        // WM_ENDSESSION is given, so the flush happens there.
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wParam != FALSE && events != nullptr && events->sessionEnding) {
+                events->sessionEnding();
             }
             return 0;
         case WM_CLOSE:
@@ -71,6 +120,8 @@ HWND makeAppWindow(const app::WindowDescription& description, WindowEvents& even
                                                         IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                         GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    windowClass.hbrBackground =
+        CreateSolidBrush(systemAppearanceIsDark() ? kDarkPageBackground : kLightPageBackground);
     windowClass.lpszClassName = kWindowClass;
     RegisterClassExW(&windowClass);
 
@@ -80,9 +131,31 @@ HWND makeAppWindow(const app::WindowDescription& description, WindowEvents& even
     }
     const SIZE size = outerSize(description.width, description.height, style);
     // No position given: the system places the window.
-    return CreateWindowExW(0, kWindowClass, services::wideFromUtf8(description.title).c_str(),
-                           style, CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr,
-                           instance, &events);
+    const HWND window = CreateWindowExW(
+        0, kWindowClass, services::wideFromUtf8(description.title).c_str(), style, CW_USEDEFAULT,
+        CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, &events);
+    if (window != nullptr) {
+        paintTitleBar(window, systemAppearanceIsDark());
+    }
+    return window;
+}
+
+void paintTitleBar(HWND window, bool dark) {
+    const BOOL value = dark ? TRUE : FALSE;
+    DwmSetWindowAttribute(window, kImmersiveDarkMode, &value, sizeof value);
+}
+
+void returnFocus(HWND window) {
+    PostMessageW(window, kReturnFocus, 0, 0);
+}
+
+bool systemAppearanceIsDark() {
+    DWORD light = 1;
+    DWORD size = sizeof light;
+    const LSTATUS read = RegGetValueW(
+        HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+        L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &light, &size);
+    return read == ERROR_SUCCESS && light == 0;
 }
 
 bool postToWindow(HWND window, std::function<void()> task) {

@@ -14,6 +14,14 @@ struct WindowEvents {
     // The user asked to close; the window stays until it is destroyed.
     std::function<void()> closeRequested;
     std::function<void()> destroyed;
+    // The window took the keyboard (activated, focused, or back from one of
+    // its dialogs): the web view is to have it, so typing reaches the page.
+    std::function<void()> focused;
+    // The system's appearance changed; `dark` is the new one.
+    std::function<void(bool dark)> appearanceChanged;
+    // The user is signing out or the system shutting down: the process ends
+    // once this returns, so what is held goes to disk now.
+    std::function<void()> sessionEnding;
 };
 
 // The program's one top-level window, with the icon from the executable's
@@ -23,6 +31,22 @@ HWND makeAppWindow(const app::WindowDescription& description, WindowEvents& even
 
 // The class name the single-instance check looks for.
 inline constexpr const wchar_t* kWindowClass = L"org.markhaven.Markhaven.Window";
+
+// Hands the keyboard back to the window's content after a dialog of its own
+// closed; from the window's thread.
+void returnFocus(HWND window);
+
+// Whether the system's apps appearance is dark.
+bool systemAppearanceIsDark();
+
+// Draws the window's title bar light or dark. A new window's follows the
+// system's appearance; later ones are the shell's to choose.
+void paintTitleBar(HWND window, bool dark);
+
+// The pages' own background (the site's light and dark), which the window and
+// the web view show until the first page is drawn: no white flash in dark.
+inline constexpr COLORREF kLightPageBackground = RGB(0xff, 0xff, 0xff);
+inline constexpr COLORREF kDarkPageBackground = RGB(0x24, 0x24, 0x24);
 
 // Runs `task` on the window's thread, from any thread. Answers false when the
 // window has gone, and `task` then never runs.

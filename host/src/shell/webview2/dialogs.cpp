@@ -75,7 +75,8 @@ void startFrom(IFileDialog* dialog, const std::string& defaultPath) {
 }
 
 // Runs `choose` on a thread of its own, in a COM apartment of its own, and
-// hands the answer to `closed` on the window's thread.
+// hands the answer to `closed` on the window's thread, whose web view then
+// takes the keyboard back.
 template <typename Closed>
 void showOnOwnThread(std::thread& shown, HWND owner, std::function<Chosen()> choose,
                      Closed closed) {
@@ -88,8 +89,10 @@ void showOnOwnThread(std::thread& shown, HWND owner, std::function<Chosen()> cho
         if (SUCCEEDED(com)) {
             CoUninitialize();
         }
-        postToWindow(owner,
-                     [closed = std::move(closed), chosen = std::move(chosen)] { closed(chosen); });
+        postToWindow(owner, [owner, closed = std::move(closed), chosen = std::move(chosen)] {
+            closed(chosen);
+            returnFocus(owner);
+        });
     });
 }
 

@@ -24,16 +24,12 @@ bool Loader::load(std::string& problem) {
     return true;
 }
 
-std::wstring Loader::runtimeVersion(std::string& problem) const {
+std::wstring Loader::runtimeVersion(HRESULT& result) const {
     LPWSTR version = nullptr;
-    const HRESULT found = getVersion_(nullptr, &version);
+    result = getVersion_(nullptr, &version);
     std::wstring text = version != nullptr ? version : L"";
     CoTaskMemFree(version);
-    if (FAILED(found) || text.empty()) {
-        problem = "no WebView2 runtime is installed: " +
-                  services::windowsSystemText(static_cast<std::uint32_t>(found));
-    }
-    return text;
+    return FAILED(result) ? std::wstring() : text;
 }
 
 HRESULT Loader::createEnvironment(

@@ -14,9 +14,9 @@ class Loader {
     // Loads the DLL; `problem` says why when it answers false.
     bool load(std::string& problem);
 
-    // The installed runtime's version, or nothing with `problem` set when no
-    // runtime is installed.
-    std::wstring runtimeVersion(std::string& problem) const;
+    // The installed runtime's version, or nothing when none was found, with
+    // the loader's answer in `result`.
+    std::wstring runtimeVersion(HRESULT& result) const;
 
     // Starts creating the environment, whose profile is `userDataFolder`.
     HRESULT createEnvironment(

@@ -2,9 +2,11 @@
 // the same caller of the request channel the pages find in WebKitGTK
 // (window.webkit.messageHandlers.<channel>.postMessage, answering a promise
 // with the result's JSON text or rejecting it with the failure text), carried
-// over chrome.webview; and files dropped on the page, handed to the host
-// rather than opened. The shell writes the channel's name in place of the
-// one placeholder below.
+// over chrome.webview; files dropped on the page, handed to the host rather
+// than opened; and the page's appearance (its html element's `dark` class,
+// which the page may choose apart from the system's), which the window's
+// title bar follows. The shell writes the channel's name in place of the one
+// placeholder below.
 (() => {
   if (window.top !== window || !window.chrome?.webview) return
   const webview = window.chrome.webview
@@ -36,4 +38,16 @@
     event.preventDefault()
     webview.postMessageWithAdditionalObjects({ dropped: true }, event.dataTransfer.files)
   }, true)
+  let reportedDark = null
+  const reportAppearance = () => {
+    const dark = document.documentElement.classList.contains('dark')
+    if (dark === reportedDark) return
+    reportedDark = dark
+    webview.postMessage({ appearance: dark ? 'dark' : 'light' })
+  }
+  window.addEventListener('DOMContentLoaded', () => {
+    reportAppearance()
+    new MutationObserver(reportAppearance)
+      .observe(document.documentElement, { attributes: true, attributeFilter: ['class'] })
+  })
 })()

@@ -15,15 +15,21 @@ using PrintCompleted =
     Callback<ICoreWebView2PrintCompletedHandler, &IID_ICoreWebView2PrintCompletedHandler, HRESULT,
              COREWEBVIEW2_PRINT_STATUS>;
 
-// What the user chose in the dialog.
-struct Choice {
-    std::wstring printer;
-    int copies = 1;
-    bool landscape = false;
+// A4, 210 × 297 mm, in inches.
+constexpr double kA4Width = 8.27;
+constexpr double kA4Height = 11.69;
+
+using Choice = NativePrintDialog::Choice;
+
+// What the dialog gave: a choice, a cancel, or why it could not be shown.
+struct Chosen {
+    std::optional<Choice> choice;
+    std::optional<std::string> failure;
 };
 
-// The dialog, modal to the window; nothing when the user cancelled.
-std::optional<Choice> choosePrinter(HWND owner) {
+// The dialog, modal to the window; nothing when the user cancelled. Called in
+// a COM apartment, which PrintDlgEx needs.
+Chosen choosePrinter(HWND owner) {
     PRINTPAGERANGE range{};
     PRINTDLGEXW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -33,8 +39,20 @@ std::optional<Choice> choosePrinter(HWND owner) {
     dialog.nStartPage = START_PAGE_GENERAL;
     dialog.nMaxPageRanges = 1;
     dialog.lpPageRanges = &range;
-    if (FAILED(PrintDlgExW(&dialog)) || dialog.dwResultAction != PD_RESULT_PRINT) {
-        return std::nullopt;
+    const HRESULT shown = PrintDlgExW(&dialog);
+    if (FAILED(shown)) {
+        return {.choice = std::nullopt,
+                .failure = "the print dialog could not be shown: " +
+                           services::windowsSystemText(static_cast<std::uint32_t>(shown))};
+    }
+    if (dialog.dwResultAction != PD_RESULT_PRINT) {
+        if (dialog.hDevNames != nullptr) {
+            GlobalFree(dialog.hDevNames);
+        }
+        if (dialog.hDevMode != nullptr) {
+            GlobalFree(dialog.hDevMode);
+        }
+        return {};
     }
     Choice choice;
     if (dialog.hDevNames != nullptr) {
@@ -45,17 +63,39 @@ std::optional<Choice> choosePrinter(HWND owner) {
     }
     if (dialog.hDevMode != nullptr) {
         const auto* mode = static_cast<const DEVMODEW*>(GlobalLock(dialog.hDevMode));
-        choice.copies = mode->dmCopies > 0 ? mode->dmCopies : 1;
-        choice.landscape = mode->dmOrientation == DMORIENT_LANDSCAPE;
-        GlobalUnlock(dialog.hDevMode);
+        if (mode != nullptr) {
+            choice.copies = mode->dmCopies > 0 ? mode->dmCopies : 1;
+            choice.landscape = mode->dmOrientation == DMORIENT_LANDSCAPE;
+            GlobalUnlock(dialog.hDevMode);
+        }
         GlobalFree(dialog.hDevMode);
     }
-    return choice;
+    return {.choice = std::move(choice), .failure = std::nullopt};
 }
 
-// A4, 210 × 297 mm, in inches.
-constexpr double kA4Width = 8.27;
-constexpr double kA4Height = 11.69;
+// Each print setting in turn; the first that fails is the answer.
+HRESULT describe(ICoreWebView2PrintSettings* settings, const Choice& choice) {
+    for (const HRESULT step :
+         {settings->put_PageWidth(kA4Width), settings->put_PageHeight(kA4Height),
+          settings->put_Orientation(choice.landscape ? COREWEBVIEW2_PRINT_ORIENTATION_LANDSCAPE
+                                                     : COREWEBVIEW2_PRINT_ORIENTATION_PORTRAIT)}) {
+        if (FAILED(step)) {
+            return step;
+        }
+    }
+    ComPtr<ICoreWebView2PrintSettings2> named;
+    if (FAILED(settings->QueryInterface(IID_ICoreWebView2PrintSettings2,
+                                        reinterpret_cast<void**>(named.put())))) {
+        return S_OK;  // runtimes before 1.0.1661 print to the default printer
+    }
+    const HRESULT printer = named->put_PrinterName(choice.printer.c_str());
+    return FAILED(printer) ? printer : named->put_Copies(choice.copies);
+}
+
+std::string failureText(std::string_view what, HRESULT result) {
+    return std::string(what) + ": " +
+           services::windowsSystemText(static_cast<std::uint32_t>(result));
+}
 
 }  // namespace
 
@@ -70,51 +110,63 @@ void NativePrintDialog::show(Closed closed) {
         shown_.join();
     }
     shown_ = std::thread([this, closed = std::move(closed)]() mutable {
-        const std::optional<Choice> choice = choosePrinter(owner_);
-        postToWindow(owner_, [this, choice, closed = std::move(closed)] {
-            if (!choice) {
-                closed({false, std::nullopt});
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        Chosen chosen = SUCCEEDED(com) ? choosePrinter(owner_)
+                                       : Chosen{.choice = std::nullopt,
+                                                .failure = failureText("no COM apartment", com)};
+        if (SUCCEEDED(com)) {
+            CoUninitialize();
+        }
+        postToWindow(owner_, [this, chosen = std::move(chosen), closed = std::move(closed)] {
+            returnFocus(owner_);
+            if (!chosen.choice) {
+                closed({false, chosen.failure});
                 return;
             }
-            ComPtr<ICoreWebView2Environment6> environment;
-            ComPtr<ICoreWebView2_16> view;
-            ComPtr<ICoreWebView2PrintSettings> settings;
-            ComPtr<ICoreWebView2PrintSettings2> named;
-            if (!environment_ || !view_ ||
-                FAILED(environment_->QueryInterface(IID_ICoreWebView2Environment6,
-                                                    reinterpret_cast<void**>(environment.put()))) ||
-                FAILED(view_->QueryInterface(IID_ICoreWebView2_16,
-                                             reinterpret_cast<void**>(view.put()))) ||
-                FAILED(environment->CreatePrintSettings(settings.put()))) {
-                closed({false, "the installed WebView2 runtime cannot print; update it"});
-                return;
-            }
-            settings->put_PageWidth(kA4Width);
-            settings->put_PageHeight(kA4Height);
-            settings->put_Orientation(choice->landscape ? COREWEBVIEW2_PRINT_ORIENTATION_LANDSCAPE
-                                                        : COREWEBVIEW2_PRINT_ORIENTATION_PORTRAIT);
-            if (SUCCEEDED(settings->QueryInterface(IID_ICoreWebView2PrintSettings2,
-                                                   reinterpret_cast<void**>(named.put())))) {
-                named->put_PrinterName(choice->printer.c_str());
-                named->put_Copies(choice->copies);
-            }
-            view->Print(
-                settings.get(),
-                PrintCompleted::make([closed](HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {
-                    if (FAILED(error)) {
-                        closed(
-                            {true, services::windowsSystemText(static_cast<std::uint32_t>(error))});
-                    } else if (status == COREWEBVIEW2_PRINT_STATUS_PRINTER_UNAVAILABLE) {
-                        closed({true, "the printer is not available"});
-                    } else if (status != COREWEBVIEW2_PRINT_STATUS_SUCCEEDED) {
-                        closed({true, "the web view could not print the page"});
-                    } else {
-                        closed({true, std::nullopt});
-                    }
-                    return S_OK;
-                }));
+            print(*chosen.choice, closed);
         });
     });
+}
+
+void NativePrintDialog::print(const Choice& choice, const Closed& closed) {
+    ComPtr<ICoreWebView2Environment6> environment;
+    ComPtr<ICoreWebView2_16> view;
+    ComPtr<ICoreWebView2PrintSettings> settings;
+    if (!environment_ || !view_ ||
+        FAILED(environment_->QueryInterface(IID_ICoreWebView2Environment6,
+                                            reinterpret_cast<void**>(environment.put()))) ||
+        FAILED(view_->QueryInterface(IID_ICoreWebView2_16, reinterpret_cast<void**>(view.put()))) ||
+        FAILED(environment->CreatePrintSettings(settings.put()))) {
+        closed({false, "the installed WebView2 runtime cannot print; update it"});
+        return;
+    }
+    if (const HRESULT described = describe(settings.get(), choice); FAILED(described)) {
+        closed({false, failureText("the print settings were refused", described)});
+        return;
+    }
+    const HRESULT started =
+        view->Print(settings.get(),
+                    PrintCompleted::make([closed](HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {
+                        closed({true, printFailure(error, status)});
+                        return S_OK;
+                    }).get());
+    if (FAILED(started)) {
+        closed({false, failureText("the web view could not print", started)});
+    }
+}
+
+std::optional<std::string> printFailure(HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {
+    if (FAILED(error)) {
+        return services::windowsSystemText(static_cast<std::uint32_t>(error));
+    }
+    switch (status) {
+        case COREWEBVIEW2_PRINT_STATUS_SUCCEEDED:
+            return std::nullopt;
+        case COREWEBVIEW2_PRINT_STATUS_PRINTER_UNAVAILABLE:
+            return "the printer is not available";
+        default:
+            return "the web view could not print the page";
+    }
 }
 
 }  // namespace markhaven::shell::webview2

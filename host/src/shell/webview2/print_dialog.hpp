@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "WebView2.h"
@@ -21,11 +23,23 @@ class NativePrintDialog final : public services::PrintDialog {
     ~NativePrintDialog() override;
     void show(Closed closed) override;
 
+    // What the user chose in the dialog.
+    struct Choice {
+        std::wstring printer;
+        int copies = 1;
+        bool landscape = false;
+    };
+
   private:
+    void print(const Choice& choice, const Closed& closed);
+
     HWND owner_;
     const ComPtr<ICoreWebView2Environment>& environment_;
     const ComPtr<ICoreWebView2>& view_;
     std::thread shown_;
 };
+
+// The failure text of a finished print, or nothing when it went.
+std::optional<std::string> printFailure(HRESULT error, COREWEBVIEW2_PRINT_STATUS status);
 
 }  // namespace markhaven::shell::webview2

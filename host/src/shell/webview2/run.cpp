@@ -29,8 +29,10 @@
 #include "shell/webview2/print_dialog.hpp"
 #include "shell/webview2/single_instance.hpp"
 #include "shell/webview2/start_failure_box.hpp"
+#include "shell/webview2/start_problem.hpp"
 #include "shell/webview2/web_messages.hpp"
 #include "shell/webview2/web_resources.hpp"
+#include "shell/webview2/web_view_setup.hpp"
 
 namespace markhaven::shell {
 namespace {
@@ -61,11 +63,31 @@ using NewWindowRequested = Callback<ICoreWebView2NewWindowRequestedEventHandler,
 using ProcessFailed =
     Callback<ICoreWebView2ProcessFailedEventHandler, &IID_ICoreWebView2ProcessFailedEventHandler,
              ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>;
-using ScriptExecuted = Callback<ICoreWebView2ExecuteScriptCompletedHandler,
-                                &IID_ICoreWebView2ExecuteScriptCompletedHandler, HRESULT, LPCWSTR>;
 
 // A page busy for longer than this is taken as one that will not answer.
 constexpr UINT kPageAnswerMilliseconds = 1000;
+// How long a session that ends gives the page to hand over what it holds.
+constexpr DWORD kSessionEndMilliseconds = 2000;
+
+// Runs the thread's messages until `done` holds or the time is up.
+void runMessagesUntil(const std::function<bool()>& done, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    MSG message;
+    while (!done() && GetTickCount64() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+// Where the web view keeps its data when the profile folder cannot.
+std::wstring fallbackWebViewFolder(std::string_view bundleIdentifier) {
+    return (std::filesystem::temp_directory_path() /
+            services::pathFromUtf8(std::string(bundleIdentifier) + "-webview"))
+        .wstring();
+}
 
 // The user's own %LOCALAPPDATA%\<bundle id>: the web view's profile, the draft.
 std::string profileFolder(std::string_view bundleIdentifier) {
@@ -90,12 +112,29 @@ std::wstring droppedEventScript(const std::vector<std::string>& paths) {
         "', { detail: { paths: " + nlohmann::json(paths).dump() + " } }))");
 }
 
+// Asks the page for its count of unexported scores, which it answers by
+// message once its draft is up to date (ExecuteScript does not wait for the
+// promise the count function answers).
+std::wstring countScript() {
+    return L"Promise.resolve().then(() => window." +
+           services::wideFromUtf8(contracts::unexportedCountFunction) +
+           L"()).then((count) => chrome.webview.postMessage({ counted: typeof count === "
+           L"'number' ? count : null }), () => chrome.webview.postMessage({ counted: null }))";
+}
+
+// Tells the page, once shown again, that its web view was made afresh.
+std::string restartedNoticeScript() {
+    return "window.dispatchEvent(new CustomEvent('" +
+           std::string(contracts::webViewRestartedEvent) + "'))";
+}
+
 // The one window and what the shell offers the application while it lives.
 class Session final : public Shell {
   public:
-    Session(std::string profileFolder, pages::PageStore store)
+    Session(std::string profileFolder, pages::PageStore store, bool developerTools)
         : profileFolder_(std::move(profileFolder)),
           store_(store),
+          developerTools_(developerTools),
           background_(
               [this](services::Background::Task task) { postToWindow(window_, std::move(task)); }),
           dispatcher_(background_) {}
@@ -114,17 +153,28 @@ class Session final : public Shell {
     const std::optional<std::string>& profileProblem() const override { return unusableProfile; }
 
     // Makes the window, lets `setup` wire the application to it, then starts
-    // the web view, which opens `startPage` once it exists.
-    bool open(const app::WindowDescription& description, const Loader& loader, const Setup& setup);
+    // the web view, which opens `startPage` once it exists. The web view's
+    // data goes to `webViewFolder`, or to `fallbackFolder` when that cannot
+    // hold it.
+    bool open(const app::WindowDescription& description, const Loader& loader, const Setup& setup,
+              std::wstring webViewFolder, std::wstring fallbackFolder);
 
     std::optional<app::StartFailure> failure;
     std::optional<std::string> unusableProfile;
 
   private:
     void fail(app::StartFailure why);
+    void failStarting(HRESULT result);
+    HRESULT startWebView();
     void environmentCreated(ICoreWebView2Environment* environment);
     void controllerCreated(ICoreWebView2Controller* controller);
+    void listen();
+    void processFailed(ICoreWebView2ProcessFailedEventArgs* args);
+    void closeWebView();
+    void sessionEnding();
+    void showAppearance(bool dark);
     void closeRequested();
+    void counted(std::optional<double> unexported);
     void decideClosing(std::optional<double> pageUnexported);
     void ask();
     void dropped(std::vector<std::string> paths);
@@ -135,7 +185,11 @@ class Session final : public Shell {
     DWORD windowThread_ = GetCurrentThreadId();
     std::string profileFolder_;
     pages::PageStore store_;
+    bool developerTools_;
     std::string startPage_;
+    const Loader* loader_ = nullptr;
+    std::wstring webViewFolder_;
+    std::wstring fallbackFolder_;
     HWND window_ = nullptr;
     WindowEvents events_;
     services::ThreadedBackground background_;
@@ -148,7 +202,14 @@ class Session final : public Shell {
     ComPtr<ICoreWebView2Environment> environment_;
     ComPtr<ICoreWebView2Controller> controller_;
     ComPtr<ICoreWebView2> view_;
+    // Removed before the web view goes, so that no handler outlives it.
+    Subscriptions subscriptions_;
     bool firstPageShown_ = false;
+    // The page's appearance once it said it.
+    std::optional<bool> pageAppearance_;
+    // The web view was made again after its browser process ended: the page
+    // says so once it is shown.
+    bool restarted_ = false;
     // The user's own clicks, reported with this session's secret, decide
     // which outside links leave for the system.
     const std::string clickSecret_ = newClickSecret();
@@ -156,8 +217,12 @@ class Session final : public Shell {
     // While the page is asked, the question shown or the export under way,
     // another close request waits for it rather than asking again.
     bool asking_ = false;
-    // Numbers each count asked of the page, so a late answer is not taken.
+    // Numbers each count asked of the page at closing; the one awaited (0
+    // for none), so a late answer is not taken.
     unsigned countAsked_ = 0;
+    unsigned countAwaited_ = 0;
+    // Counts the page's answers, which the session's end waits for.
+    unsigned countsAnswered_ = 0;
 };
 
 void Session::fail(app::StartFailure why) {
@@ -167,9 +232,30 @@ void Session::fail(app::StartFailure why) {
     }
 }
 
+// A profile folder that cannot be written is found before the window is
+// made: the page then warns that scores are not kept, and the web view starts
+// on a folder of its own. One that only the web view cannot use is found
+// here, and the web view moves to that folder too rather than not starting.
+void Session::failStarting(HRESULT result) {
+    const StartProblem problem = startProblemOf(result);
+    if (problem == StartProblem::ProfileUnusable && webViewFolder_ != fallbackFolder_) {
+        std::cerr << "markhaven: the web view cannot keep its data in the profile folder ("
+                  << resultText(result) << "); it keeps it in the temporary folder" << std::endl;
+        webViewFolder_ = fallbackFolder_;
+        if (const HRESULT again = startWebView(); FAILED(again)) {
+            failStarting(again);
+        }
+        return;
+    }
+    fail({.error = startFailureName(problem), .detail = resultText(result)});
+}
+
 bool Session::open(const app::WindowDescription& description, const Loader& loader,
-                   const Setup& setup) {
+                   const Setup& setup, std::wstring webViewFolder, std::wstring fallbackFolder) {
     startPage_ = startAddress(description.content);
+    loader_ = &loader;
+    webViewFolder_ = std::move(webViewFolder);
+    fallbackFolder_ = std::move(fallbackFolder);
     events_.resized = [this](RECT client) {
         if (controller_) {
             controller_->put_Bounds(client);
@@ -177,11 +263,22 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
     };
     events_.closeRequested = [this] { closeRequested(); };
     events_.destroyed = [this] {
-        if (controller_) {
-            controller_->Close();
-        }
+        closeWebView();
         window_ = nullptr;
     };
+    events_.focused = [this] {
+        if (controller_) {
+            focusWebView(controller_.get());
+        }
+    };
+    // The system's appearance until the page says its own, which the teacher
+    // may have chosen apart from the system's.
+    events_.appearanceChanged = [this](bool dark) {
+        if (!pageAppearance_) {
+            showAppearance(dark);
+        }
+    };
+    events_.sessionEnding = [this] { sessionEnding(); };
     window_ = makeAppWindow(description, events_);
     if (window_ == nullptr) {
         failure = app::StartFailure{.error = "WindowUnavailable",
@@ -195,61 +292,84 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
 
-    const HRESULT started = loader.createEnvironment(
-        services::pathFromUtf8(profileFolder_).wstring(),
-        EnvironmentCreated::make([this](HRESULT result, ICoreWebView2Environment* environment) {
-            if (FAILED(result) || environment == nullptr) {
-                fail({.error = "WebViewUnavailable",
-                      .detail = services::windowsSystemText(static_cast<std::uint32_t>(result))});
-                return S_OK;
-            }
-            environmentCreated(environment);
-            return S_OK;
-        }));
-    if (FAILED(started)) {
-        failure = app::StartFailure{
-            .error = "WebViewUnavailable",
-            .detail = services::windowsSystemText(static_cast<std::uint32_t>(started))};
-        return false;
+    // A failure here destroys the window: the message loop then ends at once,
+    // taking the quit message that would otherwise close the failure's box.
+    if (const HRESULT started = startWebView(); FAILED(started)) {
+        failStarting(started);
     }
     return true;
 }
 
+HRESULT Session::startWebView() {
+    return loader_->createEnvironment(
+        webViewFolder_,
+        EnvironmentCreated::make([this](HRESULT result, ICoreWebView2Environment* environment) {
+            if (FAILED(result) || environment == nullptr) {
+                failStarting(FAILED(result) ? result : E_FAIL);
+                return S_OK;
+            }
+            environmentCreated(environment);
+            return S_OK;
+        }).get());
+}
+
 void Session::environmentCreated(ICoreWebView2Environment* environment) {
     environment_ = ComPtr<ICoreWebView2Environment>::share(environment);
-    environment->CreateCoreWebView2Controller(
+    const HRESULT asked = environment->CreateCoreWebView2Controller(
         window_,
         ControllerCreated::make([this](HRESULT result, ICoreWebView2Controller* controller) {
             if (FAILED(result) || controller == nullptr) {
-                fail({.error = "WebViewUnavailable",
-                      .detail = services::windowsSystemText(static_cast<std::uint32_t>(result))});
+                failStarting(FAILED(result) ? result : E_FAIL);
                 return S_OK;
             }
             controllerCreated(controller);
             return S_OK;
-        }));
+        }).get());
+    if (FAILED(asked)) {
+        failStarting(asked);
+    }
 }
 
 void Session::controllerCreated(ICoreWebView2Controller* controller) {
     controller_ = ComPtr<ICoreWebView2Controller>::share(controller);
-    controller_->get_CoreWebView2(view_.put());
+    if (FAILED(controller_->get_CoreWebView2(view_.put())) || !view_) {
+        failStarting(E_NOINTERFACE);
+        return;
+    }
+    paintDefaultBackground(controller, pageAppearance_.value_or(systemAppearanceIsDark()));
+    ComPtr<ICoreWebView2Settings> settings;
+    const HRESULT read = view_->get_Settings(settings.put());
+    if (const HRESULT set =
+            FAILED(read) ? read : applyDesktopSettings(settings.get(), developerTools_);
+        FAILED(set)) {
+        std::cerr << "markhaven: the web view's settings: " << hexadecimal(set) << std::endl;
+    }
     RECT client{};
     GetClientRect(window_, &client);
     controller_->put_Bounds(client);
+    listen();
+    view_->Navigate(services::wideFromUtf8(startPage_).c_str());
+    if (GetForegroundWindow() == window_) {
+        focusWebView(controller);
+    }
+}
 
-    EventRegistrationToken token{};
+void Session::listen() {
     const std::wstring origin = services::wideFromUtf8(kLocalOrigin);
     view_->AddWebResourceRequestedFilter((origin + L"/*").c_str(),
                                          COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);
-    view_->add_WebResourceRequested(
+    subscriptions_.add(
+        view_.get(), &ICoreWebView2::add_WebResourceRequested,
+        &ICoreWebView2::remove_WebResourceRequested,
         ResourceRequested::make(
             [this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
                 return answerWebResource(environment_.get(), args, store_);
-            }),
-        &token);
+            }));
     view_->AddScriptToExecuteOnDocumentCreated(pageBridgeScript().c_str(), nullptr);
     view_->AddScriptToExecuteOnDocumentCreated(clickReportScript(clickSecret_).c_str(), nullptr);
-    view_->add_WebMessageReceived(
+    subscriptions_.add(
+        view_.get(), &ICoreWebView2::add_WebMessageReceived,
+        &ICoreWebView2::remove_WebMessageReceived,
         MessageReceived::make(
             [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
                 routeWebMessage(
@@ -269,52 +389,115 @@ void Session::controllerCreated(ICoreWebView2Controller* controller) {
                      .filesDropped =
                          [this](std::vector<std::string> paths) { dropped(std::move(paths)); },
                      .clicked = [this](std::string link) { outside_.clicked(std::move(link)); },
-                     .clickSecret = clickSecret_},
+                     .clickSecret = clickSecret_,
+                     .counted = [this](std::optional<double> unexported) { counted(unexported); },
+                     .appearance =
+                         [this](bool dark) {
+                             pageAppearance_ = dark;
+                             showAppearance(dark);
+                         }},
                     [this](const std::string& json) { post(json); });
                 return S_OK;
-            }),
-        &token);
-    view_->add_NavigationStarting(
-        NavigationStarting::make(
-            [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
-                return judgeNavigationStarting(args, outside_);
-            }),
-        &token);
-    view_->add_NewWindowRequested(
-        NewWindowRequested::make(
-            [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
-                return judgeNewWindow(
-                    args,
-                    [this](const std::string& address) {
-                        view_->Navigate(services::wideFromUtf8(address).c_str());
-                    },
-                    outside_);
-            }),
-        &token);
-    view_->add_NavigationCompleted(
-        NavigationCompleted::make(
-            [this](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs*) {
-                firstPageShown_ = true;
-                return S_OK;
-            }),
-        &token);
-    // A web process that fails before the first page is shown means the web
-    // view could not start; later, the page is loaded afresh.
-    view_->add_ProcessFailed(
+            }));
+    subscriptions_.add(view_.get(), &ICoreWebView2::add_NavigationStarting,
+                       &ICoreWebView2::remove_NavigationStarting,
+                       NavigationStarting::make(
+                           [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+                               return judgeNavigationStarting(args, outside_);
+                           }));
+    subscriptions_.add(view_.get(), &ICoreWebView2::add_NewWindowRequested,
+                       &ICoreWebView2::remove_NewWindowRequested,
+                       NewWindowRequested::make(
+                           [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
+                               return judgeNewWindow(
+                                   args,
+                                   [this](const std::string& address) {
+                                       view_->Navigate(services::wideFromUtf8(address).c_str());
+                                   },
+                                   outside_);
+                           }));
+    subscriptions_.add(view_.get(), &ICoreWebView2::add_NavigationCompleted,
+                       &ICoreWebView2::remove_NavigationCompleted,
+                       NavigationCompleted::make(
+                           [this](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs*) {
+                               firstPageShown_ = true;
+                               if (std::exchange(restarted_, false)) {
+                                   view_->ExecuteScript(
+                                       services::wideFromUtf8(restartedNoticeScript()).c_str(),
+                                       nullptr);
+                               }
+                               return S_OK;
+                           }));
+    subscriptions_.add(
+        view_.get(), &ICoreWebView2::add_ProcessFailed, &ICoreWebView2::remove_ProcessFailed,
         ProcessFailed::make([this](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
-            COREWEBVIEW2_PROCESS_FAILED_KIND kind{};
-            args->get_ProcessFailedKind(&kind);
-            if (!firstPageShown_) {
-                fail({.error = "WebViewUnavailable", .detail = "the web view's process failed"});
-            } else if (kind == COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED ||
-                       kind == COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
-                std::cerr << "the web process crashed; loading the page again" << std::endl;
-                view_->Reload();
-            }
+            processFailed(args);
             return S_OK;
-        }),
-        &token);
-    view_->Navigate(services::wideFromUtf8(startPage_).c_str());
+        }));
+}
+
+// A process that fails before the first page is shown means the web view
+// could not start. Later, a page process that ended is loaded afresh; a
+// browser process that ended leaves the web view closed, so it is made again.
+// The scores are safe in the draft, which the page offers again.
+void Session::processFailed(ICoreWebView2ProcessFailedEventArgs* args) {
+    COREWEBVIEW2_PROCESS_FAILED_KIND kind{};
+    if (FAILED(args->get_ProcessFailedKind(&kind))) {
+        return;
+    }
+    if (!firstPageShown_) {
+        fail({.error = "WebViewUnavailable", .detail = "the web view's process failed"});
+        return;
+    }
+    if (kind == COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED) {
+        std::cerr << "markhaven: the page's process ended; loading the page again" << std::endl;
+        restarted_ = true;
+        view_->Reload();
+    } else if (kind == COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
+        std::cerr << "markhaven: the web view's browser process ended; making it again"
+                  << std::endl;
+        // Not inside the web view's own callback.
+        postToWindow(window_, [this] {
+            closeWebView();
+            restarted_ = true;
+            if (const HRESULT started = startWebView(); FAILED(started)) {
+                failStarting(started);
+            }
+        });
+    }
+}
+
+void Session::showAppearance(bool dark) {
+    paintTitleBar(window_, dark);
+    if (controller_) {
+        paintDefaultBackground(controller_.get(), dark);
+    }
+}
+
+void Session::closeWebView() {
+    subscriptions_.clear();
+    if (controller_) {
+        controller_->Close();
+    }
+    view_ = ComPtr<ICoreWebView2>();
+    controller_ = ComPtr<ICoreWebView2Controller>();
+    environment_ = ComPtr<ICoreWebView2Environment>();
+}
+
+// Signing out or shutting down ends the process when this returns: the page
+// hands over what it holds (asking for the count first brings the draft up to
+// date), the writes under way finish, and closing the web view lets it keep
+// the page's settings.
+void Session::sessionEnding() {
+    countAwaited_ = 0;  // no close question now
+    if (view_) {
+        const unsigned before = countsAnswered_;
+        view_->ExecuteScript(countScript().c_str(), nullptr);
+        runMessagesUntil([this, before] { return countsAnswered_ != before; },
+                         kSessionEndMilliseconds);
+    }
+    background_.waitForWrites();
+    closeWebView();
 }
 
 // A request still at work when the window closed is answered on its worker
@@ -340,7 +523,7 @@ void Session::dropped(std::vector<std::string> paths) {
 }
 
 // The page holds the scores, so it is asked how many are unexported; the
-// answer comes back later, and the window stays until then.
+// answer comes back later by message, and the window stays until then.
 void Session::closeRequested() {
     if (!closeQuestion_ || !view_) {
         DestroyWindow(window_);
@@ -351,35 +534,27 @@ void Session::closeRequested() {
     }
     asking_ = true;
     const unsigned asked = ++countAsked_;
-    const std::wstring count =
-        L"window." + services::wideFromUtf8(contracts::unexportedCountFunction) + L"()";
-    view_->ExecuteScript(
-        count.c_str(), ScriptExecuted::make([this, asked](HRESULT result, LPCWSTR json) {
-            if (asked != countAsked_) {
-                return S_OK;  // the page took too long and was not waited for
-            }
-            ++countAsked_;
-            std::optional<double> unexported;
-            if (SUCCEEDED(result) && json != nullptr) {
-                const auto answer =
-                    nlohmann::json::parse(services::utf8FromWide(json), nullptr, false);
-                if (answer.is_number()) {
-                    unexported = answer.get<double>();
-                }
-            }
-            decideClosing(unexported);
-            return S_OK;
-        }));
+    countAwaited_ = asked;
+    view_->ExecuteScript(countScript().c_str(), nullptr);
     // A page that does not answer in time is decided without its count.
     std::thread([this, asked, window = window_] {
         Sleep(kPageAnswerMilliseconds);
         postToWindow(window, [this, asked] {
-            if (asked == countAsked_) {
-                ++countAsked_;
+            if (countAwaited_ == asked) {
+                countAwaited_ = 0;
                 decideClosing(std::nullopt);
             }
         });
     }).detach();
+}
+
+// The page's count, once its draft is up to date; a late one is not taken.
+void Session::counted(std::optional<double> unexported) {
+    ++countsAnswered_;
+    if (countAwaited_ != 0) {
+        countAwaited_ = 0;
+        decideClosing(unexported);
+    }
 }
 
 void Session::decideClosing(std::optional<double> pageUnexported) {
@@ -409,6 +584,7 @@ void Session::ask() {
             return;
         case CloseAnswer::GoBack:
             asking_ = false;
+            returnFocus(window_);
             return;
     }
 }
@@ -431,13 +607,22 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     if (!loader.load(problem)) {
         return failToStart({.error = "WebViewUnavailable", .detail = problem});
     }
-    if (loader.runtimeVersion(problem).empty()) {
-        return failToStart({.error = "WebView2RuntimeMissing", .detail = problem});
+    HRESULT found = S_OK;
+    if (loader.runtimeVersion(found).empty()) {
+        const StartProblem why =
+            FAILED(found) ? startProblemOf(found) : StartProblem::RuntimeMissing;
+        return failToStart({.error = startFailureName(why),
+                            .detail = "no WebView2 runtime was found: " + resultText(found)});
     }
 
     const std::string bundleIdentifier(description.bundleIdentifier);
     SingleInstance instance(bundleIdentifier);
     if (instance.shownElsewhere()) {
+        if (instance.elsewhereNotAnswering()) {
+            return failToStart({.error = "NotAnswering",
+                                .detail = "another Markhaven runs in this session and does not "
+                                          "answer"});
+        }
         return 0;
     }
     const std::string profile = profileFolder(bundleIdentifier);
@@ -454,14 +639,18 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
                                 L"--remote-debugging-port=9222");
     }
 
-    Session session(profile, store);
+    Session session(profile, store, automation == Automation::Allowed);
     session.unusableProfile = unusableProfile(
         profile, lock.state() == ProfileLock::State::Unavailable ? std::optional(lock.problem())
                                                                  : std::nullopt);
     if (session.unusableProfile) {
         std::cerr << "markhaven: " << *session.unusableProfile << std::endl;
     }
-    if (session.open(description.window, loader, setup)) {
+    // A profile that cannot be written holds no web view data either.
+    const std::wstring fallback = fallbackWebViewFolder(bundleIdentifier);
+    if (session.open(description.window, loader, setup,
+                     session.unusableProfile ? fallback : services::pathFromUtf8(profile).wstring(),
+                     fallback)) {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             TranslateMessage(&message);

@@ -6,6 +6,9 @@
 namespace markhaven::shell::webview2 {
 namespace {
 
+// A window busy for longer than this is taken as hung.
+constexpr UINT kAnswerMilliseconds = 3000;
+
 // The first window may not be made yet; it is looked for a little while.
 HWND findFirstWindow() {
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -25,7 +28,12 @@ SingleInstance::SingleInstance(const std::string& bundleIdentifier) {
     mutex_ = CreateMutexW(nullptr, TRUE, name.c_str());
     if (mutex_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
         shownElsewhere_ = true;
-        if (const HWND first = findFirstWindow()) {
+        const HWND first = findFirstWindow();
+        DWORD_PTR ignored = 0;
+        notAnswering_ = first == nullptr ||
+                        SendMessageTimeoutW(first, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                                            kAnswerMilliseconds, &ignored) == 0;
+        if (!notAnswering_) {
             if (IsIconic(first)) {
                 ShowWindow(first, SW_RESTORE);
             }

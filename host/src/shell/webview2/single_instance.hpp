@@ -17,10 +17,13 @@ class SingleInstance {
 
     // Whether another Markhaven was running; its window was then brought forward.
     bool shownElsewhere() const { return shownElsewhere_; }
+    // Whether that other one's window does not answer (hung), or never came.
+    bool elsewhereNotAnswering() const { return notAnswering_; }
 
   private:
     HANDLE mutex_ = nullptr;
     bool shownElsewhere_ = false;
+    bool notAnswering_ = false;
 };
 
 }  // namespace markhaven::shell::webview2

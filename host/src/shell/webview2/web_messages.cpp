@@ -130,6 +130,15 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
             services::Responder([post, id](services::Reply reply) { answer(post, id, reply); }));
     } else if (ownPage && message.contains("exported")) {
         routes.exportFinished(message["exported"] == true);
+    } else if (ownPage && message.contains("counted")) {
+        if (routes.counted) {
+            const json& count = message["counted"];
+            routes.counted(count.is_number() ? std::optional(count.get<double>()) : std::nullopt);
+        }
+    } else if (ownPage && message.contains("appearance")) {
+        if (routes.appearance) {
+            routes.appearance(message["appearance"] == "dark");
+        }
     } else if (ownPage && message.contains("dropped")) {
         routes.filesDropped(droppedPaths(args));
     }

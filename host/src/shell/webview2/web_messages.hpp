@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,10 @@ namespace markhaven::shell::webview2 {
 
 // Where the page's messages go. The page side (pageBridgeScript) posts
 // {"id": n, "request": "<request JSON text>"} for a request,
-// {"exported": true|false} when the export offered at closing has ended, and
+// {"exported": true|false} when the export offered at closing has ended,
+// {"counted": n|null} with the page's count of unexported scores once its
+// draft is up to date (null when it has none), {"appearance": "dark"|"light"}
+// when the page's appearance is known or changes, and
 // {"dropped": true} with the files dropped on the page as additional objects.
 // The click report (clickReportScript) posts the text
 // {"clicked": "<link or empty>", "secret": "<clickSecret>"}; a report without
@@ -23,6 +27,8 @@ struct MessageRoutes {
     std::function<void(std::vector<std::string> paths)> filesDropped;
     std::function<void(std::string link)> clicked;
     std::string clickSecret;
+    std::function<void(std::optional<double> unexported)> counted;
+    std::function<void(bool dark)> appearance;
 };
 
 // Sends JSON text to the page, which receives it as a message event.

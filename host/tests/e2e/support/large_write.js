@@ -1,21 +1,32 @@
-// A large file write sent from the page, with trivial requests sent one after
+// A large file write sent from the page as the page sends one (begun, sent a
+// chunk of base64 at a time, finished), with trivial requests sent one after
 // another until the write is answered: how long each waited shows whether the
 // window kept answering while the file was written.
 const trivialRequest = (path) =>
-  JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: [49] } })
+  JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: 'MQ==' } })
 
-// The request's text is built directly: a 50 MB array of numbers would take
-// the web process gigabytes before it even reached the host.
+// The bytes are all "x", so each chunk's base64 is made once.
 const script = `
-  const [path, size, unchosenPath, trivial, done] = arguments
+  const [path, size, unchosenPath, trivial, chunkBytes, done] = arguments
   const post = (text) => window.webkit.messageHandlers.markhaven.postMessage(text)
-  const text = '{"module":"Fs","command":"writeFile","args":{"path":' + JSON.stringify(path) +
-    ',"contents":[' + '120,'.repeat(size - 1) + '120]}}'
+  const request = (command, args) => post(JSON.stringify({ module: 'Fs', command, args }))
+  const base64 = new Map()
+  const base64Of = (length) => {
+    if (!base64.has(length)) base64.set(length, btoa('x'.repeat(length)))
+    return base64.get(length)
+  }
   const started = performance.now()
   let writeAnswer = null
-  post(text).then(
+  const writeAll = async () => {
+    const write = JSON.parse(await request('beginWrite', { path, size }))
+    for (let at = 0; at < size; at += chunkBytes) {
+      await request('writeChunk', { write, at, contents: base64Of(Math.min(chunkBytes, size - at)) })
+    }
+    return request('finishWrite', { write })
+  }
+  writeAll().then(
     (reply) => (writeAnswer = { reply, at: performance.now() }),
-    (failure) => (writeAnswer = { failure: failure.message, at: performance.now() }))
+    (failure) => (writeAnswer = { failure: failure.message ?? String(failure), at: performance.now() }))
   const asked = []
   const askAgain = () => {
     if (writeAnswer) {
@@ -32,7 +43,10 @@ const script = `
   }
   askAgain()`
 
+// The page's own chunk: 1 MiB.
+const chunkBytes = 1 << 20
+
 export async function writeWhileAsking(session, { path, size, unchosenPath }) {
   await session.command('POST', '/timeouts', { script: 600000 })
-  return session.executeAsync(script, [path, size, unchosenPath, trivialRequest(unchosenPath)])
+  return session.executeAsync(script, [path, size, unchosenPath, trivialRequest(unchosenPath), chunkBytes])
 }
