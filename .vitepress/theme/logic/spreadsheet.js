@@ -80,10 +80,11 @@ function rowsOfSheet(name, sheet, SSF, counted, limits) {
 // Answers whether the file is an OpenDocument one.
 async function checkBeforeReading(bytes, CFB, limits) {
   if (isZip(bytes)) {
-    const { problem, deflated } = checkZip(bytes, limits)
+    const { problem, deflated, names } = checkZip(bytes, limits)
     if (problem) throw new FileProblem(problem)
     if (!(await inflateWithinDeclared(bytes, deflated))) throw new FileProblem({ reason: 'damaged' })
-    const content = CFB.find(CFB.read(bytes, { type: 'buffer' }), 'content.xml')?.content
+    // Only an OpenDocument file has its sheets in content.xml.
+    const content = names.includes('content.xml') ? CFB.find(CFB.read(bytes, { type: 'buffer' }), 'content.xml')?.content : null
     if (content) {
       const odsProblem = checkOdsContent(new TextDecoder().decode(content), limits)
       if (odsProblem) throw new FileProblem(odsProblem)

@@ -17,6 +17,8 @@ const methods = { stored: 0, deflated: 8 }
 // An empty deflate stream: [0x03, 0x00].
 const emptyStreamBytes = 2
 
+const nameText = new TextDecoder()
+
 const u16 = (bytes, at) => bytes[at] | (bytes[at + 1] << 8)
 const u32 = (bytes, at) => (bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24)) >>> 0
 const u64 = (bytes, at) => u32(bytes, at) + u32(bytes, at + 4) * 2 ** 32
@@ -48,15 +50,17 @@ function endRecordAt(bytes) {
 // Answers { problem } when the zip may not be read: { reason, … } with
 // 'damaged', 'encrypted', 'compression', or a limit passed: 'zipEntries'
 // (with count), 'entryBytes' or 'totalBytes' (with bytes, the declared size);
-// else { deflated }, the parts to inflate as { from, size }: where the data
-// starts and the size the library inflates it into. May write the central
-// directory's sizes into a local header, as said above.
+// else { deflated, names }: the parts to inflate as { from, size } (where the
+// data starts and the size the library inflates it into) and the names of
+// all parts. May write the central directory's sizes into a local header,
+// as said above.
 export function checkZip(bytes, limits = spreadsheetLimits) {
   const end = endRecordAt(bytes)
   if (end < 0) return { problem: { reason: 'damaged' } }
   const count = u16(bytes, end + 8)
   if (count > limits.zipEntries) return { problem: { reason: 'zipEntries', count } }
   const deflated = []
+  const names = []
   let total = 0
   for (let entry = 0, at = u32(bytes, end + 16); entry < count; entry++) {
     if (at + centralRecordBytes > bytes.length) return { problem: { reason: 'damaged' } }
@@ -65,6 +69,7 @@ export function checkZip(bytes, limits = spreadsheetLimits) {
     const nameLength = u16(bytes, at + 28)
     const extraLength = u16(bytes, at + 30)
     const local = u32(bytes, at + 42)
+    names.push(nameText.decode(bytes.subarray(at + centralRecordBytes, at + centralRecordBytes + nameLength)))
     const centralZip64 = zip64Sizes(bytes, at + centralRecordBytes + nameLength, at + centralRecordBytes + nameLength + extraLength)
     at += centralRecordBytes + nameLength + extraLength + u16(bytes, at + 32)
 
@@ -97,7 +102,7 @@ export function checkZip(bytes, limits = spreadsheetLimits) {
     putU32(bytes, local + 22, size)
     deflated.push({ from, size })
   }
-  return { deflated }
+  return { deflated, names }
 }
 
 // The library inflates a part until its stream ends, whatever size was
