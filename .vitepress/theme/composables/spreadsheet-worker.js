@@ -7,8 +7,19 @@
 import { readSpreadsheet } from '../logic/spreadsheet.js'
 import { FileProblem, ReadCancelled } from '../logic/file-problem.js'
 
+// A reading shows its progress (and 取消) only once it has lasted this long,
+// so that a small file opens without the line flashing up.
+const showAfterMs = 200
+
 export function createSpreadsheetReading({ onProgress = () => {}, onReading = () => {} } = {}) {
   const running = new Set()
+  // The share last heard, and whether the progress is shown.
+  let share = 0
+  let shown = false
+  const heardShare = (value) => {
+    share = value
+    if (shown) onProgress(share)
+  }
 
   function startWorker() {
     try {
@@ -34,7 +45,7 @@ export function createSpreadsheetReading({ onProgress = () => {}, onReading = ()
       running.add(stop)
       worker.onmessage = ({ data }) => {
         heard = true
-        if (data.progress !== undefined) onProgress(data.progress)
+        if (data.progress !== undefined) heardShare(data.progress)
         if (data.sheet !== undefined) sheets.push({ name: data.sheet, rows: [] })
         if (data.rows) sheets.at(-1).rows.push(...data.rows)
         if (data.done) stop(() => resolve(sheets))
@@ -55,12 +66,18 @@ export function createSpreadsheetReading({ onProgress = () => {}, onReading = ()
   return {
     // Answers what readSpreadsheet does; a cancel rejects with ReadCancelled.
     async read(bytes) {
-      onReading(true)
-      onProgress(0)
+      share = 0
+      const showing = setTimeout(() => {
+        shown = true
+        onReading(true)
+        onProgress(share)
+      }, showAfterMs)
       try {
         return await inWorker(bytes)
       } finally {
-        if (running.size === 0) {
+        clearTimeout(showing)
+        if (running.size === 0 && shown) {
+          shown = false
           onReading(false)
           onProgress(null)
         }
