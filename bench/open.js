@@ -20,6 +20,7 @@ import { startDisplay } from '../host/tests/e2e/support/display.js'
 import { openPath } from '../host/tests/e2e/support/save_dialog.js'
 import { automationProgramPath, makeHome, waitFor } from '../host/tests/e2e/support/programs.js'
 import { startWebDriver, WebDriverSession } from '../host/tests/e2e/support/webdriver.js'
+import { watchReadReply } from './read-reply.js'
 
 const engines = { chromium: openInChromium, webkit: openInWebKit }
 const engine = engines[process.argv[2]] ? process.argv[2] : 'chromium'
@@ -80,18 +81,6 @@ function watchFrames() {
   }
   requestAnimationFrame(next)
   return performance.now()
-}
-
-// In the real program: when the read's reply reached the page, so the gap
-// around it (the web view receiving the whole message) can be named.
-function watchReadReply() {
-  const handlers = Object.getPrototypeOf(window.webkit.messageHandlers.markhaven)
-  const post = handlers.postMessage
-  handlers.postMessage = function (text) {
-    const answer = post.call(this, text)
-    if (text.includes('"command":"readFile"')) answer.then(() => (window.readAnsweredAt = performance.now()))
-    return answer
-  }
 }
 
 // When the file is shown; the frames are watched on for the work that

@@ -110,3 +110,11 @@ test('a number not on the list is refused once, then recorded when entered again
   assert.deepEqual(page.control.readTyped('12,85'), { error: 'no-separator' })
   assert.equal(page.control.readPasted('99 69').title, '学号 99 不在名单中')
 })
+
+test('a sheet name longer than the host keeps is kept cut after a whole character', async () => {
+  const long = `${'a'.repeat(254)}张三`
+  const { control, calls } = setup()
+  await control.loadTables('/home/t/二班.ods', { sheets: [{ name: long, rows: [['学号', '姓名'], ['1', '张三']] }] })
+  const [[, form]] = calls
+  assert.equal(form.sheet, 'a'.repeat(254))
+})

@@ -387,8 +387,8 @@ describe('open and drop', () => {
 
   test('a file that cannot be read is refused whole, with the reason', async () => {
     const cases = [
-      // Neither UTF-8 nor GBK: the byte reads as a replacement character.
-      { bytes: new Uint8Array([0x31, 0x2c, 0xff]), message: /第 1 行「1,\uFFFD」：分数不是数字/ },
+      // Neither UTF-8 nor GBK: refused by its line, never read as replacement characters.
+      { bytes: new Uint8Array([0x31, 0x2c, 0x39, 0x30, 0x0a, 0x32, 0x2c, 0xff]), message: /^「a\.csv」第 2 行既不是 UTF-8 也不是 GBK 编码的文字/ },
       { bytes: utf8('1,90\n1,80\n'), message: /^第 2 行「1,80」：学号与第 1 行重复。文件没有打开，名单没有改变。$/ },
       { bytes: utf8('"Number","Score"\n'), title: '文件中没有成绩' }
     ]

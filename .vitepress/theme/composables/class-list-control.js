@@ -5,18 +5,25 @@
 //   host    available(), loadClassList(), keepClassList(kept),
 //           discardClassList(), openDialog(options), readFile(path)
 //   notify  (title, kind, message, options) shows a card
+//   readSheets  (bytes) reads a spreadsheet (see readTableFile), optional
+//   pause   () resolves once the page has had a frame to itself, optional:
+//           a long list is read between frames
 // Listeners hear of every change of the list.
-import { createClassList, readClassListSheets } from '../logic/class-list.js'
+import { clippedToBytes, createClassList, longestSheetBytes, readClassListSheetsInSlices } from '../logic/class-list.js'
+import { finished } from '../logic/slices.js'
+import { runInSlices } from './in-slices.js'
 import { readListedEntry } from '../logic/listed-entry.js'
 import { readEntry, readPastedEntry, readNumber, pastedLine } from '../logic/entry.js'
-import { readTableFile } from '../logic/table-file.js'
+import { openTableFile } from '../logic/table-file.js'
+import { isCancelled } from '../logic/file-problem.js'
 import { numberText } from '../logic/score-session.js'
 import { fileNameOf } from '../logic/save-place.js'
 import * as texts from '../logic/class-list-texts.js'
 
-// What the host keeps: { students: [[numberText, name], …], source, sheet }.
+// What the host keeps: { students: [[numberText, name], …], source, sheet };
+// a sheet's name (which an .ods may make long) only as far as the host keeps it.
 function keptForm(students, source, sheet) {
-  return { students: students.map(({ number, name }) => [numberText(number), name]), source, sheet }
+  return { students: students.map(({ number, name }) => [numberText(number), name]), source, sheet: sheet && clippedToBytes(sheet, longestSheetBytes) }
 }
 
 // The students of a kept list, or null when a number is not one or appears twice.
@@ -26,7 +33,7 @@ function studentsOfKept(kept) {
   return students.every((student) => !Number.isNaN(student.number)) && numbers.size === students.length ? students : null
 }
 
-export function createClassListControl({ host, notify }) {
+export function createClassListControl({ host, notify, readSheets, pause }) {
   let list = null
   let kept = null
   const listeners = new Set()
@@ -51,11 +58,12 @@ export function createClassListControl({ host, notify }) {
   }
 
   async function loadFromPath(path) {
-    return loadTables(path, await readTableFile(path, await host.readFile(path)))
+    return loadTables(path, await openTableFile(path, host.readFile, readSheets))
   }
 
   async function loadTables(path, tables) {
-    const { students, error, sheet } = readClassListSheets(tables.sheets)
+    const reading = readClassListSheetsInSlices(tables.sheets)
+    const { students, error, sheet } = pause ? await runInSlices(reading, { pause }) : finished(reading)
     if (error) return notify(texts.loadFailed, 'error', texts.badListRow(error, sheet))
     try {
       await keepAndUse(keptForm(students, fileNameOf(path), sheet))
@@ -90,6 +98,7 @@ export function createClassListControl({ host, notify }) {
   }
 
   function failedToLoad(failure) {
+    if (isCancelled(failure)) return
     notify(texts.loadFailed, 'error', String(failure?.message ?? failure))
   }
 

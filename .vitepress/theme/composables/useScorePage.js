@@ -22,6 +22,7 @@
 //   classList the class list's control (class-list-control.js), optional:
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
+//   readSheets (bytes) reads a spreadsheet (see readTableFile), optional
 import { readScore, pastedLine } from '../logic/entry.js'
 import { isAbsent } from '../logic/absence.js'
 import { hasInputForms } from '../logic/input-forms.js'
@@ -32,8 +33,9 @@ import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
 import { linesUnderHeader } from '../logic/pasted-table.js'
-import { readTableFile, headOfTables } from '../logic/table-file.js'
-import { readScoreSheets } from '../logic/score-table.js'
+import { openTableFile, headOfTables } from '../logic/table-file.js'
+import { isCancelled } from '../logic/file-problem.js'
+import { readScoreSheetsInSlices } from '../logic/score-table.js'
 import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
 import { createClassListControl } from './class-list-control.js'
@@ -65,7 +67,8 @@ export function createScorePage({
   pause,
   fullMark,
   status,
-  classList = createClassListControl({ host, notify }),
+  readSheets,
+  classList = createClassListControl({ host, notify, readSheets }),
   opened = () => {}
 }) {
   // Only in the program, once a kept draft has been restored or discarded,
@@ -261,7 +264,7 @@ export function createScorePage({
       entry.focus()
       if (path !== null) await openPath(path)
     } catch (failure) {
-      notify(texts.openFailed, 'error', String(failure?.message ?? failure))
+      openFailed(failure)
     }
   }
 
@@ -275,7 +278,7 @@ export function createScorePage({
       runInSlices(work, { pause, sliceMs: readingSliceMs, onShare: (share) => status.reading(from + share * size) })
     try {
       const plain = tables.text === undefined ? null : await inSlices(readScoreFileInSlices(tables.text, 1000), 0, readingShare)
-      const read = readScoreSheets(tables, classList.list, plain)
+      const read = await inSlices(readScoreSheetsInSlices(tables, classList.list, plain), 0, readingShare)
       if (read.error || read.records.length === 0) return read
       return { ...read, prepared: await inSlices(replacingInSlices(read.records), readingShare, 1 - readingShare) }
     } finally {
@@ -283,8 +286,13 @@ export function createScorePage({
     }
   }
 
+  // A reading stopped with 取消 says nothing more.
+  function openFailed(failure) {
+    if (!isCancelled(failure)) notify(texts.openFailed, 'error', String(failure?.message ?? failure))
+  }
+
   async function openPath(path, tables) {
-    tables ??= await readTableFile(path, await host.readFile(path))
+    tables ??= await openTableFile(path, host.readFile, readSheets)
     const { records, error, sheet, prepared } = await readOpened(tables)
     if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
     opened(fileNameOf(path))
@@ -332,11 +340,11 @@ export function createScorePage({
   function filesDropped(paths) {
     if (paths.length !== 1) return notify(texts.dropOneFile, 'error')
     if (!droppedFileTypes.test(paths[0])) return notify(texts.dropTablesOnly, 'error')
-    return openDropped(paths[0]).catch((failure) => notify(texts.openFailed, 'error', String(failure?.message ?? failure)))
+    return openDropped(paths[0]).catch(openFailed)
   }
 
   async function openDropped(path) {
-    const tables = await readTableFile(path, await host.readFile(path))
+    const tables = await openTableFile(path, host.readFile, readSheets)
     return isClassList(tables) ? classList.loadTables(path, tables) : openPath(path, tables)
   }
 

@@ -1,5 +1,7 @@
 // The class list's own texts on the score page.
 import { numberText } from './score-session.js'
+import { cellFaultText } from './file-problem-texts.js'
+import { longestNameBytes } from './class-list.js'
 
 export const listButton = '名单'
 export const removeButton = '移除名单'
@@ -35,7 +37,9 @@ export const loadFailed = '名单没有读取'
 const rowFaults = {
   quotes: () => '引号没有成对',
   number: () => '没有学号，或学号不是数字',
-  duplicate: ({ first }) => `学号与第 ${first} 行重复`
+  duplicate: ({ first }) => `学号与第 ${first} 行重复`,
+  cell: cellFaultText,
+  'long-name': () => `姓名太长（最多 ${longestNameBytes} 字节，约 ${Math.floor(longestNameBytes / 3)} 个汉字）`
 }
 export function badListRow(error, sheet) {
   const where = sheet ? `工作表「${sheet}」` : ''

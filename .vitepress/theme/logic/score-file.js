@@ -8,6 +8,7 @@
 import { readNumber, readScore, readEntry } from './entry.js'
 import { plainInputForms } from './input-forms.js'
 import { finished } from './slices.js'
+import { isErrorText } from './cell-values.js'
 
 const exportTimeLine = /^\s*"?Export Time:/
 // Tried in this order, so "1,5;90" reads as two columns split at the semicolon.
@@ -49,11 +50,20 @@ function separatorOf(line) {
   return separators.find((separator) => line.includes(separator)) ?? ' '
 }
 
-// Reasons: 'quotes', 'columns', 'number', 'score', 'duplicate' (with the line
-// where the student first appears).
+// An error value a spreadsheet program wrote into the file ("#N/A") where
+// the number or the score belongs, refused as such in every format.
+function errorValueIn(cells) {
+  const at = cells.slice(0, 2).findIndex((cell) => isErrorText(cell))
+  return at === -1 ? null : { reason: 'cell', column: ['number', 'score'][at], kind: 'error', shown: cells[at].trim() }
+}
+
+// Reasons: 'quotes', 'columns', 'number', 'score', 'cell' (an error value,
+// with its column), 'duplicate' (with the line where the student first appears).
 function readLine(line, separator) {
   const cells = cellsOf(line, separator)
   if (cells === null) return { reason: 'quotes' }
+  const errorValue = errorValueIn(cells)
+  if (errorValue) return errorValue
   if (separator === ' ') {
     const { record, error } = readEntry(line)
     if (record) return { record }
@@ -108,8 +118,8 @@ export function* readScoreFileInSlices(file, sliceLines = 20000) {
       separator = separatorOf(line)
       if (isHeader(line, separator)) continue
     }
-    const { record, reason } = readLine(line, separator)
-    if (reason) return { error: { line: lineNumber, text: written, reason } }
+    const { record, ...fault } = readLine(line, separator)
+    if (fault.reason) return { error: { line: lineNumber, text: written, ...fault } }
     if (firstLineOf.has(record.number)) {
       return { error: { line: lineNumber, text: written, reason: 'duplicate', first: firstLineOf.get(record.number) } }
     }

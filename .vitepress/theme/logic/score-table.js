@@ -4,7 +4,8 @@
 // checked against the class list when one is loaded. All or nothing, as any
 // opened score file.
 import { readScoreFile } from './score-file.js'
-import { cellNumber, cellScore, cellText, findHeader, isBlankRow } from './table-rows.js'
+import { finished } from './slices.js'
+import { cellFault, cellNumber, cellScore, cellText, findHeader, isBlankRow } from './table-rows.js'
 
 const required = ['number', 'score']
 // A spreadsheet without a header holds the number and the score in its first columns.
@@ -17,35 +18,53 @@ function checkName(record, name, list) {
   return null
 }
 
-// Answers { records } or { error: { line, text, reason, first?, name? } },
-// the line counted from 1 as the sheet or the editor shows it.
-export function readScoreTable(rows, { index, columns }, list) {
+// A refusal of a row, which names it by its text (made only then).
+function refusal(row, line, fault) {
+  return { error: { line, text: row.map(cellText).join(' ').trim(), ...fault } }
+}
+
+// Rows read between two pauses of the page.
+const sliceRows = 5000
+
+// Answers { records } or { error: { line, text, reason, first?, name?,
+// column?, kind?, shown? } }, the line counted from 1 as the sheet or the
+// editor shows it. Yields the share of the rows read after each slice.
+export function* readScoreTableInSlices(rows, { index, columns }, list) {
   const records = []
   const firstLineOf = new Map()
   for (let at = index; at < rows.length; at++) {
+    if ((at - index) % sliceRows === sliceRows - 1) yield at / rows.length
     const row = rows[at]
     const line = at + 1
     if (row === null) return { error: { line, text: '', reason: 'quotes' } }
     if (isBlankRow(row)) continue
-    const text = row.map(cellText).join(' ').trim()
+    const fault =
+      cellFault(row[columns.number], 'number') ??
+      cellFault(row[columns.score], 'score') ??
+      (columns.name === undefined ? null : cellFault(row[columns.name], 'name'))
+    if (fault) return refusal(row, line, fault)
     const number = cellNumber(row[columns.number])
-    if (Number.isNaN(number)) return { error: { line, text, reason: 'number' } }
+    if (Number.isNaN(number)) return refusal(row, line, { reason: 'number' })
     const score = cellScore(row[columns.score])
-    if (Number.isNaN(score)) return { error: { line, text, reason: 'score' } }
+    if (Number.isNaN(score)) return refusal(row, line, { reason: 'score' })
     const record = { number, score }
     const nameFault = columns.name === undefined ? null : checkName(record, cellText(row[columns.name]), list)
-    if (nameFault) return { error: { line, text, ...nameFault } }
-    if (firstLineOf.has(number)) return { error: { line, text, reason: 'duplicate', first: firstLineOf.get(number) } }
+    if (nameFault) return refusal(row, line, nameFault)
+    if (firstLineOf.has(number)) return refusal(row, line, { reason: 'duplicate', first: firstLineOf.get(number) })
     firstLineOf.set(number, line)
     records.push(record)
   }
   return { records }
 }
 
-function readByHeader(sheets, list) {
+export function readScoreTable(rows, header, list) {
+  return finished(readScoreTableInSlices(rows, header, list))
+}
+
+function* readByHeaderInSlices(sheets, list) {
   for (const { name, rows } of sheets) {
     const header = findHeader(rows, required)
-    if (header) return { ...readScoreTable(rows, { index: header.index + 1, columns: header.columns }, list), sheet: name }
+    if (header) return { ...(yield* readScoreTableInSlices(rows, { index: header.index + 1, columns: header.columns }, list)), sheet: name }
   }
   return null
 }
@@ -57,13 +76,18 @@ function readByHeader(sheets, list) {
 // score column, else from its first sheet's first two columns. Answers what
 // readScoreTable does, with the sheet's name (null for a text file). `plain`
 // is the plain reader's answer for a text file when the caller has it already.
-export function readScoreSheets(tables, list = null, plain = null) {
+// Yields the share read after each slice of a long sheet.
+export function* readScoreSheetsInSlices(tables, list = null, plain = null) {
   if (tables.text !== undefined) {
     plain ??= readScoreFile(tables.text)
-    return plain.error ? readByHeader(tables.sheets, list) ?? { ...plain, sheet: null } : { ...plain, sheet: null }
+    return plain.error ? (yield* readByHeaderInSlices(tables.sheets, list)) ?? { ...plain, sheet: null } : { ...plain, sheet: null }
   }
-  const byHeader = readByHeader(tables.sheets, list)
+  const byHeader = yield* readByHeaderInSlices(tables.sheets, list)
   if (byHeader) return byHeader
   const { name, rows } = tables.sheets[0] ?? { name: null, rows: [] }
-  return { ...readScoreTable(rows, { index: 0, columns: unnamedColumns }, list), sheet: name }
+  return { ...(yield* readScoreTableInSlices(rows, { index: 0, columns: unnamedColumns }, list)), sheet: name }
+}
+
+export function readScoreSheets(tables, list = null, plain = null) {
+  return finished(readScoreSheetsInSlices(tables, list, plain))
 }

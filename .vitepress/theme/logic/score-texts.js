@@ -1,5 +1,6 @@
 // The score page's own texts, and those it makes from the list's changes.
 import { isAbsentScore } from './absence.js'
+import { cellFaultText } from './file-problem-texts.js'
 
 // A number as the ranking table shows it (negative zero as 0).
 const shown = (value) => String(value)
@@ -135,12 +136,14 @@ export function leaveQuestion(keptAsDraft) {
 // Opening a file.
 export const openFailed = '打开失败'
 export const readingFile = (share) => `正在读取文件…… ${Math.floor(share * 100)}%`
+export const cancelReading = '取消'
 const lineFaults = {
   quotes: () => '引号没有成对',
   columns: () => '应为学号和分数两列',
   number: () => '学号不是数字',
   score: () => '分数不是数字',
   duplicate: ({ first }) => `学号与第 ${first} 行重复`,
+  cell: cellFaultText,
   'not-on-list': () => '学号不在名单中',
   mismatch: ({ name }) => `姓名「${name}」与名单中这个学号的姓名不符`
 }

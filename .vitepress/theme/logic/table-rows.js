@@ -4,6 +4,7 @@
 import { splitCells } from './score-file.js'
 import { readNumber, readScore } from './entry.js'
 import { plainInputForms } from './input-forms.js'
+import { cellKind } from './cell-values.js'
 
 // The words a header may use for each column, compared without case or spaces.
 export const columnWords = {
@@ -35,14 +36,24 @@ export function rowsOfText(text) {
   )
 }
 
+// A cell is a text, or a spreadsheet's date or error value as { kind, text }.
 export function cellText(cell) {
-  return cell === null || cell === undefined ? '' : String(cell).trim()
+  if (cell === null || cell === undefined) return ''
+  return (typeof cell === 'object' ? cell.text : String(cell)).trim()
 }
 
 // A cell that should hold a number, read as one: what a Chinese input method
-// typed (full-width digits) reads plain, as in any opened file.
+// typed (full-width digits) reads plain, as in any opened file. A date or an
+// error value is no number.
 export function cellNumber(cell) {
-  return readNumber(plainInputForms(cellText(cell)))
+  return cellKind(cell) ? NaN : readNumber(plainInputForms(cellText(cell)))
+}
+
+// A date or an error value where a number, a name or a score (`column`)
+// belongs: { reason: 'cell', column, kind, shown }, else null.
+export function cellFault(cell, column) {
+  const kind = cellKind(cell)
+  return kind ? { reason: 'cell', column, kind, shown: cellText(cell) } : null
 }
 
 // A score cell: a number as cellNumber reads it, or a student's status ("缺考").

@@ -1,0 +1,90 @@
+// Spreadsheets read in a worker (workers/spreadsheet-reader.js), one at a
+// time per call, with the share read so far and a way to stop. Where the
+// worker cannot start (a web view that will not run it), the file is read on
+// the page instead, as before.
+//   onProgress  (share) while a file is read, (null) once it is done
+//   onReading   (true) while a reading may be cancelled, (false) after
+import { readSpreadsheet } from '../logic/spreadsheet.js'
+import { FileProblem, ReadCancelled } from '../logic/file-problem.js'
+
+// A reading shows its progress (and 取消) only once it has lasted this long,
+// so that a small file opens without the line flashing up.
+const showAfterMs = 200
+
+export function createSpreadsheetReading({ onProgress = () => {}, onReading = () => {} } = {}) {
+  const running = new Set()
+  // The share last heard, and whether the progress is shown.
+  let share = 0
+  let shown = false
+  const heardShare = (value) => {
+    share = value
+    if (shown) onProgress(share)
+  }
+
+  function startWorker() {
+    try {
+      return new Worker(new URL('../workers/spreadsheet-reader.js', import.meta.url), { type: 'module' })
+    } catch (failure) {
+      console.error('The spreadsheet reader did not start; reading on the page.', failure)
+      return null
+    }
+  }
+
+  function inWorker(bytes) {
+    const worker = startWorker()
+    if (worker === null) return readSpreadsheet(bytes)
+    return new Promise((resolve, reject) => {
+      const sheets = []
+      let heard = false
+      const stop = (settle) => {
+        worker.terminate()
+        running.delete(stop)
+        settle()
+      }
+      stop.cancel = () => stop(() => reject(new ReadCancelled()))
+      running.add(stop)
+      worker.onmessage = ({ data }) => {
+        heard = true
+        if (data.progress !== undefined) heardShare(data.progress)
+        if (data.sheet !== undefined) sheets.push({ name: data.sheet, rows: [] })
+        if (data.rows) sheets.at(-1).rows.push(...data.rows)
+        if (data.done) stop(() => resolve(sheets))
+        if (data.problem) stop(() => reject(new FileProblem(data.problem)))
+      }
+      worker.onerror = (event) => {
+        event.preventDefault()
+        // Never started: read on the page. Failed later: the file is at fault.
+        if (!heard) stop(() => resolve(readSpreadsheet(bytes)))
+        else stop(() => reject(new FileProblem({ reason: 'damaged' })))
+      }
+      // A copy is handed over, so the page still has the bytes should the worker fail to start.
+      const copy = bytes.slice().buffer
+      worker.postMessage({ bytes: copy }, [copy])
+    })
+  }
+
+  return {
+    // Answers what readSpreadsheet does; a cancel rejects with ReadCancelled.
+    async read(bytes) {
+      share = 0
+      const showing = setTimeout(() => {
+        shown = true
+        onReading(true)
+        onProgress(share)
+      }, showAfterMs)
+      try {
+        return await inWorker(bytes)
+      } finally {
+        clearTimeout(showing)
+        if (running.size === 0 && shown) {
+          shown = false
+          onReading(false)
+          onProgress(null)
+        }
+      }
+    },
+    cancel() {
+      for (const stop of [...running]) stop.cancel()
+    }
+  }
+}
