@@ -1,6 +1,8 @@
 // A large file write sent from the page, with trivial requests sent one after
 // another until the write is answered: how long each waited shows whether the
 // window kept answering while the file was written.
+import { patient } from '../../../../tests/support/patience.js'
+
 const trivialRequest = (path) =>
   JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: [49] } })
 
@@ -33,6 +35,6 @@ const script = `
   askAgain()`
 
 export async function writeWhileAsking(session, { path, size, unchosenPath }) {
-  await session.command('POST', '/timeouts', { script: 600000 })
+  await session.command('POST', '/timeouts', { script: patient(600000) })
   return session.executeAsync(script, [path, size, unchosenPath, trivialRequest(unchosenPath)])
 }
