@@ -102,27 +102,44 @@ function typeLine(line) {
 }
 
 // Arms the timing of the next Enter: `window.entryTiming` settles with
-// { task, frame } in ms from the key event.
+// { task, frame } in ms from the key event. The task ends once both the first
+// row and the statistics show the entry: at once, or, where the statistics of
+// a long list follow in slices, at the end of the task that shows them last.
 function armTiming(number) {
   const statistics = () => document.querySelector('.score-statistics').textContent
   const firstRow = () => document.querySelector('.vp-doc .el-table__body tr, .vp-doc .el-table-v2__row')
   const before = statistics()
+  const shown = () => statistics() !== before && (firstRow()?.textContent ?? '').startsWith(String(number))
   window.entryTiming = new Promise((resolve, reject) => {
     const onKey = (event) => {
       if (event.key !== 'Enter') return
       window.removeEventListener('keydown', onKey)
       let frame = null
       requestAnimationFrame(() => (frame = performance.now() - event.timeStamp))
+      const finish = () => {
+        document.body.offsetHeight
+        const task = performance.now() - event.timeStamp
+        const settle = () => (frame === null ? requestAnimationFrame(settle) : resolve({ task, frame }))
+        settle()
+      }
       // The page's update was queued by its handler, so it runs first.
       Promise.resolve()
         .then(() => Promise.resolve())
         .then(() => {
-          document.body.offsetHeight
-          const task = performance.now() - event.timeStamp
-          const row = firstRow()?.textContent ?? ''
-          if (statistics() === before || !row.startsWith(String(number))) return reject(new Error(`not updated: ${row}`))
-          const settle = () => (frame === null ? requestAnimationFrame(settle) : resolve({ task, frame }))
-          settle()
+          if (shown()) return finish()
+          // Mutation records are delivered at the end of the task (or
+          // microtask) that made them.
+          const watch = new MutationObserver(() => {
+            if (!shown()) return
+            watch.disconnect()
+            clearTimeout(giveUp)
+            finish()
+          })
+          watch.observe(document.body, { subtree: true, childList: true, characterData: true })
+          const giveUp = setTimeout(() => {
+            watch.disconnect()
+            reject(new Error(`not updated: ${firstRow()?.textContent ?? ''}`))
+          }, 10000)
         })
     }
     window.addEventListener('keydown', onKey)

@@ -125,12 +125,13 @@ export function scorePage(page) {
   // warnings.
   const freshNotWarning = fresh.filter({ hasNot: page.locator('.el-notification--warning') })
   // Once every request made so far has been answered and the page is done
-  // with the answers, and one more task has run: what those could still set
-  // off has happened by then.
+  // with the answers (where the stand-in host answers), and one more frame and
+  // task have passed: what those could still set off has happened by then.
   const settled = () =>
     page.evaluate(async () => {
       await new Promise((resolve) => {
-        const check = () => (window.answersTaken === window.hostCalls.length ? resolve() : setTimeout(check))
+        const answered = () => window.hostCalls === undefined || window.answersTaken === window.hostCalls.length
+        const check = () => (answered() ? resolve() : setTimeout(check))
         check()
       })
       await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
