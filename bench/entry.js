@@ -14,14 +14,16 @@
 // warm the path up; a few after it show the spread.
 //
 // Per entry the page records, from the key event's time stamp:
-// - task: the end of the task in which the first row and the statistics are
-//   updated, layout included (goal: 16 ms at the 1,000th and the 10,000th,
-//   33 ms at the 50,000th). The page's handler runs on the input box, before
-//   the key reaches the window; there, once the page's update (a microtask)
-//   has run, layout is forced and the row and statistics are read;
+// - task: the end of the task in which the first row and the statistics both
+//   show the entry, layout included (goal: 8 ms at the 10,000th, 16 ms at the
+//   50,000th). The page's handler runs on the input box, before the key
+//   reaches the window; there, once the page's update (a microtask) has run,
+//   the row and statistics are read, and where the statistics follow later
+//   (a long list's, in slices) the task ends with the change that shows them;
 // - frame: when the first animation frame after the key event starts (its
 //   callbacks run); when that is more than 16.7 ms after the key, the page was
-//   still busy at the display's next refresh, and a 60 Hz display missed it.
+//   still busy at the display's next refresh, and a 60 Hz display missed it
+//   (goal: none missed at the 1,000th).
 //
 // Memory: the web process's private memory (PSS beside it) over an empty
 // score page, in several runs, each in a fresh program and home, with every
