@@ -14,14 +14,16 @@
 // warm the path up; a few after it show the spread.
 //
 // Per entry the page records, from the key event's time stamp:
-// - task: the end of the task in which the first row and the statistics are
-//   updated, layout included (goal: 16 ms at the 1,000th and the 10,000th,
-//   33 ms at the 50,000th). The page's handler runs on the input box, before
-//   the key reaches the window; there, once the page's update (a microtask)
-//   has run, layout is forced and the row and statistics are read;
+// - task: the end of the task in which the first row and the statistics both
+//   show the entry, layout included (goal: 8 ms at the 10,000th, 16 ms at the
+//   50,000th). The page's handler runs on the input box, before the key
+//   reaches the window; there, once the page's update (a microtask) has run,
+//   the row and statistics are read, and where the statistics follow later
+//   (a long list's, in slices) the task ends with the change that shows them;
 // - frame: when the first animation frame after the key event starts (its
 //   callbacks run); when that is more than 16.7 ms after the key, the page was
-//   still busy at the display's next refresh, and a 60 Hz display missed it.
+//   still busy at the display's next refresh, and a 60 Hz display missed it
+//   (goal: none missed at the 1,000th).
 //
 // Memory: the web process's private memory (PSS beside it) over an empty
 // score page, in several runs, each in a fresh program and home, with every
@@ -102,27 +104,44 @@ function typeLine(line) {
 }
 
 // Arms the timing of the next Enter: `window.entryTiming` settles with
-// { task, frame } in ms from the key event.
+// { task, frame } in ms from the key event. The task ends once both the first
+// row and the statistics show the entry: at once, or, where the statistics of
+// a long list follow in slices, at the end of the task that shows them last.
 function armTiming(number) {
   const statistics = () => document.querySelector('.score-statistics').textContent
   const firstRow = () => document.querySelector('.vp-doc .el-table__body tr, .vp-doc .el-table-v2__row')
   const before = statistics()
+  const shown = () => statistics() !== before && (firstRow()?.textContent ?? '').startsWith(String(number))
   window.entryTiming = new Promise((resolve, reject) => {
     const onKey = (event) => {
       if (event.key !== 'Enter') return
       window.removeEventListener('keydown', onKey)
       let frame = null
       requestAnimationFrame(() => (frame = performance.now() - event.timeStamp))
+      const finish = () => {
+        document.body.offsetHeight
+        const task = performance.now() - event.timeStamp
+        const settle = () => (frame === null ? requestAnimationFrame(settle) : resolve({ task, frame }))
+        settle()
+      }
       // The page's update was queued by its handler, so it runs first.
       Promise.resolve()
         .then(() => Promise.resolve())
         .then(() => {
-          document.body.offsetHeight
-          const task = performance.now() - event.timeStamp
-          const row = firstRow()?.textContent ?? ''
-          if (statistics() === before || !row.startsWith(String(number))) return reject(new Error(`not updated: ${row}`))
-          const settle = () => (frame === null ? requestAnimationFrame(settle) : resolve({ task, frame }))
-          settle()
+          if (shown()) return finish()
+          // Mutation records are delivered at the end of the task (or
+          // microtask) that made them.
+          const watch = new MutationObserver(() => {
+            if (!shown()) return
+            watch.disconnect()
+            clearTimeout(giveUp)
+            finish()
+          })
+          watch.observe(document.body, { subtree: true, childList: true, characterData: true })
+          const giveUp = setTimeout(() => {
+            watch.disconnect()
+            reject(new Error(`not updated: ${firstRow()?.textContent ?? ''}`))
+          }, 10000)
         })
     }
     window.addEventListener('keydown', onKey)

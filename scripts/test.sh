@@ -33,7 +33,7 @@ timed() {
   return "$status"
 }
 
-timed setup bash scripts/setup.sh
+timed setup bash scripts/setup.sh --tests
 timed "site build" npx vitepress build
 timed "host build" bash scripts/build-host.sh -DMARKHAVEN_WERROR=ON
 

@@ -217,7 +217,14 @@ describe('the notifications module', () => {
     await longMessage.hover()
     await page.mouse.wheel(0, 200)
     await page.waitForFunction(() => document.querySelector('.is-scrollable').scrollTop > 0)
-    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)))
+    // The scroll's own frames, and some after, each checked by the watch.
+    await page.evaluate(
+      () => new Promise((resolve) => {
+        let frames = 30
+        const next = () => (--frames === 0 ? resolve() : requestAnimationFrame(next))
+        requestAnimationFrame(next)
+      })
+    )
     assert.equal(await page.evaluate(() => window.outside), 0, 'no frame showed a card below the edge')
     assert.deepEqual(page.consoleErrors, [])
     await page.context().close()

@@ -6,6 +6,7 @@ import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
 import { openScores } from '../support/score-page.js'
+import { patient } from '../support/patience.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
 const cardLife = 4500
@@ -81,7 +82,7 @@ describe('notifications under bursts', () => {
       // The recorded line's card gave way to the errors first; the table holds the line.
       assert.equal(await scores.read.count(), '共 2 人')
       // Once every card has closed by itself, the next lines still show theirs.
-      await page.locator('.el-notification').first().waitFor({ state: 'detached', timeout: 8000 })
+      await page.locator('.el-notification').first().waitFor({ state: 'detached', timeout: patient(8000) })
       assert.deepEqual(titleOf(await scores.enter('8 1')), { title: '该学号已经存在，请更换学号', kind: 'error' })
       assert.deepEqual(titleOf(await scores.enter('9 1')), { title: '添加成功', kind: 'success' })
       await noCardOutside(page, size)
@@ -110,7 +111,9 @@ describe('notifications under bursts', () => {
       }
       await noCardOutside(page, size)
       await page.keyboard.press('Escape')
-      await page.waitForTimeout(1000)
+      // Cards come only with a notice or a closing card's timer; Escape left neither.
+      await page.waitForFunction(() => document.querySelectorAll('.el-notification').length === 0)
+      await scores.settled()
       assert.equal(await page.locator('.el-notification').count(), 0, 'nothing is left or comes back')
       await scores.finish()
     }
@@ -153,7 +156,7 @@ describe('notifications under bursts', () => {
         ['打开', 'openDialog']
       ]) {
         await clickAt(name)
-        await page.waitForFunction((command) => window.hostCalls.some((call) => call.command === command), command, { timeout: 3000 })
+        await page.waitForFunction((command) => window.hostCalls.some((call) => call.command === command), command, { timeout: patient(3000) })
       }
       await scores.finish()
     }

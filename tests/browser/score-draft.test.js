@@ -105,7 +105,7 @@ describe('the draft and the questions before leaving', () => {
     await page.waitForURL(/\/$/)
     await backToScores(page)
     await page.waitForFunction(() => window.hostCalls.filter((call) => call.module === 'Draft' && call.command === 'load').length === 2)
-    await page.waitForTimeout(300)
+    await scores.settled()
     assert.equal(await fresh.count(), 0)
     assert.equal(await scores.question.count(), 0)
     await scores.finish()

@@ -2,6 +2,7 @@ import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
 import { openScores, scorePage } from '../support/score-page.js'
+import { patient } from '../support/patience.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
 const duplicateError = '该学号已经存在，请更换学号'
@@ -38,7 +39,7 @@ describe('keys on the score page', () => {
 
   // Waits for what the page shows, rather than reading it right after a key.
   async function waitFor(page, check, arg) {
-    await page.waitForFunction(check, arg, { timeout: 3000 })
+    await page.waitForFunction(check, arg, { timeout: patient(3000) })
   }
   const inputShows = (scores, text) =>
     waitFor(scores.page, (text) => document.querySelector('.vp-doc .el-input input').value === text, text)

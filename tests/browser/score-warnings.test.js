@@ -2,6 +2,7 @@ import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
 import { openScores, exportTime } from '../support/score-page.js'
+import { patient } from '../support/patience.js'
 
 const markedRows = (page) =>
   page.locator('.ranking-table .el-table-v2__row.is-marked').evaluateAll((rows) => rows.map((row) => row.firstElementChild.textContent))
@@ -24,10 +25,26 @@ describe('warnings on the score page', () => {
       ['42', '100']
     ])
     assert.deepEqual(await markedRows(page), ['41'])
+    // In either scheme the marked score takes the warning colour and says why;
+    // the score beside it keeps the table's.
     for (const scheme of ['light', 'dark']) {
       await page.emulateMedia({ colorScheme: scheme })
       await page.evaluate((scheme) => document.documentElement.classList.toggle('dark', scheme === 'dark'), scheme)
-      await page.locator('.ranking-table').screenshot({ path: `/tmp/site-marked-row-${scheme}.png` })
+      const looks = await page.evaluate(() => {
+        const probe = document.body.appendChild(Object.assign(document.createElement('span'), { style: 'color: var(--el-color-warning)' }))
+        const warning = getComputedStyle(probe).color
+        probe.remove()
+        const scoreCell = (row) => row.querySelectorAll('.el-table-v2__row-cell')[1]
+        const [marked, plain] = ['.is-marked', ':not(.is-marked)'].map((which) =>
+          scoreCell(document.querySelector(`.ranking-table .el-table-v2__row${which}`))
+        )
+        return {
+          marked: getComputedStyle(marked).color === warning,
+          plain: getComputedStyle(plain).color === warning,
+          why: getComputedStyle(marked, '::after').content
+        }
+      })
+      assert.deepEqual(looks, { marked: true, plain: false, why: '"（超出范围）"' }, scheme)
     }
 
     const fullMark = page.getByLabel('满分')
@@ -65,12 +82,9 @@ describe('warnings on the score page', () => {
     const warning = scores.page.locator('.score-not-kept')
     await warning.waitFor()
     assert.equal(await warning.innerText(), `成绩不会被保存：草稿无法写入（${reason}）。请及时导出。`)
-    for (const scheme of ['light', 'dark']) {
-      await scores.page.evaluate((scheme) => document.documentElement.classList.toggle('dark', scheme === 'dark'), scheme)
-      await scores.page.screenshot({ path: `/tmp/site-not-kept-${scheme}.png` })
-    }
     assert.deepEqual(await scores.enter('1 80'), { title: '添加成功', kind: 'success' })
-    await scores.page.waitForTimeout(200)
+    // Asking for the count to close with sends whatever draft is waiting to go.
+    assert.equal(await scores.page.evaluate(() => window.markhavenUnexportedCount()), 1)
     assert.deepEqual(await scores.read.hostCalls('Draft'), [{ module: 'Draft', command: 'load', args: {} }])
     await scores.finish()
   })
@@ -109,7 +123,7 @@ describe('warnings on the score page', () => {
       }).observe(document.body, { childList: true, subtree: true, characterData: true })
     })
     await page.getByRole('button', { name: '打开' }).click()
-    await page.getByText('共 200000 人').waitFor({ timeout: 90000 })
+    await page.getByText('共 200000 人').waitFor({ timeout: patient(90000) })
     assert.equal(await page.evaluate(() => window.readingShown), true, 'the progress was shown')
     assert.equal(await page.locator('.score-reading').count(), 0)
     await scores.finish()

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict'
 import * as XLSX from '@e965/xlsx'
 import { readTableFile } from '../../.vitepress/theme/logic/table-file.js'
 import { readClassListSheets, createClassList } from '../../.vitepress/theme/logic/class-list.js'
+import { missingLine } from '../../.vitepress/theme/logic/class-list-texts.js'
 
 // Fixtures made here: text in the encodings spreadsheet programs save, and
 // workbooks written with the same library the page reads them with.
@@ -98,4 +99,18 @@ test('a class list finds students by number and by name, and names who is missin
   assert.deepEqual(list.withName(''), [])
   const recorded = new Set([3])
   assert.deepEqual(list.missing((number) => recorded.has(number)).map((s) => s.number), [1, 7, 12])
+})
+
+test('the missing students line names the first 30 and counts the rest', () => {
+  const students = (count) => Array.from({ length: count }, (_, index) => ({ number: index + 1, name: index % 2 ? '' : `学生${index + 1}` }))
+  const names = (count) => students(count).map(({ number, name }) => (name ? `${number} ${name}` : `${number}`)).join('、')
+  for (const [count, expected] of [
+    [0, '名单中的学生都已录入'],
+    [1, '未录入：1 学生1'],
+    [30, `未录入：${names(30)}`],
+    [31, `未录入：${names(30)} 等 31 人`],
+    [200, `未录入：${names(30)} 等 200 人`]
+  ]) {
+    assert.equal(missingLine(students(count)), expected, `${count} missing`)
+  }
 })

@@ -104,6 +104,25 @@ describe('the notification room', () => {
     }
   })
 
+  test('a card never folds into one of another kind', () => {
+    // The same title as a warning, an error and a note, one after another,
+    // until the stack is out of room many times over.
+    const kinds = ['warning', 'error', 'info']
+    const kindOf = new Map()
+    const room = createNotificationRoom({ windowHeight: 450, summaryHeight: 52 })
+    for (let line = 0; line < 30; line++) {
+      const kind = kinds[line % kinds.length]
+      kindOf.set(room.add({ kind, title: '打开失败', height: 52 }, line * 10), kind)
+    }
+    const mixed = room.cards.filter((card) => !card.summary && card.members.some((member) => kindOf.get(member) !== card.kind))
+    assert.deepEqual(mixed, [])
+    assert.equal(
+      room.cards.reduce((sum, card) => sum + card.count, 0),
+      30,
+      'every notice is still counted'
+    )
+  })
+
   test('a smaller window makes room at once; Escape closes every card for good', () => {
     const room = createNotificationRoom({ windowHeight: 900, summaryHeight: 52 })
     for (const title of ['a', 'b', 'c', 'd', 'e', 'f', 'g', 'h']) room.add({ ...formatError, title, height: 76 }, 0)

@@ -36,3 +36,20 @@ test('pasted lines typed with a Chinese input method read as their plain forms',
     { line: '28，８Ｏ', reason: 'format' }
   ])
 })
+
+test('in a pasted line with full-width forms, a run of plain spaces reads as typed; a run with a full-width separator is one space', () => {
+  const cases = [
+    ['７ 80', { number: 7, score: 80 }],
+    ['７  80', 'format'],
+    ['7  ８0', 'format'],
+    ['７   ８０', 'format'],
+    ['７　 ８０', { number: 7, score: 80 }],
+    ['7 　 80', { number: 7, score: 80 }],
+    ['７　　80', { number: 7, score: 80 }],
+    ['７，  80', { number: 7, score: 80 }]
+  ]
+  for (const [line, expected] of cases) {
+    const { records, refused } = readPaste([line], () => false)
+    assert.deepEqual(records.length ? records[0] : refused[0].reason, expected, JSON.stringify(line))
+  }
+})

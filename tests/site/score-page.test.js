@@ -439,6 +439,24 @@ describe('open and drop', () => {
     }
   })
 
+  test('after 替换 with a file that lists set-aside students, the close question counts those whose score it changed', async () => {
+    // The typed 5 and 6 are set aside; the file lists 5 with the same score, 6 with another.
+    const cases = [
+      { name: 'as opened', then: () => {}, count: 1 },
+      { name: 'the changed score corrected back', then: ({ page }) => (page.correctScore(6, '70'), page.exportScores()), count: 0 },
+      { name: 'the kept score corrected', then: ({ page }) => (page.correctScore(5, '61'), page.exportScores()), count: 2 }
+    ]
+    for (const { name, then, count } of cases) {
+      const opened = scorePage({ files: { '/t/b.csv': utf8('"Number","Score"\n5,60\n6,75\n') }, answers: ['cancel'] })
+      await opened.page.start()
+      opened.type('5 60', '6 70')
+      await opened.page.openScoreFile('/t/b.csv')
+      await then(opened)
+      await opened.runScheduled()
+      assert.equal(await opened.page.unexportedCount(), count, name)
+    }
+  })
+
   test('替换 is refused, the list kept, when the records cannot be set aside; an exported list needs no copy', async () => {
     const refused = scorePage({ files: { '/t/a.csv': file }, answers: ['cancel'], hostFails: { setAsideDraft: 'no such command: Draft/setAside' } })
     await refused.page.start()

@@ -3,6 +3,7 @@
 // launch a fresh, empty profile of its own.
 import { fileURLToPath } from 'node:url'
 import { chromium } from 'playwright-core'
+import { patient } from './patience.js'
 
 export const chromiumPath = '/usr/bin/chromium'
 
@@ -33,6 +34,8 @@ export async function launchBrowser() {
 // exceptions, so every test can insist there were none.
 export async function openPage(browser, options = {}) {
   const context = await browser.newContext({ viewport: { width: 800, height: 450 }, ...options })
+  // Playwright's own waits (30 s unless a test says) grow with the load too.
+  context.setDefaultTimeout(patient(30000))
   const page = await context.newPage()
   page.consoleErrors = []
   page.on('console', (message) => {

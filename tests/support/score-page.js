@@ -1,6 +1,7 @@
 // The score page in headless Chromium with a stand-in for the host's request
 // channel, and helpers that work the page as a teacher does.
 import assert from 'node:assert/strict'
+import { patient } from './patience.js'
 
 // Runs in the page before its scripts. Every request is kept in
 // window.hostCalls, and window.answersTaken counts the answers the page has
@@ -123,11 +124,24 @@ export function scorePage(page) {
   // warning beside it (a score outside the full mark) is left to the tests of
   // warnings.
   const freshNotWarning = fresh.filter({ hasNot: page.locator('.el-notification--warning') })
+  // Once every request made so far has been answered and the page is done
+  // with the answers (where the stand-in host answers), and one more frame and
+  // task have passed: what those could still set off has happened by then.
+  const settled = () =>
+    page.evaluate(async () => {
+      await new Promise((resolve) => {
+        const answered = () => window.hostCalls === undefined || window.answersTaken === window.hostCalls.length
+        const check = () => (answered() ? resolve() : setTimeout(check))
+        check()
+      })
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+    })
+  // A second card would come from the same action or from an answer it asked for.
   async function notificationOf(action) {
     await markNotificationsSeen()
     await action()
     await freshNotWarning.first().waitFor()
-    await page.waitForTimeout(50)
+    await settled()
     assert.equal(await freshNotWarning.count(), 1)
     return readNotification(freshNotWarning)
   }
@@ -176,7 +190,7 @@ export function scorePage(page) {
           return JSON.stringify(shown) === JSON.stringify(expected)
         },
         expected,
-        { timeout: 5000 }
+        { timeout: patient(5000) }
       )
       .catch(() => {})
     assert.deepEqual(await read.table(), expected)
@@ -195,7 +209,7 @@ export function scorePage(page) {
           return names[expected]
         },
         expected,
-        { timeout: 3000 }
+        { timeout: patient(3000) }
       )
       .catch(() => {})
     assert.equal(await read.focus(), expected)
@@ -203,7 +217,7 @@ export function scorePage(page) {
 
   // Waits until the host keeps a draft for which `check` holds, and answers it.
   async function draftWhere(check) {
-    await page.waitForFunction(check, null, { timeout: 5000 }).catch(() => {})
+    await page.waitForFunction(check, null, { timeout: patient(5000) }).catch(() => {})
     const draft = await read.draft()
     assert.ok(await page.evaluate(check), `draft not as expected: ${JSON.stringify(draft)}`)
     return draft
@@ -256,6 +270,7 @@ export function scorePage(page) {
     readQuestion,
     answerQuestion,
     paste,
+    settled,
     finish
   }
 }

@@ -23,7 +23,7 @@ function arranged(texts) {
 // Two numbers share a shortest text exactly when they are equal (0 and -0
 // included), which is how a Map compares its keys, so the scores are counted
 // as numbers and only the distinct ones are turned into texts.
-function modeOf(countsByScore) {
+export function modeOf(countsByScore) {
   const counts = new Map([...countsByScore].map(([score, count]) => [String(score), count]))
   let winner
   for (const text of arranged([...counts.keys()])) {

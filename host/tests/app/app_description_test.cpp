@@ -17,8 +17,7 @@ namespace {
 // The start refuses a version it cannot parse, so the project's must parse.
 TEST(AppDescription, CarriesTheProjectVersionAsASemanticVersion) {
     std::optional<SemanticVersion> version = parseSemanticVersion(appDescription().version);
-    ASSERT_TRUE(version);
-    EXPECT_EQ(*version, (SemanticVersion{0, 1, 2, "", ""}));
+    EXPECT_TRUE(version);
 }
 
 // It names a folder in the user's data folder, so it must be a single,

@@ -92,8 +92,9 @@ describe('the pages reach nothing outside the program', () => {
            window.addedScriptRan = false
            const script = Object.assign(document.createElement('script'), { onerror: refused })
            script.text = 'window.addedScriptRan = true'
+           // An inline script that may run runs as it is added.
            document.head.append(script)
-           setTimeout(() => (window.addedScriptRan ? loaded() : refused()), 200)
+           window.addedScriptRan ? loaded() : refused()
          }),
          settle((loaded, refused) => fetch('/hashmap.json').then((r) => (r.ok ? loaded() : refused()), refused))
        ]).then(done)`,

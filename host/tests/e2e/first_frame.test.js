@@ -20,13 +20,24 @@ describe('the first frame', () => {
     await home?.remove()
   })
 
+  // The window waits this long for its first page (the shell's patience),
+  // then shows itself all the same: on a machine that busy the first frame
+  // may be the page still on its way.
+  const patienceMicroseconds = 10e6
+  const nowMicroseconds = () => Number(process.hrtime.bigint() / 1000n)
+
   it('already shows the painted home page', async () => {
     const env = home.env(display)
     const screen = await watchScreen(env, homePageShown)
+    const spawned = nowMicroseconds()
     const program = startProgram(programPath(), env)
     try {
       const { changed, firstColour, painted } = await screen.seen
-      assert.equal(changed, painted, `the window first showed a frame mostly #${firstColour}`)
+      if (changed - spawned < patienceMicroseconds) {
+        assert.equal(changed, painted, `the window first showed a frame mostly #${firstColour}`)
+      } else {
+        console.log(`the page took ${((changed - spawned) / 1e6).toFixed(1)} s: the window showed itself without it`)
+      }
       await waitFor(() => askToClose(program.pid, env), { what: 'the window to take a close request' })
       assert.deepEqual(await program.exited, { code: 0, signal: null })
     } finally {

@@ -90,27 +90,26 @@ function desk(program) {
   }
   // Where an element of the page is on the screen (no window manager, so no
   // frame), scrolled into view first. The page may still be scrolling
-  // smoothly to the entry box, so the place counts once it holds still.
+  // smoothly to the entry box, which moves it every frame, so the place
+  // counts once it held through two frames.
   const onScreen = async (selector) => {
     const placeOf = () =>
-      program.session.execute(
-        `const element = document.querySelector(arguments[0])
-         element.scrollIntoView({ block: 'center', behavior: 'instant' })
-         const r = element.getBoundingClientRect()
-         return [r.x, r.y, r.width, r.height]`,
+      program.session.executeAsync(
+        `const [selector, done] = arguments
+         const element = document.querySelector(selector)
+         const place = () => {
+           element.scrollIntoView({ block: 'center', behavior: 'instant' })
+           const r = element.getBoundingClientRect()
+           return [r.x, r.y, r.width, r.height]
+         }
+         const before = place()
+         requestAnimationFrame(() => requestAnimationFrame(() => {
+           const after = place()
+           done(after.every((value, index) => value === before[index]) && after)
+         }))`,
         [selector]
       )
-    let rect = await placeOf()
-    await waitFor(
-      async () => {
-        await new Promise((resolve) => setTimeout(resolve, 150))
-        const now = await placeOf()
-        const still = now.every((value, index) => value === rect[index])
-        rect = now
-        return still
-      },
-      { what: `${selector} to hold still` }
-    )
+    const rect = await waitFor(placeOf, { what: `${selector} to hold still` })
     const { x, y } = await place()
     return { x: Math.round(x + rect[0]), y: Math.round(y + rect[1]), width: Math.round(rect[2]), height: Math.round(rect[3]) }
   }

@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
+import { patient } from '../../../tests/support/patience.js'
 
 import { drivenProgram, requestFromPage } from './support/driven_program.js'
 import { writeWhileAsking } from './support/large_write.js'
@@ -22,7 +23,7 @@ describe('a large write', () => {
     if (folder) await rm(folder, { recursive: true, force: true })
   })
 
-  test('leaves the window answering trivial requests while the file is written', { timeout: 600000 }, async () => {
+  test('leaves the window answering trivial requests while the file is written', { timeout: patient(600000) }, async () => {
     const path = join(folder, 'large.csv')
     const chosen = requestFromPage(program.session, 'Dialog', 'saveDialog', { options: { title: '保存文件' } })
     await choosePath(program.display, '保存文件', path)

@@ -154,9 +154,16 @@ describe('the program shows the site', () => {
     })
 
     const opened = async () => (await readFile(program.home.openedFile, 'utf8').catch(() => '')).split('\n').filter(Boolean)
+    // A refused navigation must not replace the document. The host decides on
+    // navigations in the order the web process asks, on the thread that takes
+    // requests: once a request sent a task later (script's navigations start
+    // in a task of their own) is answered, every decision before it is made.
     const stillHere = async () => {
-      // A refused navigation must not replace the document, even a while later.
-      await new Promise((resolve) => setTimeout(resolve, 500))
+      await program.session.executeAsync(
+        `const [request, done] = arguments
+         setTimeout(() => window.webkit.messageHandlers.markhaven.postMessage(request).then(done, done))`,
+        [JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path: '/never-chosen', contents: [49] } })]
+      )
       assert.equal(await program.session.execute('return window.stillHere === true'), true)
       assert.equal(await program.session.currentUrl(), `${origin}/`)
     }

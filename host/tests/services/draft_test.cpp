@@ -390,6 +390,24 @@ TEST_F(DraftTest, ADraftThatCouldHangOrCrashIsSetAsideWithoutBeingReadWhole) {
     }
 }
 
+// The limit counts the levels inside the draft's own object: a member nested
+// 32 deep is read, one nested 33 deep sets the draft aside.
+TEST_F(DraftTest, ADraftWithAMemberNested32DeepIsReadAnd33DeepIsSetAside) {
+    const auto nestedDraft = [](int arrays) {
+        return R"({"records":[],"changedAt":1,"exported":false,"x":)" + std::string(arrays, '[') +
+               std::string(arrays, ']') + "}";
+    };
+    fs::create_directories(profile_);
+    put(draftFile_, nestedDraft(32));
+    expectResult(draftRequest("load", "{}"), R"({"records":[],"changedAt":1,"exported":false})");
+
+    put(draftFile_, nestedDraft(33));
+    expectFailure(draftRequest("load", "{}"),
+                  "the draft could not be read (it is nested deeper than 32 levels) and was "
+                  "set aside as " +
+                      draftFile_.string() + ".corrupt-20251214T081320");
+}
+
 TEST_F(DraftTest, ALoadAnswersTheDraftsOwnMembersOnly) {
     fs::create_directories(profile_);
     put(draftFile_, R"({"x":{"y":[1,2]},"records":[["1","2"]],"changedAt":5,"exported":true})");

@@ -2,6 +2,8 @@
 // chunk of base64 at a time, finished), with trivial requests sent one after
 // another until the write is answered: how long each waited shows whether the
 // window kept answering while the file was written.
+import { patient } from '../../../../tests/support/patience.js'
+
 const trivialRequest = (path) =>
   JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: 'MQ==' } })
 
@@ -47,6 +49,6 @@ const script = `
 const chunkBytes = 1 << 20
 
 export async function writeWhileAsking(session, { path, size, unchosenPath }) {
-  await session.command('POST', '/timeouts', { script: 600000 })
+  await session.command('POST', '/timeouts', { script: patient(600000) })
   return session.executeAsync(script, [path, size, unchosenPath, trivialRequest(unchosenPath), chunkBytes])
 }

@@ -25,12 +25,15 @@ export function programStarts() {
 
   return {
     start,
-    // The first start's window, once it is shown.
+    // The first start's window, once it is shown: its own, by the process
+    // that made it, so that nothing else on the display is taken for it.
     async firstWindow(env) {
       const first = start(env)
-      const [window] = await waitFor(async () => {
-        const windows = await visibleWindows(env)
-        return windows.length ? windows : null
+      const window = await waitFor(async () => {
+        for (const id of await visibleWindows(env)) {
+          if ((await run('xdotool', ['getwindowpid', id], env).catch(() => '')) === String(first.pid)) return id
+        }
+        return null
       }, { what: 'the first window' })
       return { first, window }
     },

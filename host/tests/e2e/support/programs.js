@@ -8,6 +8,7 @@ import { readdirSync, readFileSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { fileURLToPath } from 'node:url'
+import { patient } from '../../../../tests/support/patience.js'
 
 const buildFolder = fileURLToPath(new URL('../../../../build/', import.meta.url))
 
@@ -143,8 +144,10 @@ export function isRunning(pid) {
   return status !== null && status.state !== 'Z'
 }
 
+// Polls until `condition` gives a truthy value; the timeout grows with the
+// machine's load.
 export async function waitFor(condition, { timeout = 30000, interval = 100, what = 'the condition' } = {}) {
-  const deadline = Date.now() + timeout
+  const deadline = Date.now() + patient(timeout)
   for (;;) {
     const value = await condition()
     if (value) return value

@@ -3,6 +3,7 @@
 import { spawn } from 'node:child_process'
 import { once } from 'node:events'
 import { createServer } from 'node:net'
+import { patient } from '../../../../tests/support/patience.js'
 
 async function freePort() {
   const server = createServer()
@@ -20,7 +21,7 @@ export async function startWebDriver(env, { cwd } = {}) {
   let errors = ''
   driver.stderr.on('data', (chunk) => (errors += chunk))
   const url = `http://127.0.0.1:${port}`
-  const deadline = Date.now() + 20000
+  const deadline = Date.now() + patient(20000)
   for (;;) {
     if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${errors}`)
     try {
@@ -58,7 +59,11 @@ export class WebDriverSession {
   static async start(driverUrl, binary) {
     const capabilities = { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: [] } } }
     const { sessionId } = await send(driverUrl, 'POST', '/session', { capabilities })
-    return new WebDriverSession(driverUrl, sessionId)
+    const session = new WebDriverSession(driverUrl, sessionId)
+    // The driver's own limits (30 s for a script, 300 s for a page) grow with
+    // the machine's load, as the tests' waits do.
+    await session.command('POST', '/timeouts', { script: patient(30000), pageLoad: patient(300000) })
+    return session
   }
 
   command(method, path, body) {
