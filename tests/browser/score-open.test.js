@@ -30,7 +30,7 @@ describe('opening a score file', () => {
       ['own export', bytes(ownExport), opened, ranked],
       ['bad line 7', bytes(withBadLine7), openFailed('第 7 行「5,8O」：分数不是数字。文件没有打开，名单没有改变。'), []],
       ['empty', [], emptyFile, []],
-      ['a folder', { failure: `path: ${path}: Is a directory (os error 21)` }, openFailed(`path: ${path}: Is a directory (os error 21)`), []],
+      ['a folder', { failure: `path: ${path}: Is a directory (os error 21)` }, openFailed('“class.csv”：这是一个文件夹，不是文件。位置：/home/teacher'), []],
       // "学号,分数\n1,80" as a Chinese spreadsheet program saves it.
       ['GBK', [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30], { title: '已打开，共 1 条成绩', kind: 'success' }, [['1', '80']]]
     ]
