@@ -12,6 +12,7 @@ packages=(
   libreoffice-calc-nogui poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin dbus-daemon
   locales fcitx5 fcitx5-chinese-addons fcitx5-frontend-gtk3
+  python3-pyatspi libatk-adaptor
 )
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo

@@ -12,6 +12,7 @@ function regionFor(kind) {
     region.setAttribute('role', urgency === 'assertive' ? 'alert' : 'status')
     region.setAttribute('aria-live', urgency)
     region.setAttribute('aria-relevant', 'additions')
+    region.setAttribute('aria-atomic', 'false')
     document.body.append(region)
     regions[urgency] = region
   }
