@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils libxdamage-dev webkit2gtk-driver chromium fonts-noto-cjk
   libreoffice-calc-nogui poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin dbus-daemon
-  locales fcitx5 fcitx5-chinese-addons fcitx5-frontend-gtk3
+  locales fcitx5 fcitx5-chinese-addons fcitx5-frontend-gtk3 fonts-wqy-microhei
   python3-pyatspi libatk-adaptor
 )
 sudo=""

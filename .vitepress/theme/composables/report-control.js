@@ -6,6 +6,7 @@
 //   storage  local storage (getItem, setItem)
 //   print    () opens the print dialog for the page; may answer a promise
 //   today    () the date a fresh heading carries
+//   document the page's document, whose title names the print job
 import { storedHeading, rememberHeading } from '../logic/report-heading.js'
 import { reportWorkbook } from '../logic/report-workbook.js'
 import { suggestedFileName } from '../logic/file-name.js'
@@ -13,17 +14,23 @@ import { defaultSavePath, rememberSavePath } from '../logic/save-place.js'
 import * as texts from '../logic/report-texts.js'
 import { savedTo } from '../logic/score-texts.js'
 
-export function createReportControl({ host, notify, storage, print, today = () => new Date() }) {
+export function createReportControl({ host, notify, storage, print, today = () => new Date(), document = globalThis.document }) {
   return {
     // The heading as last filled in; the date is today's until one is typed.
     heading: () => storedHeading(storage, today()),
     rememberHeading: (heading) => rememberHeading(storage, heading),
 
-    async print() {
+    // The document carries the report's title while it prints: the print
+    // dialog names the job and the file after it.
+    async print(title = null) {
+      const pageTitle = document?.title
+      if (title && document) document.title = title
       try {
         await print()
       } catch (failure) {
         notify(texts.printFailed, 'error', String(failure?.message ?? failure))
+      } finally {
+        if (title && document) document.title = pageTitle
       }
     },
 

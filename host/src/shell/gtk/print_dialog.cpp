@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "shell/print_file_name.hpp"
+
 namespace markhaven::shell::gtk {
 namespace {
 
@@ -25,6 +27,17 @@ GtkPageSetup* a4Portrait() {
     return setup;
 }
 
+// The printed file takes the page's title (the report's, while it prints).
+GtkPrintSettings* namedAfterTitle(WebKitWebView* view) {
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    const char* title = webkit_web_view_get_title(view);
+    const std::string name = printFileName(title == nullptr ? "" : title);
+    if (!name.empty()) {
+        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, name.c_str());
+    }
+    return settings;
+}
+
 void failed(WebKitPrintOperation*, GError* error, gpointer data) {
     static_cast<PendingPrint*>(data)->failure = error->message;
 }
@@ -42,6 +55,9 @@ gboolean runDialog(gpointer data) {
     GtkPageSetup* setup = a4Portrait();
     webkit_print_operation_set_page_setup(operation, setup);
     g_object_unref(setup);
+    GtkPrintSettings* settings = namedAfterTitle(pending->view);
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(settings);
     g_signal_connect(operation, "failed", G_CALLBACK(failed), pending);
     if (webkit_print_operation_run_dialog(operation, pending->parent) ==
         WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
