@@ -1,6 +1,7 @@
 #include "shell/window_state.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 
 #include "services/platform_files.hpp"
