@@ -4,7 +4,7 @@
 //   host     saveDialog(options), writeFile(path, bytes)
 //   notify   (title, kind, message) shows a card
 //   storage  local storage (getItem, setItem)
-//   print    () opens the print dialog for the page; may answer a promise
+//   print    (title) opens the print dialog for the page; may answer a promise
 //   today    () the date a fresh heading carries
 //   document the page's document, whose title names the print job
 import { storedHeading, rememberHeading } from '../logic/report-heading.js'
@@ -20,13 +20,13 @@ export function createReportControl({ host, notify, storage, print, today = () =
     heading: () => storedHeading(storage, today()),
     rememberHeading: (heading) => rememberHeading(storage, heading),
 
-    // The document carries the report's title while it prints: the print
-    // dialog names the job and the file after it.
+    // The print is named after the report's title: the host's dialog is
+    // told it, a browser's reads the document's title meanwhile.
     async print(title = null) {
       const pageTitle = document?.title
       if (title && document) document.title = title
       try {
-        await print()
+        await print(title)
       } catch (failure) {
         notify(texts.printFailed, 'error', String(failure?.message ?? failure))
       } finally {

@@ -14,6 +14,7 @@ namespace {
 struct PendingPrint {
     GtkWindow* parent;
     WebKitWebView* view;
+    std::string title;
     services::PrintDialog::Closed closed;
     std::optional<std::string> failure;
 };
@@ -27,11 +28,10 @@ GtkPageSetup* a4Portrait() {
     return setup;
 }
 
-// The printed file takes the page's title (the report's, while it prints).
-GtkPrintSettings* namedAfterTitle(WebKitWebView* view) {
+// A file printed to takes the title the page gave (the report's).
+GtkPrintSettings* namedAfter(const std::string& title) {
     GtkPrintSettings* settings = gtk_print_settings_new();
-    const char* title = webkit_web_view_get_title(view);
-    const std::string name = printFileName(title == nullptr ? "" : title);
+    const std::string name = printFileName(title);
     if (!name.empty()) {
         gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, name.c_str());
     }
@@ -55,7 +55,7 @@ gboolean runDialog(gpointer data) {
     GtkPageSetup* setup = a4Portrait();
     webkit_print_operation_set_page_setup(operation, setup);
     g_object_unref(setup);
-    GtkPrintSettings* settings = namedAfterTitle(pending->view);
+    GtkPrintSettings* settings = namedAfter(pending->title);
     webkit_print_operation_set_print_settings(operation, settings);
     g_object_unref(settings);
     g_signal_connect(operation, "failed", G_CALLBACK(failed), pending);
@@ -73,7 +73,8 @@ gboolean runDialog(gpointer data) {
 }  // namespace
 
 void NativePrintDialog::show(Closed closed) {
-    g_idle_add(runDialog, new PendingPrint{parent_, view_, std::move(closed), std::nullopt});
+    g_idle_add(runDialog, new PendingPrint{parent_, view_, std::exchange(title_, {}),
+                                           std::move(closed), std::nullopt});
 }
 
 }  // namespace markhaven::shell::gtk
