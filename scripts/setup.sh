@@ -31,6 +31,7 @@ test_packages=(
   chromium fonts-noto-cjk
   libreoffice-calc-nogui poppler-utils
   desktop-file-utils appstream dpkg-dev lintian librsvg2-bin
+  fonts-wqy-microhei python3-pyatspi libatk-adaptor
 )
 
 sudo=""

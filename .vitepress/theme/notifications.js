@@ -23,6 +23,8 @@
 import { h, render } from 'vue'
 import { CircleCloseFilled, Close, InfoFilled, SuccessFilled, WarningFilled } from '@element-plus/icons-vue'
 import { createNotificationRoom, gap, tallestCard, tallestSummary } from './logic/notification-room.js'
+import { announce } from './announcer.js'
+import { closeCardLabel } from './logic/keyboard-texts.js'
 import './notifications.css'
 
 const kindIcons = { success: SuccessFilled, error: CircleCloseFilled, warning: WarningFilled, info: InfoFilled }
@@ -51,6 +53,7 @@ export function afterNotificationClosed(run) {
 export function notify(title, kind, message, options = {}) {
   const notice = { kind, title, message: message ? String(message) : '', action: options.action ?? null, fold: options.fold ?? null }
   arriving.push({ notice, element: cardElement(notice) })
+  announce(kind, title, notice.message)
   if (arriving.length === 1) queueMicrotask(showArriving)
 }
 
@@ -259,13 +262,15 @@ function fillCard(card, { kind, title, message, action }) {
 
 function newCard() {
   const card = make('div', 'el-notification right page-notification')
-  card.setAttribute('role', 'alert')
+  card.setAttribute('role', 'group')
   const icon = make('i', 'el-icon el-notification__icon')
   const group = make('div', 'el-notification__group')
   const heading = make('h2', 'el-notification__title')
   const content = make('div', 'el-notification__content')
   content.append(make('p'))
   const close = make('i', 'el-icon el-notification__closeBtn')
+  close.setAttribute('role', 'button')
+  close.setAttribute('aria-label', closeCardLabel)
   close.append(svgOf(Close))
   close.addEventListener('click', (event) => {
     const control = pageControlAt(event.clientX, event.clientY)

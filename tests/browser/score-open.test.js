@@ -30,7 +30,7 @@ describe('opening a score file', () => {
       ['own export', bytes(ownExport), opened, ranked],
       ['bad line 7', bytes(withBadLine7), openFailed('第 7 行「5,8O」：分数不是数字。文件没有打开，名单没有改变。'), []],
       ['empty', [], emptyFile, []],
-      ['a folder', { failure: `path: ${path}: Is a directory (os error 21)` }, openFailed('「class.csv」无法读取：Is a directory (os error 21)'), []],
+      ['a folder', { failure: `path: ${path}: Is a directory (os error 21)` }, openFailed('「class.csv」无法读取：这是一个文件夹，不是文件。'), []],
       ['too large', { failure: `path: ${path}: the file is larger than 16 MiB` }, openFailed('「class.csv」大于 16 MB，无法打开。名单或成绩表不会这么大，请只留下需要的内容，另存后再打开。'), []],
       // "学号,分数\n1,80" as a Chinese spreadsheet program saves it.
       ['GBK', [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30], { title: '已打开，共 1 条成绩', kind: 'success' }, [['1', '80']]]

@@ -220,7 +220,7 @@ describe('score entry page', () => {
     await finish(page)
   })
 
-  test('a failed write shows an error with the failure text', async () => {
+  test('a failed write shows an error naming the file in plain words', async () => {
     const failure = 'path not allowed on the configured scope: /etc/scores.csv'
     const { page, enter, read, save } = await openScores({
       saveDialog: { result: '/etc/scores.csv' },
@@ -229,7 +229,8 @@ describe('score entry page', () => {
     await enter('3 80')
     await enter('1 90')
     const { shown } = await save(2)
-    assert.deepEqual(shown, [{ title: '保存失败', kind: 'error', message: failure }])
+    const message = '“scores.csv”：程序只能写入在对话框中选择的文件，请重新选择。位置：/etc'
+    assert.deepEqual(shown, [{ title: '保存失败', kind: 'error', message }])
     assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
     await finish(page)
   })

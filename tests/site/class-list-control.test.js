@@ -66,7 +66,7 @@ test('a bad list, an unreadable file or a failed keep leaves the list as it was'
   })
   await page.control.loadDropped('/missing.xlsx')
   assert.equal(page.cards.at(-1).title, '名单没有读取')
-  assert.match(page.cards.at(-1).message, /No such file/)
+  assert.match(page.cards.at(-1).message, /「missing.xlsx」无法读取：文件或它所在的文件夹不存在。/)
   assert.equal(page.control.list.size, 3)
 
   const failing = setup({ failKeep: true })

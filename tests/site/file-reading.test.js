@@ -204,7 +204,7 @@ test('names a file the host cannot read in Chinese, keeping the system\'s own wo
     [`path: ${path}: not a regular file`, /^「一班: 名单\.xlsx」不是普通文件，无法打开。$/],
     [`path: ${path}: not the file that was chosen`, /^「一班: 名单\.xlsx」已不是所选的文件/],
     [`path not allowed on the configured scope: ${path}`, /^「一班: 名单\.xlsx」没有经过选择/],
-    [`path: ${path}: 没有那个文件或目录 (os error 2)`, /^「一班: 名单\.xlsx」无法读取：没有那个文件或目录 \(os error 2\)$/]
+    [`path: ${path}: 没有那个文件或目录 (os error 2)`, /^「一班: 名单\.xlsx」无法读取：文件或它所在的文件夹不存在。$/]
   ]
   for (const [said, message] of cases) {
     const failure = await openTableFile(path, async () => Promise.reject(said)).catch((failure) => failure)

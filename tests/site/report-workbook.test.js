@@ -45,6 +45,23 @@ test('the workbook holds the list and the statistics, numbers as numbers', async
   assert.deepEqual(row('未录入').slice(0, 3), ['未录入', 1, '14 李四'])
 })
 
+test('a score outside the full mark has its note in the list, as the page marks it', async () => {
+  const marked = buildReport({
+    records: [{ number: 12, score: 105 }, { number: 3, score: 85.5 }, { number: 7, score: -1 }],
+    heading: {},
+    statisticRows: computedStatisticRows([105, 85.5, -1]),
+    fullMark: 100,
+    excellentPercent: 85
+  })
+  const book = XLSX.read(await reportWorkbook(marked), { type: 'array' })
+  assert.deepEqual(XLSX.utils.sheet_to_json(book.Sheets[listSheetName], { header: 1, defval: '' }), [
+    ['学号', '分数', '名次', '备注'],
+    [3, 85.5, 2, ''],
+    [7, -1, 3, '超出范围'],
+    [12, 105, 1, '超出范围']
+  ])
+})
+
 test('the header row of each sheet is frozen', async () => {
   const container = XLSX.CFB.read(await reportWorkbook(report), { type: 'array' })
   const contentOf = (name) => container.FileIndex[container.FullPaths.findIndex((path) => path.endsWith(name))].content

@@ -5,7 +5,8 @@ import {
   reportPages,
   rowsOnFirstPage,
   rowsOnLaterPages,
-  headingTitle
+  headingTitle,
+  rowHeightShare
 } from '../../.vitepress/theme/logic/report.js'
 import { suggestedFileName } from '../../.vitepress/theme/logic/file-name.js'
 import { createClassList } from '../../.vitepress/theme/logic/class-list.js'
@@ -13,21 +14,35 @@ import { computedStatisticRows } from '../../.vitepress/theme/logic/statistics.j
 
 const classOf = (size) => Array.from({ length: size }, (_, index) => ({ number: index + 1, score: (index * 37) % 101 }))
 
-test('pages hold whole rows, the first one a class of 40', () => {
-  // [students, rows on each page]
+test('pages hold whole rows, the first one a class of 40; a last page that fits on the one before joins it', () => {
+  // [students, room kept under the last page's rows, rows on each page]
   const cases = [
-    [0, [0]],
-    [1, [1]],
-    [40, [40]],
-    [41, [40, 1]],
-    [500, [40, ...Array(8).fill(56), 12]]
+    [0, 0, [0]],
+    [1, 0, [1]],
+    [40, 0, [40]],
+    [41, 0, [41]],
+    [44, 0, [44]],
+    [44, 2, [40, 4]],
+    [45, 0, [40, 5]],
+    [100, 0, [40, 60]],
+    [101, 0, [40, 56, 5]],
+    [500, 0, [40, ...Array(8).fill(56), 12]]
   ]
-  for (const [size, expected] of cases) {
-    const pages = reportPages(classOf(size))
+  for (const [size, reservedRows, expected] of cases) {
+    const pages = reportPages(classOf(size), { reservedRows })
     assert.deepEqual(pages.map((page) => page.length), expected, `${size} students`)
     assert.deepEqual(pages.flat(), classOf(size), `${size} students, every row once and in order`)
   }
   assert.equal(rowsOnFirstPage + 8 * rowsOnLaterPages + 12, 500)
+  // A page that took in the last one prints its rows lower, to the same height.
+  assert.deepEqual([rowHeightShare(0, 44), rowHeightShare(1, 60), rowHeightShare(1, 30)], [40 / 44, 56 / 60, 1])
+})
+
+test('the report marks the scores the page marks and carries the date it prints on', () => {
+  const records = [{ number: 1, score: 105 }, { number: 2, score: 100 }, { number: 3, score: 0 }, { number: 4, score: -0.5 }]
+  const report = buildReport({ records, heading: {}, statisticRows: [], fullMark: 100, excellentPercent: 85, printedOn: '2027-01-04' })
+  assert.deepEqual(report.rows.filter((row) => row.outOfRange).map((row) => row.number), [1, 4])
+  assert.equal(report.printedOn, '2027-01-04')
 })
 
 test('the report lists by number, with names, ranks and the missing students of the class list', () => {

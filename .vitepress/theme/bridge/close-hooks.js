@@ -8,7 +8,7 @@ import { loadDraft, keepDraft } from './host.js'
 import { chooseExportPath, writeScores } from './score-export.js'
 import { exportBeforeCloseFunction, unexportedCountFunction } from './contracts.js'
 import { exportFailed, draftUnreadable } from '../logic/score-texts.js'
-import { notify } from '../notifications.js'
+import { notifyPlainly as notify } from '../plain-notify.js'
 
 // The page that answers for itself, if one is shown: { exportScores, unexportedCount }.
 const closing = { page: null }

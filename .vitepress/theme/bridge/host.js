@@ -166,8 +166,9 @@ export function discardClassList() {
   return callHost(contracts.classListModule, contracts.discardClassListCommand, {})
 }
 
-// Shows the desktop's print dialog for the page; answers true once the page
-// was sent to print, false when cancelled.
-export function printPage() {
-  return callHost(contracts.printModule, contracts.printCommand, {})
+// Shows the desktop's print dialog for the page, the job (and a file printed
+// to) named after `title`; answers true once the page was sent to print,
+// false when cancelled.
+export function printPage(title = null) {
+  return callHost(contracts.printModule, contracts.printCommand, title ? { title } : {})
 }

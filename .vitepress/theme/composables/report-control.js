@@ -4,8 +4,9 @@
 //   host     saveDialog(options), writeFile(path, bytes)
 //   notify   (title, kind, message) shows a card
 //   storage  local storage (getItem, setItem)
-//   print    () opens the print dialog for the page; may answer a promise
+//   print    (title) opens the print dialog for the page; may answer a promise
 //   today    () the date a fresh heading carries
+//   document the page's document, whose title names the print job
 import { storedHeading, rememberHeading } from '../logic/report-heading.js'
 import { reportWorkbook } from '../logic/report-workbook.js'
 import { suggestedFileName } from '../logic/file-name.js'
@@ -13,17 +14,23 @@ import { defaultSavePath, rememberSavePath } from '../logic/save-place.js'
 import * as texts from '../logic/report-texts.js'
 import { savedTo } from '../logic/score-texts.js'
 
-export function createReportControl({ host, notify, storage, print, today = () => new Date() }) {
+export function createReportControl({ host, notify, storage, print, today = () => new Date(), document = globalThis.document }) {
   return {
     // The heading as last filled in; the date is today's until one is typed.
     heading: () => storedHeading(storage, today()),
     rememberHeading: (heading) => rememberHeading(storage, heading),
 
-    async print() {
+    // The print is named after the report's title: the host's dialog is
+    // told it, a browser's reads the document's title meanwhile.
+    async print(title = null) {
+      const pageTitle = document?.title
+      if (title && document) document.title = title
       try {
-        await print()
+        await print(title)
       } catch (failure) {
         notify(texts.printFailed, 'error', String(failure?.message ?? failure))
+      } finally {
+        if (title && document) document.title = pageTitle
       }
     },
 

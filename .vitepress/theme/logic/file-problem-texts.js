@@ -1,6 +1,7 @@
 // How a file that cannot be read, or a cell that cannot be taken, is put to
 // the teacher: the file by its name, the problem in plain words.
 import { spreadsheetLimits } from './spreadsheet-limits.js'
+import { plainReason } from './failure-texts.js'
 
 const megabytes = (bytes) => Math.ceil(bytes / (1024 * 1024))
 const notAList = '不像是名单或成绩表。请只留下需要的工作表和行，另存后再打开。'
@@ -35,7 +36,7 @@ const hostPhrases = [
 ]
 problems.unreadable = ({ path, detail }) => {
   const said = detail.startsWith(`path: ${path}: `) ? detail.slice(`path: ${path}: `.length) : detail
-  return hostPhrases.find(([phrase]) => said.includes(phrase))?.[1] ?? `无法读取：${said}`
+  return hostPhrases.find(([phrase]) => said.includes(phrase))?.[1] ?? `无法读取：${plainReason(said)}。`
 }
 
 export function fileProblemText(fileName, problem) {

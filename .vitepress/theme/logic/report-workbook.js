@@ -4,12 +4,13 @@
 // the columns are wide enough for their Chinese headers and values.
 import { loadSpreadsheetLibrary } from './spreadsheet.js'
 import { absenceNote } from './absence.js'
+import { noteColumn, outOfRangeNote } from './report-texts.js'
 
 export const listSheetName = '成绩'
 export const statisticsSheetName = '统计'
 
 // Column widths in characters; a Chinese character takes about two.
-const listWidths = { number: 10, name: 12, score: 10, rank: 8 }
+const listWidths = { number: 10, name: 12, score: 10, rank: 8, note: 10 }
 const statisticsWidths = [14, 16, 18]
 
 // A shown statistic ("82.33", "NaN", "Infinity") as a number cell when it is a
@@ -19,16 +20,22 @@ function statisticCell(text) {
   return Number.isFinite(value) ? { t: 'n', v: value, z: '0.00' } : { t: 's', v: text }
 }
 
+// A note beside a score the page marks, in a column of its own only when
+// some score has one.
+const noteOf = (row) => (row.outOfRange ? outOfRangeNote : '')
+
 function listRows(report) {
   const columns = [
     { key: 'number', label: '学号' },
     report.classSize !== null && { key: 'name', label: '姓名' },
     { key: 'score', label: '分数' },
-    { key: 'rank', label: '名次' }
+    { key: 'rank', label: '名次' },
+    report.rows.some(noteOf) && { key: 'note', label: noteColumn }
   ].filter(Boolean)
+  const cell = (row, key) => (key === 'note' ? noteOf(row) : row[key])
   return {
     columns,
-    rows: [columns.map((column) => column.label), ...report.rows.map((row) => columns.map((column) => row[column.key]))]
+    rows: [columns.map((column) => column.label), ...report.rows.map((row) => columns.map((column) => cell(row, column.key)))]
   }
 }
 

@@ -3,6 +3,9 @@
 // one; anything typed belongs to the entry box, as if it had the focus: a
 // click on a row must never take the teacher's typing away.
 
+import { plainInputForms } from './input-forms.js'
+import { readNumber } from './entry.js'
+
 const tableKeys = {
   ArrowDown: 'select-next',
   ArrowUp: 'select-previous',
@@ -31,4 +34,13 @@ export function tableKeyAction(event, entryHasText) {
   if (key === 'Enter') return entryHasText ? 'record' : 'edit'
   if (tableKeys[key]) return tableKeys[key]
   return printable(key) ? 'type' : null
+}
+
+// The student number typed alone in the entry box (full-width digits read as
+// plain ones), or null when the box holds anything else.
+export function studentNumberIn(text) {
+  const piece = plainInputForms(text).trim()
+  if (piece === '' || piece.includes(' ')) return null
+  const number = readNumber(piece)
+  return Number.isNaN(number) ? null : number
 }

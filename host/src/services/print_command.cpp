@@ -1,6 +1,8 @@
 #include "services/print_command.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "services/arguments.hpp"
 #include "services/kept_file_commands.hpp"
@@ -13,11 +15,13 @@ void bindPrintCommand(Binder& binder, PrintDialog& dialog) {
     auto shown = std::make_shared<bool>(false);
     binder.bind(contracts::printModule, contracts::printCommand,
                 [&dialog, shown](const nlohmann::json& args, Responder& responder) {
-                    refuseArgumentsBeyond(args, {});
+                    refuseArgumentsBeyond(args, {"title"});
+                    const std::optional<std::string> title = readOptionalText(args, "title");
                     if (*shown) {
                         throw BadRequest("the print dialog is already open");
                     }
                     *shown = true;
+                    dialog.nameNext(title.value_or(""));
                     auto waiting = std::make_shared<Responder>(std::move(responder));
                     dialog.show([waiting, shown](PrintDialog::Outcome outcome) {
                         *shown = false;

@@ -1,13 +1,18 @@
 // The question the window asks before it closes on scores not yet exported,
 // and what each of its answers does.
 import assert from 'node:assert/strict'
+import { execFile } from 'node:child_process'
 import { existsSync } from 'node:fs'
 import { readFile, rm } from 'node:fs/promises'
 import { describe, test } from 'node:test'
+import { promisify } from 'node:util'
 
 import { answerCloseQuestion, askToClose, shownQuestion } from './support/close_question.js'
 import { closeAnyway, draft, draftBytes, drivenRuns, exportFirst, goBack } from './support/driven_runs.js'
+import { hydrated } from './support/driven_program.js'
 import { waitFor } from './support/programs.js'
+
+const runCommand = promisify(execFile)
 
 const runs = drivenRuns()
 
@@ -65,6 +70,25 @@ describe('closing the window', () => {
     } finally {
       await run.end()
     }
+  })
+
+  test('after 返回 the typing goes on in the entry box', async () => {
+    const run = await runs.start()
+    const env = { ...process.env, DISPLAY: runs.display.name }
+    try {
+      await run.session.navigate('markhaven://localhost/start.html')
+      await hydrated(run.session)
+      await run.session.type(await run.session.find('.el-input input'), '3 85\uE007')
+      await askToClose(runs.display, run.pid, run.mainWindow)
+      await answerCloseQuestion(runs.display, run.pid, run.mainWindow, goBack)
+      await runCommand('xdotool', ['type', '--delay', '50', '7 77'], { env })
+      await waitFor(() => run.session.execute('return document.querySelector(".el-input input").value === "7 77"'), {
+        what: 'the typed line in the entry box'
+      })
+    } finally {
+      await run.end()
+    }
+    await rm(runs.draftPath(), { force: true })
   })
 
   test('直接关闭 closes at once and leaves the draft for next time', async () => {

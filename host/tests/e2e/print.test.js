@@ -1,6 +1,7 @@
 // Printing the class report in the real program: 打印 opens GTK's print
-// dialog over the window, and printing to a file gives a PDF with the class's
-// numbers and names in it.
+// dialog over the window, and printing to a file gives a PDF named after the
+// report with the class's numbers and names in it, a score outside the full
+// mark marked, and a foot with the page and the date.
 import assert from 'node:assert/strict'
 import { execFile } from 'node:child_process'
 import { readFile } from 'node:fs/promises'
@@ -34,19 +35,27 @@ after(async () => {
   await home?.remove()
 })
 
+// Printed with WenQuanYi Micro Hei (the first of the package's fonts), the
+// PDF's text reads back as the characters shown; the other Chinese fonts map
+// the Kangxi radicals to their ideographs' glyphs, so 二 文 子 高 read back
+// as ⼆ ⽂ ⼦ ⾼ there.
+const microHei = (await run('fc-list', ['WenQuanYi Micro Hei'])).stdout.trim() !== ''
+const kangxiRadicals = /[\u2E80-\u2FDF]/u
+let printedText = null
+
 describe('printing the report', () => {
   test('打印 opens the print dialog; printing to a file gives the report as a PDF', async () => {
     await session.navigate('markhaven://localhost/start.html')
     await hydrated(session)
-    const kept = { students: [['12', '张三'], ['3', '李四'], ['7', '王五']], source: '二班.csv', sheet: null }
+    const kept = { students: [['12', '张三'], ['3', '李四'], ['7', '王五'], ['8', '赵六']], source: '二班.csv', sheet: null }
     assert.deepEqual(await requestFromPage(session, 'ClassList', 'keep', { list: kept }), { reply: 'null' })
     await session.navigate('markhaven://localhost/start.html')
     await hydrated(session)
-    await waitFor(() => session.execute('return document.querySelector(".score-count")?.textContent === "共 0 / 3 人"'), {
+    await waitFor(() => session.execute('return document.querySelector(".score-count")?.textContent === "共 0 / 4 人"'), {
       what: 'the class list'
     })
     const entry = await session.find('.el-input input')
-    for (const line of ['12 90', '3 85.5']) await session.type(entry, `${line}\uE007`)
+    for (const line of ['12 90', '3 85.5', '8 105']) await session.type(entry, `${line}\uE007`)
     await session.execute('document.querySelector(".score-report").click()')
     await waitFor(() => session.execute('return Boolean(document.querySelector(".class-report"))'), { what: 'the report' })
     // Clicked after this script returns: the dialog holds the page's thread while it is shown.
@@ -61,7 +70,8 @@ describe('printing the report', () => {
     // printers' list has the keyboard; Down selects it and Return prints.
     await new Promise((resolve) => setTimeout(resolve, 1500))
     await answerSaveDialog(display, '^Print$', [['key', 'Down'], ['sleep', '0.5'], ['key', 'Return']])
-    const pdf = join(home.root, 'output.pdf')
+    // The printed file is named after the report's title.
+    const pdf = join(home.root, '成绩报告.pdf')
     await waitFor(() => readFile(pdf).catch(() => null), { what: 'the printed file' })
     const text = await waitFor(
       async () => {
@@ -70,11 +80,22 @@ describe('printing the report', () => {
       },
       { what: 'the whole report in the printed file' }
     )
+    printedText = text
     assert.match(text, /成绩报告/)
     assert.match(text, /3\s+李四\s+85\.5/)
     assert.match(text, /12\s+张三\s+90/)
+    assert.match(text, /8\s+赵六\s+105\s*（超出范围）/)
+    assert.match(text, /“其他”是不在 0 到满分之间的分数/)
     // The missing student closes the report. (The PDF's fonts map some
     // characters, 入 and 人 among them, to look-alike radicals in pdftotext.)
-    assert.match(text, /未录.（1 .）：7 王五\s*$/)
+    assert.match(text, /未录.（1 .）：7 王五\s*第 1 .，共 1 . · 打印.期：\d{4}-\d\d-\d\d\s*$/)
+  })
+
+  test('the printed text reads back as the characters shown', { skip: !microHei && 'fonts-wqy-microhei is not installed (scripts/setup.sh installs it)' }, () => {
+    assert.ok(printedText, 'the report was printed')
+    assert.doesNotMatch(printedText, kangxiRadicals)
+    assert.match(printedText, /日期：\d{4}-\d\d-\d\d\s+人数：3 \/ 4 人\s+满分：100/)
+    assert.match(printedText, /最高分/)
+    assert.match(printedText, /未录入（1 人）：7 王五\s*第 1 页，共 1 页 · 打印日期：/)
   })
 })

@@ -16,7 +16,9 @@ namespace {
 class HeldPrintDialog : public PrintDialog {
   public:
     void show(Closed closed) override { open.push_back(std::move(closed)); }
+    void nameNext(std::string title) override { titles.push_back(std::move(title)); }
     std::vector<Closed> open;
+    std::vector<std::string> titles;
 };
 
 class PrintCommandTest : public testing::Test {
@@ -72,6 +74,17 @@ TEST_F(PrintCommandTest, OneDialogAtATimeAndNoArguments) {
     dialog_.open[0]({false, std::nullopt});
     send("{}");
     EXPECT_EQ(dialog_.open.size(), 2u) << "a closed dialog may be opened again";
+}
+
+TEST_F(PrintCommandTest, TheTitleNamesThePrintAndMustBeText) {
+    send(R"({"title":"三年二班 成绩报告"})");
+    send(R"({"title":7})");
+    dialog_.open.at(0)({false, std::nullopt});
+    send("{}");
+    EXPECT_EQ(dialog_.titles, (std::vector<std::string>{"三年二班 成绩报告", ""}));
+    ASSERT_EQ(replies_.size(), 2u);
+    EXPECT_FALSE(replies_[0].succeeded);
+    EXPECT_EQ(replies_[0].text, "argument title must be text");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "shell/print_file_name.hpp"
+
 namespace markhaven::shell::gtk {
 namespace {
 
@@ -12,6 +14,7 @@ namespace {
 struct PendingPrint {
     GtkWindow* parent;
     WebKitWebView* view;
+    std::string title;
     services::PrintDialog::Closed closed;
     std::optional<std::string> failure;
 };
@@ -23,6 +26,16 @@ GtkPageSetup* a4Portrait() {
     gtk_page_setup_set_orientation(setup, GTK_PAGE_ORIENTATION_PORTRAIT);
     gtk_paper_size_free(a4);
     return setup;
+}
+
+// A file printed to takes the title the page gave (the report's).
+GtkPrintSettings* namedAfter(const std::string& title) {
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    const std::string name = printFileName(title);
+    if (!name.empty()) {
+        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, name.c_str());
+    }
+    return settings;
 }
 
 void failed(WebKitPrintOperation*, GError* error, gpointer data) {
@@ -42,6 +55,9 @@ gboolean runDialog(gpointer data) {
     GtkPageSetup* setup = a4Portrait();
     webkit_print_operation_set_page_setup(operation, setup);
     g_object_unref(setup);
+    GtkPrintSettings* settings = namedAfter(pending->title);
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(settings);
     g_signal_connect(operation, "failed", G_CALLBACK(failed), pending);
     if (webkit_print_operation_run_dialog(operation, pending->parent) ==
         WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
@@ -57,7 +73,8 @@ gboolean runDialog(gpointer data) {
 }  // namespace
 
 void NativePrintDialog::show(Closed closed) {
-    g_idle_add(runDialog, new PendingPrint{parent_, view_, std::move(closed), std::nullopt});
+    g_idle_add(runDialog, new PendingPrint{parent_, view_, std::exchange(title_, {}),
+                                           std::move(closed), std::nullopt});
 }
 
 }  // namespace markhaven::shell::gtk

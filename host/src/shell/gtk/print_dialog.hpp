@@ -3,6 +3,9 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <string>
+#include <utility>
+
 #include "services/print_dialog.hpp"
 
 namespace markhaven::shell::gtk {
@@ -15,10 +18,12 @@ class NativePrintDialog final : public services::PrintDialog {
     NativePrintDialog(GtkWindow* parent, WebKitWebView* view) : parent_(parent), view_(view) {}
 
     void show(Closed closed) override;
+    void nameNext(std::string title) override { title_ = std::move(title); }
 
   private:
     GtkWindow* parent_;
     WebKitWebView* view_;
+    std::string title_;
 };
 
 }  // namespace markhaven::shell::gtk

@@ -22,6 +22,7 @@
 #include "shell/gtk/single_instance.hpp"
 #include "shell/gtk/web_context.hpp"
 #include "shell/gtk/web_view.hpp"
+#include "shell/gtk/window_size.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/profile_lock.hpp"
 #include "shell/shell.hpp"
@@ -139,6 +140,7 @@ void closeWindow(WebKitWebView*, gpointer window) {
 void Session::openWindow(const app::WindowDescription& description, WebKitWebContext* context,
                          Automation automation, const Setup& setup) {
     window = gtk::makeAppWindow(description);
+    gtk::keepWindowSize(window, description, profileFolder_, !unusableProfile.has_value());
     WebKitWebView* view = gtk::makeWebView(context, automation);
     g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), this);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), this);

@@ -1,0 +1,68 @@
+#include "shell/window_state.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <nlohmann/json.hpp>
+
+#include "services/platform_files.hpp"
+
+namespace markhaven::shell {
+namespace {
+
+// Larger than any screen a window is shown on; a bigger kept size is a broken file.
+constexpr int kLargestSide = 16384;
+constexpr std::size_t kLargestFile = 4096;
+
+std::optional<int> sideOf(const nlohmann::json& state, const char* key, int smallest) {
+    const auto found = state.find(key);
+    if (found == state.end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto side = found->get<long long>();
+    if (side <= 0 || side > kLargestSide) {
+        return std::nullopt;
+    }
+    return std::max(static_cast<int>(side), smallest);
+}
+
+}  // namespace
+
+std::optional<WindowState> readWindowState(std::string_view text, int minWidth, int minHeight) {
+    const nlohmann::json state = nlohmann::json::parse(text, nullptr, false);
+    if (!state.is_object()) {
+        return std::nullopt;
+    }
+    const auto width = sideOf(state, "width", minWidth);
+    const auto height = sideOf(state, "height", minHeight);
+    const auto maximized = state.find("maximized");
+    if (!width || !height || maximized == state.end() || !maximized->is_boolean()) {
+        return std::nullopt;
+    }
+    return WindowState{*width, *height, maximized->get<bool>()};
+}
+
+std::string windowStateText(const WindowState& state) {
+    return nlohmann::json{
+               {"width", state.width}, {"height", state.height}, {"maximized", state.maximized}}
+               .dump() +
+           "\n";
+}
+
+std::optional<WindowState> loadWindowState(const std::string& profileFolder, int minWidth,
+                                           int minHeight) {
+    const services::FileRead read =
+        services::readRegularFile(services::pathIn(profileFolder, kWindowStateFile), kLargestFile);
+    if (read.problem) {
+        return std::nullopt;
+    }
+    return readWindowState(read.bytes, minWidth, minHeight);
+}
+
+std::optional<std::string> keepWindowState(const std::string& profileFolder,
+                                           const WindowState& state) {
+    const auto problem = services::replaceWhole(services::pathIn(profileFolder, kWindowStateFile),
+                                                windowStateText(state));
+    return problem ? std::optional(services::describe(*problem)) : std::nullopt;
+}
+
+}  // namespace markhaven::shell
