@@ -165,14 +165,15 @@ describe('students without a score', () => {
   test('with the line of statuses the first printed page still holds 40 whole rows', async () => {
     const scores = await openScores(site)
     await scores.input.waitFor()
-    const lines = Array.from({ length: 42 }, (_, index) => `${index + 1} ${index % 10 === 3 ? ['缺考', '免考', '缓考'][index % 3] : index + 50}`)
+    // Enough rows for a second page that does not fit on the first.
+    const lines = Array.from({ length: 70 }, (_, index) => `${index + 1} ${index % 10 === 3 ? ['缺考', '免考', '缓考'][index % 3] : index + 50}`)
     await scores.paste(lines.join('\n'))
-    await scores.page.waitForFunction(() => document.querySelector('.score-count')?.textContent === '共 42 人')
+    await scores.page.waitForFunction(() => document.querySelector('.score-count')?.textContent === '共 70 人')
     await scores.page.keyboard.press('Control+p')
     await scores.page.locator('.report-panel').waitFor()
     const pages = printedText(await scores.page.pdf({ preferCSSPageSize: true, printBackground: true })).split('\f').filter((page) => page.trim() !== '')
     assert.equal(pages.length, 2)
-    assert.match(pages[0], /缺考 2 人、免考 1 人、缓考 1 人，不计入/)
+    assert.match(pages[0], /缺考 3 人、免考 2 人、缓考 2 人，不计入/)
     assert.match(pages[0], /^\s*40\s+89\s*$/m)
     assert.match(pages[1], /学号\s+分数/)
     assert.match(pages[1], /^\s*41\s+90\s*$/m)

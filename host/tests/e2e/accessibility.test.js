@@ -79,7 +79,7 @@ describe('the score page over AT-SPI', () => {
       tree.filter((node) => node.role === 'paragraph' && node.attributes['container-live'] === live).map((node) => node.text)
     assert.ok(regions.length >= 2, 'a polite and an assertive region')
     assert.deepEqual(saidIn('polite'), ['添加成功', '添加成功'])
-    assert.deepEqual(saidIn('assertive'), ['该学号已经存在，请更换学号：学号 3 已有 85 分。要修改这个分数，请在成绩排名中选中这一行，按 Enter。'])
+    assert.deepEqual(saidIn('assertive'), ['该学号已经存在，请更换学号：学号 3 已有 85 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。'])
     assert.equal(tree.filter((node) => node.role === 'notification' && !node.attributes['container-live']).length, 0, 'no card is an alert of its own')
   })
 })
