@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev libsqlite3-dev
   libgtest-dev
   xvfb xauth xdotool x11-utils libxdamage-dev webkit2gtk-driver chromium fonts-noto-cjk
   libreoffice-calc-nogui poppler-utils

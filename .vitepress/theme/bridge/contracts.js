@@ -26,6 +26,14 @@ export const keepClassListCommand = 'keep'
 export const discardClassListCommand = 'discard'
 export const printModule = 'Print'
 export const printCommand = 'showDialog'
+// The term book: every class's tests, the score page working on one at a time.
+export const bookModule = 'Book'
+export const bookTestsCommand = 'tests'
+export const bookNewTestCommand = 'newTest'
+export const bookOpenTestCommand = 'openTest'
+export const bookSetHeadingCommand = 'setHeading'
+export const bookVersionsCommand = 'versions'
+export const bookRestoreVersionCommand = 'restoreVersion'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.
@@ -41,6 +49,16 @@ export const unexportedCountFunction = 'markhavenUnexportedCount'
 export const draftRecordsMember = 'records'
 export const draftChangedAtMember = 'changedAt'
 export const draftExportedMember = 'exported'
+
+// In the answer of a load: the current test, as `tests` lists it, and what
+// became of a book file that could not be opened, in the page's words.
+export const draftTestMember = 'test'
+export const draftBookNoticeMember = 'bookNotice'
+
+// The words a record's score may be in place of a number.
+export const absentStatusAbsent = '缺考'
+export const absentStatusExempt = '免考'
+export const absentStatusDeferred = '缓考'
 
 // The class list's members: { students: [[numberText, name], …], source, sheet }.
 export const classListStudentsMember = 'students'

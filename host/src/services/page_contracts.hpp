@@ -34,6 +34,21 @@ inline constexpr std::string_view loadClassListCommand = "load";
 inline constexpr std::string_view keepClassListCommand = "keep";
 inline constexpr std::string_view discardClassListCommand = "discard";
 inline constexpr std::string_view printModule = "Print";
+// The term book: every class's tests, the score page working on one at a time.
+inline constexpr std::string_view bookModule = "Book";
+// { classes: [{ id, name }], tests: [{ id, classId, subject, name, date,
+// fullMark, excellentLine, exported, count, changedAt }], current }.
+inline constexpr std::string_view bookTestsCommand = "tests";
+// { classId } or { className }, with the heading: a new test, now the current one.
+inline constexpr std::string_view bookNewTestCommand = "newTest";
+// { testId }: the test becomes the current one; answers it as a load does.
+inline constexpr std::string_view bookOpenTestCommand = "openTest";
+// { testId, subject, name, date, fullMark, excellentLine }.
+inline constexpr std::string_view bookSetHeadingCommand = "setHeading";
+// { testId }: what 替换 and 丢弃 replaced, newest first.
+inline constexpr std::string_view bookVersionsCommand = "versions";
+// { versionId }: brings a version of the current test back.
+inline constexpr std::string_view bookRestoreVersionCommand = "restoreVersion";
 inline constexpr std::string_view printCommand = "showDialog";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
@@ -44,6 +59,17 @@ inline constexpr std::string_view draftExportedMember = "exported";
 // In the answer of a load: why drafts cannot be kept (a read-only profile),
 // when they cannot. The answer is then a draft even when none is stored.
 inline constexpr std::string_view draftNotKeptMember = "notKept";
+// In the answer of a load: the current test, as `tests` lists it.
+inline constexpr std::string_view draftTestMember = "test";
+// In the answer of a load: what became of a book file that could not be
+// opened, in the page's words, once.
+inline constexpr std::string_view draftBookNoticeMember = "bookNotice";
+
+// The words a record's score may be in place of a number.
+inline constexpr std::string_view absentStatusAbsent = "缺考";
+inline constexpr std::string_view absentStatusExempt = "免考";
+inline constexpr std::string_view absentStatusDeferred = "缓考";
+
 // The members of a class list: { students: [[number, name], …], source, sheet }.
 inline constexpr std::string_view classListStudentsMember = "students";
 inline constexpr std::string_view classListSourceMember = "source";
