@@ -9,7 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev libsqlite3-dev
   libgtest-dev
   xvfb xauth xdotool x11-utils libxdamage-dev webkit2gtk-driver chromium fonts-noto-cjk
-  libreoffice-calc-nogui poppler-utils
+  libreoffice-calc-nogui poppler-utils sqlite3
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin dbus-daemon
   locales fcitx5 fcitx5-chinese-addons fcitx5-frontend-gtk3
 )

@@ -204,6 +204,7 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::draftModule, contracts::loadDraftCommand, loadDraftCommand);
     bind(contracts::draftModule, contracts::discardDraftCommand, discardDraftCommand);
     bind(contracts::draftModule, contracts::setAsideDraftCommand, setAsideDraftCommand);
+    bindBookCommands(binder, services);
 }
 
 }  // namespace markhaven::services

@@ -533,9 +533,10 @@ BookContents TermBook::contents() {
     return book;
 }
 
-TestSummary TermBook::newTest(std::optional<std::int64_t> classId, const std::string& className,
-                              const TestHeading& heading) {
+TestSummary TermBook::newTest(std::uint64_t change, std::optional<std::int64_t> classId,
+                              const std::string& className, const TestHeading& heading) {
     const std::lock_guard lock(mutex_);
+    lastMade_ = std::max(lastMade_, change);
     Transaction transaction(database_);
     std::int64_t inClass = 0;
     if (classId) {
@@ -564,8 +565,9 @@ TestSummary TermBook::newTest(std::optional<std::int64_t> classId, const std::st
     return *summaryOfCurrent();
 }
 
-std::optional<TestScores> TermBook::openTest(std::int64_t testId) {
+std::optional<TestScores> TermBook::openTest(std::uint64_t change, std::int64_t testId) {
     const std::lock_guard lock(mutex_);
+    lastMade_ = std::max(lastMade_, change);
     Statement& exists = statement(kTestExists).bind(1, testId);
     const bool found = exists.step();
     exists.reset();
@@ -608,8 +610,9 @@ std::vector<VersionSummary> TermBook::versions(std::int64_t testId) {
     return found;
 }
 
-std::optional<TestScores> TermBook::restoreVersion(std::int64_t versionId) {
+std::optional<TestScores> TermBook::restoreVersion(std::uint64_t change, std::int64_t versionId) {
     const std::lock_guard lock(mutex_);
+    lastMade_ = std::max(lastMade_, change);
     const auto current = currentTestId();
     if (!current) {
         return std::nullopt;
@@ -629,7 +632,6 @@ std::optional<TestScores> TermBook::restoreVersion(std::int64_t versionId) {
     markTest(*current, at, exported);
     settleOffered();
     transaction.commit();
-    lastMade_ = nextChange();
     version_.reset();
     refreshFlags();
     return scoresOf(*current);
@@ -668,8 +670,12 @@ std::optional<ClassRoll> TermBook::classRoll() {
     return roll;
 }
 
-void TermBook::keepClassRoll(const ClassRoll& roll) {
+void TermBook::keepClassRoll(std::uint64_t change, const ClassRoll& roll) {
     const std::lock_guard lock(mutex_);
+    if (change < lastRollMade_) {
+        return;
+    }
+    lastRollMade_ = change;
     Transaction transaction(database_);
     const std::int64_t testId = ensureTest();
     Statement& of = statement(kClassOfTest).bind(1, testId);
@@ -693,8 +699,12 @@ void TermBook::keepClassRoll(const ClassRoll& roll) {
     transaction.commit();
 }
 
-void TermBook::removeClassRoll() {
+void TermBook::removeClassRoll(std::uint64_t change) {
     const std::lock_guard lock(mutex_);
+    if (change < lastRollMade_) {
+        return;
+    }
+    lastRollMade_ = change;
     const auto current = currentTestId();
     if (!current) {
         return;

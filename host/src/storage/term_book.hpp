@@ -103,10 +103,6 @@ class TermBook {
     using DayHeading = std::function<TestHeading()>;
     TermBook(Database database, Now now, DayHeading dayHeading);
 
-    // Numbers each change to the current test in the order the requests
-    // arrive; one older than the change already made is skipped.
-    std::uint64_t nextChange() { return ++lastNumbered_; }
-
     // What the page is offered as it opens: the current test's scores when it
     // holds unexported ones; else the newest version set aside at 替换 and not
     // yet offered, once (the next keep or discard settles it); else the
@@ -116,6 +112,10 @@ class TermBook {
         std::optional<TestSummary> test;
     };
     Offer load();
+
+    // Changes carry numbers in the order their requests arrived: one older
+    // than the change already made is skipped (or refused), since that one
+    // holds newer scores.
 
     // Replaces the current test's scores (a test named for the day is made
     // when there is none). The records are the whole list: version 0 for the
@@ -145,10 +145,12 @@ class TermBook {
     BookContents contents();
     // A new test in the class (a new class named `className` when no class
     // is given), which becomes the current one.
-    TestSummary newTest(std::optional<std::int64_t> classId, const std::string& className,
-                        const TestHeading& heading);
+    // Changes to the test shown before `change` (a keep still on its way) are
+    // skipped once another test is shown.
+    TestSummary newTest(std::uint64_t change, std::optional<std::int64_t> classId,
+                        const std::string& className, const TestHeading& heading);
     // Makes the test current; answers its scores, or nothing when there is no such test.
-    std::optional<TestScores> openTest(std::int64_t testId);
+    std::optional<TestScores> openTest(std::uint64_t change, std::int64_t testId);
     // Answers false when there is no such test.
     bool setHeading(std::int64_t testId, const TestHeading& heading);
     std::optional<TestSummary> currentTest();
@@ -157,13 +159,15 @@ class TermBook {
     // Brings a version of the current test back, the scores it replaces kept
     // as a version in turn; answers the scores, or nothing when the version
     // is not the current test's.
-    std::optional<TestScores> restoreVersion(std::int64_t versionId);
+    std::optional<TestScores> restoreVersion(std::uint64_t change, std::int64_t versionId);
 
     // The class list of the current test's class (of the class a new test
     // would take, when there is none).
     std::optional<ClassRoll> classRoll();
-    void keepClassRoll(const ClassRoll& roll);
-    void removeClassRoll();
+    // Keeps and removals of the list count in the order of their numbers,
+    // as the test's changes do: a removal undone at once stays undone.
+    void keepClassRoll(std::uint64_t change, const ClassRoll& roll);
+    void removeClassRoll(std::uint64_t change);
 
     // A setting the book keeps (e.g. whether the files of the old program
     // were taken in). Called while the book is opened, before it is shared.
@@ -205,9 +209,9 @@ class TermBook {
     Now now_;
     DayHeading dayHeading_;
     std::unordered_map<const char*, Statement> statements_;
-    std::atomic<std::uint64_t> lastNumbered_ = 0;
     std::mutex mutex_;
     std::uint64_t lastMade_ = 0;
+    std::uint64_t lastRollMade_ = 0;
     std::atomic<bool> keptAside_ = false;
     std::atomic<bool> unexported_ = false;
     // The version the load offered, settled by the next keep or discard.

@@ -78,10 +78,10 @@ class DispatcherTest : public testing::Test {
     ScriptedOpenDialog openDialog_;
     InlineBackground background_;
     ReadQueue reads_{background_, 2};
-    DraftStore draftStore_{"/nonexistent/profile"};
+    ProfileBook book_{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus_;
     BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, reads_, openDialog_, draftStore_, draftStatus_}};
+        {scope_, dialog_, background_, reads_, openDialog_, book_, draftStatus_}};
 };
 
 void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
@@ -373,7 +373,6 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
     ReadQueue reads{background, 2};
     std::string folder = (fs::temp_directory_path() / "markhaven-notkept-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    DraftStore draftStore{folder};
     DraftStatus draftStatus;
     const std::string stored = R"({"records":[["1","90"]],"changedAt":5,"exported":false})";
     const struct {
@@ -382,30 +381,35 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKept) {
         std::string answer;
     } cases[] = {
         {std::nullopt, false, "null"},
-        {std::nullopt, true, stored},
+        {std::nullopt, true, R"({"changedAt":5,"exported":false,"records":[["1","90"]]})"},
         {"read-only", false,
-         R"({"changedAt":0,"exported":true,"records":[],"notKept":"read-only"})"},
+         R"({"changedAt":0,"exported":true,"notKept":"read-only","records":[]})"},
         {"read-only", true,
-         R"({"records":[["1","90"]],"changedAt":5,"exported":false,"notKept":"read-only"})"},
+         R"({"changedAt":5,"exported":false,"notKept":"read-only","records":[["1","90"]]})"},
     };
     for (const auto& [problem, draftStored, answer] : cases) {
-        fs::remove(fs::path(folder) / "draft.json");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
         if (draftStored) {
             std::ofstream(fs::path(folder) / "draft.json") << stored << "\n";
         }
+        ProfileBook book{folder, problem};
         BoundDispatcher dispatcher({.scope = scope,
                                     .saveDialog = saveDialog,
                                     .background = background,
                                     .reads = reads,
                                     .openDialog = openDialog,
-                                    .draftStore = draftStore,
-                                    .draftStatus = draftStatus,
-                                    .profileProblem = problem});
+                                    .book = book,
+                                    .draftStatus = draftStatus});
         std::vector<Reply> replies;
         dispatcher.dispatch(R"({"module":"Draft","command":"load","args":{}})",
                             Responder([&](Reply reply) { replies.push_back(reply); }));
         ASSERT_EQ(replies.size(), 1u);
-        EXPECT_EQ(replies[0].text, answer);
+        auto found = nlohmann::json::parse(replies[0].text);
+        if (found.is_object()) {
+            found.erase("test");
+        }
+        EXPECT_EQ(found.dump(), answer);
     }
     fs::remove_all(folder);
 }
@@ -433,11 +437,11 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
     DeferredBackground background;
-    DraftStore draftStore{"/nonexistent/profile"};
+    ProfileBook book{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus;
     ReadQueue reads{background, 2};
     BoundDispatcher dispatcher(
-        {scope, saveDialog, background, reads, openDialog, draftStore, draftStatus});
+        {scope, saveDialog, background, reads, openDialog, book, draftStatus});
     const auto sendNamed = [&](const std::string& name, std::string request) {
         dispatcher.dispatch(std::move(request),
                             Responder([&answered, name](Reply) { answered.push_back(name); }));

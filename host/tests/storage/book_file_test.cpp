@@ -25,7 +25,7 @@ void makeBook(const BookFolder& folder) {
     for (int i = 0; i < 2000; ++i) {
         many.push_back({std::to_string(i), "80"});
     }
-    book.keep(book.nextChange(), {many, 1, false});
+    book.keep(changes_.next(), {many, 1, false});
 }
 
 struct Hostile {
@@ -37,7 +37,7 @@ struct Hostile {
 TEST(BookFile, ANewBookIsForTheUserAloneAndLogsAhead) {
     const BookFolder folder;
     TermBook book = folder.open();
-    book.keep(book.nextChange(), {{{"1", "90"}}, 1, false});
+    book.keep(changes_.next(), {{{"1", "90"}}, 1, false});
     EXPECT_EQ(services::modeOf(folder.path()), 0600u);
     EXPECT_EQ(services::modeOf(folder.path() + "-wal"), 0600u);
     Database database = openBookFile(folder.path());

@@ -13,6 +13,13 @@ inline TestHeading dayHeading() {
     return {"", "1月4日", "2027-01-04", std::nullopt, std::nullopt};
 }
 
+// Numbers changes as the commands do.
+struct ChangeNumbers {
+    std::uint64_t last = 0;
+    std::uint64_t next() { return ++last; }
+};
+inline ChangeNumbers changes_;
+
 // A book in a folder of its own, as the profile holds it.
 class BookFolder {
   public:

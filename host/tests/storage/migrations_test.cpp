@@ -45,9 +45,9 @@ TEST(Migrations, ABookOfEveryEarlierVersionOpensWithItsScoresAndTheNewestSchema)
         ASSERT_TRUE(offer.test);
         EXPECT_EQ(offer.test->heading.name, "期中");
         // The columns of later steps work on the migrated book.
-        book.keep(book.nextChange(), {{{"3", "缺考"}}, 6, false});
+        book.keep(changes_.next(), {{{"3", "缺考"}}, 6, false});
         EXPECT_EQ(book.load().scores->records, (std::vector<ScoreRecord>{{"3", "缺考"}}));
-        book.setAside(book.nextChange());
+        book.setAside(changes_.next());
         EXPECT_EQ(book.versions(1).size(), 1u);
     }
 }

@@ -24,7 +24,7 @@ class TermBookTest : public testing::Test {
 
 TEST_F(TermBookTest, AKeepIsLoadedBackInTheTestNamedForTheDayAndOutlivesTheBook) {
     EXPECT_FALSE(book_.load().scores);
-    book_.keep(book_.nextChange(), {kTyped, 1765700000000, false});
+    book_.keep(changes_.next(), {kTyped, 1765700000000, false});
     EXPECT_TRUE(book_.unexported());
     const auto offer = book_.load();
     ASSERT_TRUE(offer.scores && offer.test);
@@ -41,7 +41,7 @@ TEST_F(TermBookTest, AKeepIsLoadedBackInTheTestNamedForTheDayAndOutlivesTheBook)
 
 TEST_F(TermBookTest, StatusWordsAreKeptAsTheScoresStatusAndGivenBackAsTheirWord) {
     const Records absent = {{"1", "缺考"}, {"2", "免考"}, {"3", "缓考"}, {"4", "88"}};
-    book_.keep(book_.nextChange(), {absent, 1, false});
+    book_.keep(changes_.next(), {absent, 1, false});
     EXPECT_EQ(loaded(), absent);
     Database raw = openBookFile(folder_.path());
     Statement read(raw.handle(), "SELECT score, status FROM scores ORDER BY position");
@@ -59,7 +59,7 @@ TEST_F(TermBookTest, StatusWordsAreKeptAsTheScoresStatusAndGivenBackAsTheirWord)
 TEST_F(TermBookTest, SplicesMakeWhatTheyMakeOfAPlainList) {
     std::mt19937 random(7);
     Records model;
-    book_.keep(book_.nextChange(), {model, 1, false});
+    book_.keep(changes_.next(), {model, 1, false});
     std::uint64_t version = 0;
     int next = 0;
     for (int round = 0; round < 300; ++round) {
@@ -81,7 +81,7 @@ TEST_F(TermBookTest, SplicesMakeWhatTheyMakeOfAPlainList) {
                          splice.inserted.begin(), splice.inserted.end());
             splices.push_back(std::move(splice));
         }
-        ASSERT_EQ(book_.apply(book_.nextChange(), ++version, splices, round, false), std::nullopt);
+        ASSERT_EQ(book_.apply(changes_.next(), ++version, splices, round, false), std::nullopt);
         if (round % 50 == 0) {
             ASSERT_EQ(loaded(), model) << "round " << round;
         }
@@ -93,38 +93,38 @@ TEST_F(TermBookTest, SplicesMakeWhatTheyMakeOfAPlainList) {
 
 TEST_F(TermBookTest, ChangesThatDoNotFollowOrFitAreRefusedAndChangeNothing) {
     const std::vector<RecordSplice> one = {{0, 0, {{"9", "60"}}}};
-    EXPECT_TRUE(book_.apply(book_.nextChange(), 1, one, 1, false)) << "before any keep";
-    book_.keep(book_.nextChange(), {kTyped, 1, false});
-    EXPECT_TRUE(book_.apply(book_.nextChange(), 2, one, 1, false)) << "a version skipped";
-    EXPECT_EQ(*book_.apply(book_.nextChange(), 1, {{0, 0, {}}, {4, 0, {}}}, 1, false),
+    EXPECT_TRUE(book_.apply(changes_.next(), 1, one, 1, false)) << "before any keep";
+    book_.keep(changes_.next(), {kTyped, 1, false});
+    EXPECT_TRUE(book_.apply(changes_.next(), 2, one, 1, false)) << "a version skipped";
+    EXPECT_EQ(*book_.apply(changes_.next(), 1, {{0, 0, {}}, {4, 0, {}}}, 1, false),
               "change 1 does not fit the draft kept last");
     EXPECT_EQ(loaded(), kTyped);
-    EXPECT_EQ(book_.apply(book_.nextChange(), 1, one, 1, false), std::nullopt);
+    EXPECT_EQ(book_.apply(changes_.next(), 1, one, 1, false), std::nullopt);
     EXPECT_EQ(loaded().front(), (ScoreRecord{"9", "60"}));
 
     // An older keep finishing late is skipped.
-    const std::uint64_t older = book_.nextChange();
-    book_.keep(book_.nextChange(), {{{"1", "1"}}, 2, false});
+    const std::uint64_t older = changes_.next();
+    book_.keep(changes_.next(), {{{"1", "1"}}, 2, false});
     book_.keep(older, {kTyped, 1, false});
     EXPECT_EQ(loaded(), (Records{{"1", "1"}}));
 }
 
 TEST_F(TermBookTest, ReplacedScoresAreOfferedOnceAndEveryVersionCanBeBroughtBack) {
-    book_.keep(book_.nextChange(), {kTyped, 1, false});
-    book_.setAside(book_.nextChange());
+    book_.keep(changes_.next(), {kTyped, 1, false});
+    book_.setAside(changes_.next());
     EXPECT_TRUE(book_.holdsKeptAside());
-    book_.keep(book_.nextChange(), {{{"1", "90"}}, 2, false});
+    book_.keep(changes_.next(), {{{"1", "90"}}, 2, false});
     EXPECT_TRUE(book_.holdsKeptAside()) << "the keep after 替换 is no 恢复 of what was set aside";
 
     // Set aside again, then a start: the newest scores set aside are offered,
     // once; then the older ones.
-    book_.setAside(book_.nextChange());
+    book_.setAside(changes_.next());
     TermBook next = folder_.open();
     EXPECT_TRUE(next.holdsKeptAside());
     EXPECT_EQ(next.load().scores->records, (Records{{"1", "90"}}));
-    next.discard(next.nextChange());
+    next.discard(changes_.next());
     EXPECT_EQ(next.load().scores->records, kTyped);
-    next.discard(next.nextChange());
+    next.discard(changes_.next());
     EXPECT_FALSE(next.holdsKeptAside());
     EXPECT_EQ(next.load().scores->records, Records{});
 
@@ -133,42 +133,44 @@ TEST_F(TermBookTest, ReplacedScoresAreOfferedOnceAndEveryVersionCanBeBroughtBack
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[1].reason, kReplacedReason);
     EXPECT_EQ(versions[1].count, 3);
-    const auto restored = next.restoreVersion(versions[1].id);
+    const auto restored = next.restoreVersion(changes_.next(), versions[1].id);
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->records, kTyped);
     EXPECT_FALSE(restored->exported);
     EXPECT_EQ(next.load().scores->records, kTyped);
-    EXPECT_FALSE(next.restoreVersion(versions[1].id + 100));
+    EXPECT_FALSE(next.restoreVersion(changes_.next(), versions[1].id + 100));
 
     // 丢弃 keeps what it discarded, and bringing back keeps what it replaced.
-    next.discard(next.nextChange());
+    next.discard(changes_.next());
     const auto after = next.versions(testId);
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[0].reason, kDiscardedReason);
-    next.restoreVersion(after[0].id);
+    next.restoreVersion(changes_.next(), after[0].id);
     EXPECT_EQ(next.load().scores->records, kTyped);
 }
 
 TEST_F(TermBookTest, EachTestKeepsItsOwnScoresHeadingAndClassList) {
-    book_.keep(book_.nextChange(), {kTyped, 1, true});
+    book_.keep(changes_.next(), {kTyped, 1, true});
     const auto first = *book_.contents().current;
     const TestHeading second{"语文", "第二次月考", "2027-01-10", 120, 96};
-    const TestSummary made = book_.newTest(book_.contents().classes[0].id, "", second);
+    const TestSummary made =
+        book_.newTest(changes_.next(), book_.contents().classes[0].id, "", second);
     EXPECT_EQ(made.heading, second);
     EXPECT_EQ(loaded(), Records{});
-    book_.keep(book_.nextChange(), {{{"5", "100"}}, 2, false});
-    book_.keepClassRoll({{{"5", "张三"}}, "二班.xlsx", "二班"});
+    book_.keep(changes_.next(), {{{"5", "100"}}, 2, false});
+    book_.keepClassRoll(changes_.next(), {{{"5", "张三"}}, "二班.xlsx", "二班"});
 
-    const TestSummary other = book_.newTest(std::nullopt, "三年一班", {"数学", "期中", "", {}, {}});
+    const TestSummary other =
+        book_.newTest(changes_.next(), std::nullopt, "三年一班", {"数学", "期中", "", {}, {}});
     EXPECT_FALSE(book_.classRoll()) << "a new class has no list yet";
     EXPECT_EQ(book_.contents().classes.size(), 2u);
     EXPECT_NE(other.classId, made.classId);
 
-    EXPECT_EQ(book_.openTest(first)->records, kTyped);
+    EXPECT_EQ(book_.openTest(changes_.next(), first)->records, kTyped);
     EXPECT_EQ(book_.classRoll()->students.size(), 1u) << "the first test's class has the list";
-    EXPECT_EQ(book_.openTest(made.id)->records, (Records{{"5", "100"}}));
+    EXPECT_EQ(book_.openTest(changes_.next(), made.id)->records, (Records{{"5", "100"}}));
     EXPECT_TRUE(book_.unexported());
-    EXPECT_FALSE(book_.openTest(9999));
+    EXPECT_FALSE(book_.openTest(changes_.next(), 9999));
     EXPECT_TRUE(book_.setHeading(made.id, {"语文", "第二次月考（补）", "2027-01-11", 120, 90}));
     EXPECT_EQ(book_.currentTest()->heading.name, "第二次月考（补）");
     EXPECT_FALSE(book_.setHeading(9999, second));
@@ -180,7 +182,7 @@ TEST_F(TermBookTest, EachTestKeepsItsOwnScoresHeadingAndClassList) {
     ASSERT_EQ(contents.tests.size(), 3u);
     EXPECT_EQ(contents.tests[0].count, 3);
     EXPECT_TRUE(contents.tests[0].exported);
-    again.removeClassRoll();
+    again.removeClassRoll(changes_.next());
     EXPECT_FALSE(again.classRoll());
 }
 
