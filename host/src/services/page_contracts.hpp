@@ -43,7 +43,8 @@ inline constexpr std::string_view bookTestsCommand = "tests";
 inline constexpr std::string_view bookNewTestCommand = "newTest";
 // { testId }: the test becomes the current one; answers it as a load does.
 inline constexpr std::string_view bookOpenTestCommand = "openTest";
-// { testId, subject, name, date, fullMark, excellentLine }.
+// { testId, className, subject, name, date, fullMark, excellentLine }; a
+// class name renames the test's class.
 inline constexpr std::string_view bookSetHeadingCommand = "setHeading";
 // { testId }: what 替换 and 丢弃 replaced, newest first.
 inline constexpr std::string_view bookVersionsCommand = "versions";

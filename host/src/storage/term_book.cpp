@@ -50,6 +50,8 @@ constexpr const char* kNewTest =
 constexpr const char* kSetHeading =
     "UPDATE tests SET subject = ?2, name = ?3, date = ?4, full_mark = ?5, excellent_line = ?6"
     " WHERE id = ?1";
+constexpr const char* kRenameClass =
+    "UPDATE classes SET name = ?2 WHERE id = (SELECT class_id FROM tests WHERE id = ?1)";
 constexpr const char* kClasses = "SELECT id, name FROM classes ORDER BY id";
 constexpr const char* kTests =
     "SELECT t.id, t.class_id, t.subject, t.name, t.date, t.full_mark, t.excellent_line,"
@@ -582,7 +584,8 @@ std::optional<TestScores> TermBook::openTest(std::uint64_t change, std::int64_t 
     return scoresOf(testId);
 }
 
-bool TermBook::setHeading(std::int64_t testId, const TestHeading& heading) {
+bool TermBook::setHeading(std::int64_t testId, const TestHeading& heading,
+                          const std::optional<std::string>& className) {
     const std::lock_guard lock(mutex_);
     Statement& exists = statement(kTestExists).bind(1, testId);
     const bool found = exists.step();
@@ -590,11 +593,16 @@ bool TermBook::setHeading(std::int64_t testId, const TestHeading& heading) {
     if (!found) {
         return false;
     }
+    Transaction transaction(database_);
+    if (className) {
+        statement(kRenameClass).bind(1, testId).bind(2, *className).run();
+    }
     Statement& update = statement(kSetHeading);
     update.bind(1, testId).bind(2, heading.subject).bind(3, heading.name).bind(4, heading.date);
     bindOptional(update, 5, heading.fullMark);
     bindOptional(update, 6, heading.excellentLine);
     update.run();
+    transaction.commit();
     return true;
 }
 

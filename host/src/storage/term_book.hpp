@@ -151,8 +151,10 @@ class TermBook {
                         const std::string& className, const TestHeading& heading);
     // Makes the test current; answers its scores, or nothing when there is no such test.
     std::optional<TestScores> openTest(std::uint64_t change, std::int64_t testId);
-    // Answers false when there is no such test.
-    bool setHeading(std::int64_t testId, const TestHeading& heading);
+    // Answers false when there is no such test. A class name, when given,
+    // renames the test's class: the report's 班级 is the class's name.
+    bool setHeading(std::int64_t testId, const TestHeading& heading,
+                    const std::optional<std::string>& className = std::nullopt);
     std::optional<TestSummary> currentTest();
 
     std::vector<VersionSummary> versions(std::int64_t testId);
