@@ -114,11 +114,17 @@ void bookOpenTestCommand(Services& services, const json& args, Responder& respon
 }
 
 void bookSetHeadingCommand(Services& services, const json& args, Responder& responder) {
-    refuseArgumentsBeyond(args, {"testId", "subject", "name", "date", "fullMark", "excellentLine"});
+    refuseArgumentsBeyond(
+        args, {"testId", "className", "subject", "name", "date", "fullMark", "excellentLine"});
     const std::int64_t testId = readId(args, "testId");
     const storage::TestHeading heading = readHeading(args);
+    // An empty class name leaves the class's name as it is.
+    std::optional<std::string> className = readHeadingText(args, "className");
+    if (className->empty()) {
+        className.reset();
+    }
     answerFromBook(services, responder, [=](ProfileBook& profile) {
-        if (!profile.book().setHeading(testId, heading)) {
+        if (!profile.book().setHeading(testId, heading, className)) {
             throw RefusedByBook{"there is no test " + std::to_string(testId)};
         }
         return json(nullptr);

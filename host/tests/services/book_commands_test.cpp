@@ -95,9 +95,11 @@ TEST_F(BookCommandsTest, TestsAreMadeListedOpenedAndNamed) {
                                   {"subject", "语文"},
                                   {"name", "期中"},
                                   {"date", "2027-01-11"},
-                                  {"excellentLine", 96}}),
+                                  {"excellentLine", 96},
+                                  {"className", "三年二班"}}),
               nullptr);
     const json listed = book("tests", json::object());
+    EXPECT_EQ(listed["classes"][0]["name"], "三年二班") << "the report's 班级 names the class";
     ASSERT_EQ(listed["tests"].size(), 2u);
     EXPECT_EQ(listed["tests"][1]["subject"], "语文");
     EXPECT_EQ(listed["tests"][1]["excellentLine"], 96.0);
