@@ -53,14 +53,14 @@ constexpr const char* kSetHeading =
 constexpr const char* kRenameClass =
     "UPDATE classes SET name = ?2 WHERE id = (SELECT class_id FROM tests WHERE id = ?1)";
 constexpr const char* kClasses = "SELECT id, name FROM classes ORDER BY id";
-constexpr const char* kTests =
-    "SELECT t.id, t.class_id, t.subject, t.name, t.date, t.full_mark, t.excellent_line,"
-    " t.exported, t.changed_at, (SELECT count(*) FROM scores s WHERE s.test_id = t.id)"
-    " FROM tests t ORDER BY t.class_id, t.id";
-constexpr const char* kTest =
-    "SELECT t.id, t.class_id, t.subject, t.name, t.date, t.full_mark, t.excellent_line,"
-    " t.exported, t.changed_at, (SELECT count(*) FROM scores s WHERE s.test_id = t.id)"
-    " FROM tests t WHERE t.id = ?1";
+// A test's summary: its columns and its count of scores.
+#define MARKHAVEN_TEST_SUMMARY                                                           \
+    "SELECT t.id, t.class_id, t.subject, t.name, t.date, t.full_mark, t.excellent_line," \
+    " t.exported, t.changed_at, (SELECT count(*) FROM scores s WHERE s.test_id = t.id)"  \
+    " FROM tests t"
+constexpr const char* kTests = MARKHAVEN_TEST_SUMMARY " ORDER BY t.class_id, t.id";
+constexpr const char* kTest = MARKHAVEN_TEST_SUMMARY " WHERE t.id = ?1";
+#undef MARKHAVEN_TEST_SUMMARY
 constexpr const char* kKeepVersion =
     "INSERT INTO versions (test_id, kept_at, reason, records, count, exported, offered)"
     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
@@ -422,14 +422,11 @@ std::optional<std::string> TermBook::apply(std::uint64_t change, std::uint64_t v
     return std::nullopt;
 }
 
-void TermBook::keepVersionOf(std::int64_t testId, std::string_view reason, bool offer) {
-    const TestScores scores = scoresOf(testId);
-    if (scores.records.empty()) {
-        return;
-    }
+void TermBook::insertVersion(std::int64_t testId, const TestScores& scores, double keptAt,
+                             std::string_view reason, bool offer) {
     statement(kKeepVersion)
         .bind(1, testId)
-        .bind(2, now_())
+        .bind(2, keptAt)
         .bind(3, reason)
         .bind(4, recordsText(scores.records))
         .bind(5, static_cast<std::int64_t>(scores.records.size()))
@@ -438,22 +435,20 @@ void TermBook::keepVersionOf(std::int64_t testId, std::string_view reason, bool 
         .run();
 }
 
+void TermBook::keepVersionOf(std::int64_t testId, std::string_view reason, bool offer) {
+    const TestScores scores = scoresOf(testId);
+    if (!scores.records.empty()) {
+        insertVersion(testId, scores, now_(), reason, offer);
+    }
+}
+
 void TermBook::keepVersion(const TestScores& scores, std::string_view reason, bool offer) {
     const std::lock_guard lock(mutex_);
     if (scores.records.empty()) {
         return;
     }
     Transaction transaction(database_);
-    const std::int64_t testId = ensureTest();
-    statement(kKeepVersion)
-        .bind(1, testId)
-        .bind(2, scores.changedAt)
-        .bind(3, reason)
-        .bind(4, recordsText(scores.records))
-        .bind(5, static_cast<std::int64_t>(scores.records.size()))
-        .bind(6, std::int64_t{scores.exported})
-        .bind(7, std::int64_t{!(offer && !scores.exported)})
-        .run();
+    insertVersion(ensureTest(), scores, scores.changedAt, reason, offer);
     transaction.commit();
     refreshFlags();
 }

@@ -201,6 +201,8 @@ class TermBook {
     void markTest(std::int64_t testId, double changedAt, bool exported);
     void loadRows(std::int64_t testId);
     void keepVersionOf(std::int64_t testId, std::string_view reason, bool offer);
+    void insertVersion(std::int64_t testId, const TestScores& scores, double keptAt,
+                       std::string_view reason, bool offer);
     void emptyTest(std::int64_t testId);
     void settleOffered();
     void refreshFlags();

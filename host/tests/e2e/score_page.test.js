@@ -9,39 +9,12 @@ import { answerCloseQuestion, askToClose, shownQuestion } from './support/close_
 import { closeAnyway, drivenRuns } from './support/driven_runs.js'
 import { waitFor } from './support/programs.js'
 import { openPath } from './support/save_dialog.js'
-import { elementKey } from './support/webdriver.js'
+import { clickButton, openScorePage, pageScript } from './support/score_page.js'
 
 const runs = drivenRuns()
 
 describe('the score page in the program', () => {
-  const origin = 'markhaven://localhost'
-  const script = {
-    rows: `return [...document.querySelectorAll('.ranking-table .el-table-v2__row')]
-      .map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent.trim()))`,
-    statistics: `return document.querySelector('.score-statistics').textContent.replace(/\\s+/g, ' ')`,
-    question: `return document.querySelector('.el-message-box')?.textContent ?? null`
-  }
-
-  async function openScorePage(run) {
-    await run.session.navigate(`${origin}/start.html`)
-    return waitFor(() => run.session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
-  }
-
-  // Clicks the shown button that reads `text`, as a teacher would; a button
-  // still fading in with its question refuses the click until it is there.
-  function clickButton(run, text) {
-    return waitFor(
-      async () => {
-        const button = (await run.session.execute(
-          `return [...document.querySelectorAll('button')].find(
-            (button) => button.textContent.trim() === arguments[0] && button.offsetParent !== null) ?? null`,
-          [text]
-        ))?.[elementKey]
-        return button && run.session.click(button).then(() => true, () => false)
-      },
-      { what: `a click on the button ${text}` }
-    )
-  }
+  const script = pageScript
 
   const rowsShown = (run, count) =>
     waitFor(async () => ((await run.session.execute(script.rows)).length === count ? run.session.execute(script.rows) : null), {

@@ -10,15 +10,11 @@ import { answerCloseQuestion, askToClose, shownQuestion } from './support/close_
 import { closeAnyway, drivenRuns } from './support/driven_runs.js'
 import { waitFor } from './support/programs.js'
 import { openPath } from './support/save_dialog.js'
-import { elementKey } from './support/webdriver.js'
+import { clickButton, openScorePage, pageScript } from './support/score_page.js'
 
 const runs = drivenRuns()
-const origin = 'markhaven://localhost'
-
 const script = {
-  rows: `return [...document.querySelectorAll('.ranking-table .el-table-v2__row')]
-    .map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent.trim()))`,
-  question: `return document.querySelector('.el-message-box')?.textContent ?? null`,
+  ...pageScript,
   tests: `return [...document.querySelectorAll('.test-heading-test option')].map((option) => [option.value, option.textContent, option.selected])`,
   className: `return document.querySelector('.test-heading-class')?.selectedOptions[0]?.textContent ?? null`,
   // Chooses an entry of one of the line's lists, as a click on it does.
@@ -26,25 +22,6 @@ const script = {
     list.value = arguments[1]
     list.dispatchEvent(new Event('change'))`,
   cardsGone: 'return document.querySelector(".el-notification") === null'
-}
-
-async function openScorePage(run) {
-  await run.session.navigate(`${origin}/start.html`)
-  return waitFor(() => run.session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
-}
-
-function clickButton(run, text) {
-  return waitFor(
-    async () => {
-      const button = (await run.session.execute(
-        `return [...document.querySelectorAll('button')].find(
-          (button) => button.textContent.trim() === arguments[0] && button.offsetParent !== null) ?? null`,
-        [text]
-      ))?.[elementKey]
-      return button && run.session.click(button).then(() => true, () => false)
-    },
-    { what: `a click on the button ${text}` }
-  )
 }
 
 const rowsAre = (run, rows, what) =>
