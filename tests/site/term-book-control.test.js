@@ -1,7 +1,7 @@
 import { test } from 'node:test'
 import assert from 'node:assert/strict'
 import { createTermBookControl } from '../../.vitepress/theme/composables/term-book-control.js'
-import { dayTestHeading, offerNamingTest, reportHeadingOf, testLabel, testsOfClass } from '../../.vitepress/theme/logic/test-heading.js'
+import { dayTestHeading, offerNamingTest, reportHeadingOf, testLabel, testsOfClass, versionLabel } from '../../.vitepress/theme/logic/test-heading.js'
 import { storedHeading, rememberHeading } from '../../.vitepress/theme/logic/report-heading.js'
 import { suggestedFileName } from '../../.vitepress/theme/logic/file-name.js'
 
@@ -36,6 +36,12 @@ function standInBook() {
       if (!book.records.has(testId)) throw `there is no test ${testId}`
       book.current = testId
       return { records: book.records.get(testId), changedAt: 1, exported: false, test: summary(book.tests.find((test) => test.id === testId)) }
+    },
+    versions: async (testId) => (book.versions ?? []).filter((version) => version.testId === testId),
+    restoreVersion: async (versionId) => {
+      const version = book.versions.find((kept) => kept.id === versionId)
+      book.records.set(version.testId, version.records)
+      return { records: version.records, changedAt: 1, exported: false }
     },
     setHeading: async ({ testId, className, subject, name, date }) => {
       const test = book.tests.find((kept) => kept.id === testId)
@@ -126,4 +132,16 @@ test("the restore question names the test and its class; the test's fields make 
   assert.deepEqual(reportHeadingOf(test, '三年二班'), { className: '三年二班', subject: '数学', testName: '期中', date: '2026-11-10' })
   assert.equal(testLabel({ subject: '', name: ' ', date: '' }), '未命名考试')
   assert.deepEqual(dayTestHeading(new Date(2027, 11, 31)), { subject: '', name: '12月31日', date: '2027-12-31' })
+})
+
+test('what 替换 replaced is listed for the test shown and brought back after what is typed is kept', async () => {
+  const { book, control, shown, order } = setup()
+  await control.ensureTest()
+  book.versions = [{ id: 5, testId: 1, keptAt: new Date(2027, 0, 4, 8, 5).getTime(), reason: 'replaced', count: 2, records: [['1', '90'], ['2', '80']] }]
+  const versions = await control.versions()
+  assert.deepEqual(versions.map(versionLabel), ['替换前 1月4日 08:05 · 2 条'])
+  order.length = 0
+  await control.restoreVersion(5)
+  assert.deepEqual(order, ['flush', 'show'])
+  assert.deepEqual(shown.at(-1), [['1', '90'], ['2', '80']])
 })

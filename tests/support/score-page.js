@@ -51,6 +51,7 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
     // A term book of one class and its test, not yet named, which the
     // draft's requests serve.
     'Book/tests': () => window.hostBook,
+    'Book/versions': () => [],
     'Book/setHeading': ({ testId, className, subject, name, date }) => {
       const test = window.hostBook.tests.find((kept) => kept.id === testId)
       Object.assign(test, { subject, name, date })

@@ -2,7 +2,8 @@
 // of both, a new test or class, and the test's heading, which feeds the
 // report and the names save dialogs suggest (through the stored heading).
 // Everything it works with is handed in, so its flows run without a browser:
-//   host     tests(), newTest(args), openTest(testId), setHeading(args)
+//   host     tests(), newTest(args), openTest(testId), setHeading(args),
+//            versions(testId), restoreVersion(versionId)
 //   page     the score page's controller: flushDraft(), showTest(draft)
 //   notify   (title, kind, message) shows a card
 //   remember (heading) keeps the report's heading (logic/report-heading.js)
@@ -63,6 +64,13 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
       const [newest] = testsOfClass(book, classId)
       return newest ? this.openTest(newest.id) : this.newTest({ classId })
     },
+    // What 替换 and 丢弃 replaced in the test shown, newest first.
+    async versions() {
+      const test = currentTest()
+      return test ? host.versions(test.id) : []
+    },
+    // Brings a version back; what it replaces is kept as a version in turn.
+    restoreVersion: (versionId) => switching(() => host.restoreVersion(versionId)),
     // The report's heading, edited there, is the test's.
     async headingEdited(heading) {
       const test = currentTest()

@@ -32,6 +32,16 @@ export function offerNamingTest(offer, test, className) {
   return { ...offer, message: `${named}：${offer.message}` }
 }
 
+// "替换前 12月14日 08:05 · 30 条": a version as the list of earlier ones shows it.
+const reasons = { replaced: '替换前', discarded: '丢弃前', 'restored-over': '找回前', imported: '旧草稿' }
+export function versionLabel(version) {
+  const at = new Date(version.keptAt)
+  const pad = (value) => String(value).padStart(2, '0')
+  const when = `${at.getMonth() + 1}月${at.getDate()}日 ${pad(at.getHours())}:${pad(at.getMinutes())}`
+  return `${reasons[version.reason] ?? '早先'} ${when} · ${version.count} 条`
+}
+
+export const versionsPrompt = '找回…'
 export const newTestButton = '新建考试'
 export const newClassOption = '新建班级…'
 export const newClassQuestion = { title: '新建班级', message: '班级的名称', confirm: '新建', cancel: '取消' }
