@@ -87,7 +87,9 @@ json loadAnswer(const std::optional<storage::TestScores>& scores,
 
 void answerFromBook(Services& services, Responder& responder,
                     std::function<json(ProfileBook&)> work) {
-    struct Answer {
+    // (The JSON library's move is noexcept, though its invariant check inside
+    // is not marked so.)
+    struct Answer {  // NOLINT(bugprone-exception-escape)
         json result;
         std::optional<std::string> failure;
     };

@@ -17,40 +17,63 @@ int versionOf(Database& database) {
 
 }  // namespace
 
+// Each statement is one raw literal, however long: a list of them reads as
+// one statement per entry.
 std::span<const Migration> migrations() {
     static const std::vector<Migration> steps = {
         // 1: classes and their students, tests and their scores, and the
         // book's own settings (the test shown last, what was imported).
         {
-            "CREATE TABLE classes (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
-            " list_source TEXT, list_sheet TEXT, has_list INTEGER NOT NULL DEFAULT 0)",
-            "CREATE TABLE students (id INTEGER PRIMARY KEY,"
-            " class_id INTEGER NOT NULL REFERENCES classes(id) ON DELETE CASCADE,"
-            " position INTEGER NOT NULL, number TEXT NOT NULL, name TEXT NOT NULL)",
-            "CREATE INDEX students_of_class ON students (class_id, position)",
-            "CREATE TABLE tests (id INTEGER PRIMARY KEY,"
-            " class_id INTEGER NOT NULL REFERENCES classes(id) ON DELETE CASCADE,"
-            " subject TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '',"
-            " date TEXT NOT NULL DEFAULT '', full_mark REAL, excellent_line REAL,"
-            " exported INTEGER NOT NULL DEFAULT 1, changed_at REAL NOT NULL DEFAULT 0)",
-            "CREATE INDEX tests_of_class ON tests (class_id)",
-            "CREATE TABLE scores (id INTEGER PRIMARY KEY,"
-            " test_id INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE,"
-            " position REAL NOT NULL, number TEXT NOT NULL, score TEXT NOT NULL,"
-            " changed_at REAL NOT NULL)",
-            "CREATE INDEX scores_of_test ON scores (test_id, position)",
-            "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+            R"(CREATE TABLE classes (
+                id INTEGER PRIMARY KEY,
+                name TEXT NOT NULL,
+                list_source TEXT,
+                list_sheet TEXT,
+                has_list INTEGER NOT NULL DEFAULT 0))",
+            R"(CREATE TABLE students (
+                id INTEGER PRIMARY KEY,
+                class_id INTEGER NOT NULL REFERENCES classes(id) ON DELETE CASCADE,
+                position INTEGER NOT NULL,
+                number TEXT NOT NULL,
+                name TEXT NOT NULL))",
+            R"(CREATE INDEX students_of_class ON students (class_id, position))",
+            R"(CREATE TABLE tests (
+                id INTEGER PRIMARY KEY,
+                class_id INTEGER NOT NULL REFERENCES classes(id) ON DELETE CASCADE,
+                subject TEXT NOT NULL DEFAULT '',
+                name TEXT NOT NULL DEFAULT '',
+                date TEXT NOT NULL DEFAULT '',
+                full_mark REAL,
+                excellent_line REAL,
+                exported INTEGER NOT NULL DEFAULT 1,
+                changed_at REAL NOT NULL DEFAULT 0))",
+            R"(CREATE INDEX tests_of_class ON tests (class_id))",
+            R"(CREATE TABLE scores (
+                id INTEGER PRIMARY KEY,
+                test_id INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE,
+                position REAL NOT NULL,
+                number TEXT NOT NULL,
+                score TEXT NOT NULL,
+                changed_at REAL NOT NULL))",
+            R"(CREATE INDEX scores_of_test ON scores (test_id, position))",
+            R"(CREATE TABLE settings (
+                key TEXT PRIMARY KEY,
+                value TEXT NOT NULL))",
         },
         // 2: a score's status (缺考, 免考, 缓考) beside its text, and the
         // versions of a test that 替换 and 丢弃 keep, to be brought back.
         {
-            "ALTER TABLE scores ADD COLUMN status TEXT NOT NULL DEFAULT ''",
-            "CREATE TABLE versions (id INTEGER PRIMARY KEY,"
-            " test_id INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE,"
-            " kept_at REAL NOT NULL, reason TEXT NOT NULL, records TEXT NOT NULL,"
-            " count INTEGER NOT NULL, exported INTEGER NOT NULL,"
-            " offered INTEGER NOT NULL DEFAULT 1)",
-            "CREATE INDEX versions_of_test ON versions (test_id)",
+            R"(ALTER TABLE scores ADD COLUMN status TEXT NOT NULL DEFAULT '')",
+            R"(CREATE TABLE versions (
+                id INTEGER PRIMARY KEY,
+                test_id INTEGER NOT NULL REFERENCES tests(id) ON DELETE CASCADE,
+                kept_at REAL NOT NULL,
+                reason TEXT NOT NULL,
+                records TEXT NOT NULL,
+                count INTEGER NOT NULL,
+                exported INTEGER NOT NULL,
+                offered INTEGER NOT NULL DEFAULT 1))",
+            R"(CREATE INDEX versions_of_test ON versions (test_id))",
         },
     };
     return steps;
