@@ -10,9 +10,9 @@ export default defineConfig({
   appearance: true,
   cleanUrls: 'disabled',
   scrollOffset: 90,
-  // Only the four pages at the top are the site; the README and anything in
-  // the host's and the tests' folders are not.
-  srcExclude: ['README.md', '*/**'],
+  // Only the four pages at the top are the site; the README, the notes on
+  // the architecture and anything in the host's and the tests' folders are not.
+  srcExclude: ['README.md', 'ARCHITECTURE.md', '*/**'],
   // The spreadsheet library is imported only when a spreadsheet is opened or
   // written; a page whose module can import it must not fetch it up front.
   transformHtml: (html) => html.replace(/<link rel="modulepreload" href="[^"]*\/chunks\/xlsx\.[^"]*"[^>]*>\s*/g, ''),

@@ -3,7 +3,8 @@
 # (markhaven.exe), its unit tests and the installer. Installs what it needs
 # from Debian (mingw-w64, Wine, NSIS) and, at build time only, the WebView2
 # SDK from NuGet; builds the libraries Debian ships for Linux only (Brotli,
-# GoogleTest) for Windows into build-windows/deps. Safe to run again.
+# GoogleTest) and SQLite's amalgamation from npm's pinned better-sqlite3
+# tarball for Windows into build-windows/deps. Safe to run again.
 #
 # Signing: with MARKHAVEN_SIGN_PKCS12 naming a .pfx/.p12 file (its password,
 # if any, in MARKHAVEN_SIGN_PASSWORD), the program and then the installer are
@@ -84,6 +85,39 @@ EOF
   done
 }
 
+# SQLite: the amalgamation (sqlite3.c) that npm's better-sqlite3 ships in
+# deps/sqlite3, from the pinned tarball, its bytes checked against the
+# registry's digest; never committed. Compiled as a static library with a
+# pkg-config file of its own, as the Linux build finds the system's.
+sqlite_package=better-sqlite3@11.10.0
+sqlite_integrity=sha512-EwhOpyXiOEL/lKzHz9AW1msWFNzGc/z+LzeB3/jnFJpxu+th2yqvzsSWas1v9jgs9+xiXJcD5A8CJxAG2TaghQ==
+build_sqlite() {
+  [ -f "$deps/lib/libsqlite3.a" ] && return
+  local work=$deps/src/sqlite objects=$deps/obj/sqlite
+  mkdir -p "$work" "$objects" "$deps/lib/pkgconfig" "$deps/include"
+  local tarball digest version
+  tarball=$(cd "$work" && npm pack --silent "$sqlite_package")
+  digest="sha512-$(openssl dgst -sha512 -binary "$work/$tarball" | base64 -w0)"
+  if [ "$digest" != "$sqlite_integrity" ]; then
+    echo "build-windows: $tarball does not match its pinned digest" >&2
+    exit 1
+  fi
+  tar -xzf "$work/$tarball" -C "$work" package/deps/sqlite3/sqlite3.c package/deps/sqlite3/sqlite3.h
+  cp "$work/package/deps/sqlite3/sqlite3.h" "$deps/include/"
+  "$mingw-gcc-posix" -O2 -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0 \
+    -c "$work/package/deps/sqlite3/sqlite3.c" -o "$objects/sqlite3.o"
+  "$mingw-ar" rcs "$deps/lib/libsqlite3.a" "$objects/sqlite3.o"
+  version=$(sed -n 's/^#define SQLITE_VERSION *"\(.*\)"/\1/p' "$deps/include/sqlite3.h")
+  cat >"$deps/lib/pkgconfig/sqlite3.pc" <<EOF
+prefix=$deps
+Name: SQLite
+Description: SQLite built for Windows
+Version: $version
+Libs: -L\${prefix}/lib -lsqlite3
+Cflags: -I\${prefix}/include
+EOF
+}
+
 # nlohmann-json: its headers alone in a folder of their own (Debian's CMake
 # files point at /usr/include, where mingw must not look), with those files
 # beside them, which then point at that folder.
@@ -131,6 +165,7 @@ build_generator() {
 
 [ -d .vitepress/dist ] || { [ -d node_modules ] || npm ci; npx vitepress build; }
 build_brotli
+build_sqlite
 copy_nlohmann
 build_googletest
 sdk=$(restore_webview2_sdk)

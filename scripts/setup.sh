@@ -29,7 +29,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils libxdamage-dev webkit2gtk-driver dbus-daemon
   locales fcitx5 fcitx5-chinese-addons fcitx5-frontend-gtk3
   chromium fonts-noto-cjk
-  libreoffice-calc-nogui poppler-utils
+  libreoffice-calc-nogui poppler-utils sqlite3
   desktop-file-utils appstream dpkg-dev lintian librsvg2-bin
   fonts-wqy-microhei python3-pyatspi libatk-adaptor
 )

@@ -112,9 +112,9 @@ int main() {
     WriteScope scope;
     (void)scope.allowFile(readable.string(), Access::Read, identityOf(readable.string()));
     (void)scope.allowFile(writable.string(), Access::Write, std::nullopt);
-    DraftStore draftStore((folder / "profile").string());
+    ProfileBook book((folder / "profile").string(), std::nullopt);
     DraftStatus draftStatus;
-    Services services{scope, dialogs, background, reads, dialogs, draftStore, draftStatus};
+    Services services{scope, dialogs, background, reads, dialogs, book, draftStatus};
     Dispatcher dispatcher(background);
     bindCommands(dispatcher, services);
 

@@ -177,7 +177,7 @@ describe('notifications under bursts', () => {
             const box = title.getBoundingClientRect()
             return { x: box.left + 10, y: box.top + box.height / 2 }
           })
-          .filter(({ x, y }) => !document.elementFromPoint(x, y).closest('a, button, input, [tabindex]'))
+          .filter(({ x, y }) => !document.elementFromPoint(x, y).closest('a, button, input, select, [tabindex]'))
       )
       assert.ok(points.length > 0)
       for (const { x, y } of points) await page.mouse.click(x, y)

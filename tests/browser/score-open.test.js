@@ -42,7 +42,7 @@ describe('opening a score file', () => {
       await scores.tableShows(table)
       assert.equal(await scores.read.count(), `共 ${table.length} 人`, what)
       assert.deepEqual(
-        (await scores.read.hostCalls()).filter((call) => !['Draft', 'ClassList'].includes(call.module)),
+        (await scores.read.hostCalls()).filter((call) => !['Draft', 'ClassList', 'Book'].includes(call.module)),
         [
           {
             module: 'Dialog',

@@ -21,11 +21,11 @@ describe('score entry page', () => {
     async function save(expectedCalls) {
       await scores.markNotificationsSeen()
       await page.getByRole('button', { name: '保存' }).click()
-      await page.waitForFunction((count) => window.hostCalls.filter((call) => !['Draft', 'ClassList'].includes(call.module)).length === count, expectedCalls)
+      await page.waitForFunction((count) => window.hostCalls.filter((call) => !['Draft', 'ClassList', 'Book'].includes(call.module)).length === count, expectedCalls)
       await page.waitForFunction(() => window.answersTaken === window.hostCalls.length)
       const shown = []
       for (const notification of await scores.fresh.all()) shown.push(await scores.readNotification(notification))
-      return { calls: await read.hostCalls().then((calls) => calls.filter((call) => !['Draft', 'ClassList'].includes(call.module))), shown }
+      return { calls: await read.hostCalls().then((calls) => calls.filter((call) => !['Draft', 'ClassList', 'Book'].includes(call.module))), shown }
     }
     return { page, enter, read, save, scores }
   }

@@ -17,6 +17,11 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
   window.hostDraft = draft
   window.hostAside = []
   window.hostClassList = classList
+  window.hostBook = {
+    classes: [{ id: 1, name: '' }],
+    tests: [{ id: 1, classId: 1, subject: '', name: '', date: '', fullMark: null, excellentLine: null, exported: true, count: 0, changedAt: 0 }],
+    current: 1
+  }
   let failingLoad = draftFailure
   const commands = {
     'Draft/load': () => {
@@ -42,6 +47,16 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
     },
     'Draft/setAside': () => {
       window.hostAside.push(window.hostDraft)
+      return null
+    },
+    // A term book of one class and its test, not yet named, which the
+    // draft's requests serve.
+    'Book/tests': () => window.hostBook,
+    'Book/versions': () => [],
+    'Book/setHeading': ({ testId, className, subject, name, date }) => {
+      const test = window.hostBook.tests.find((kept) => kept.id === testId)
+      Object.assign(test, { subject, name, date })
+      if (className) window.hostBook.classes.find((group) => group.id === test.classId).name = className
       return null
     },
     'ClassList/load': () => window.hostClassList,

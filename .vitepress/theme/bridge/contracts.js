@@ -30,6 +30,14 @@ export const printCommand = 'showDialog'
 export const beginWriteCommand = 'beginWrite'
 export const writeChunkCommand = 'writeChunk'
 export const finishWriteCommand = 'finishWrite'
+// The term book: every class's tests, the score page working on one at a time.
+export const bookModule = 'Book'
+export const bookTestsCommand = 'tests'
+export const bookNewTestCommand = 'newTest'
+export const bookOpenTestCommand = 'openTest'
+export const bookSetHeadingCommand = 'setHeading'
+export const bookVersionsCommand = 'versions'
+export const bookRestoreVersionCommand = 'restoreVersion'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.
@@ -49,6 +57,11 @@ export const unexportedCountFunction = 'markhavenUnexportedCount'
 export const draftRecordsMember = 'records'
 export const draftChangedAtMember = 'changedAt'
 export const draftExportedMember = 'exported'
+
+// In the answer of a load: the current test, as `tests` lists it, and what
+// became of a book file that could not be opened, in the page's words.
+export const draftTestMember = 'test'
+export const draftBookNoticeMember = 'bookNotice'
 
 // The class list's members: { students: [[numberText, name], …], source, sheet }.
 export const classListStudentsMember = 'students'

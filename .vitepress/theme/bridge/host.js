@@ -172,3 +172,32 @@ export function discardClassList() {
 export function printPage(title = null) {
   return callHost(contracts.printModule, contracts.printCommand, title ? { title } : {})
 }
+
+// The term book: { classes, tests, current }.
+export function bookTests() {
+  return callHost(contracts.bookModule, contracts.bookTestsCommand, {})
+}
+
+// { classId } or { className }, with subject, name and date: the new test.
+export function newTest(args) {
+  return callHost(contracts.bookModule, contracts.bookNewTestCommand, args)
+}
+
+// The test becomes the one shown; answers its scores as a draft.
+export function openTest(testId) {
+  return callHost(contracts.bookModule, contracts.bookOpenTestCommand, { testId })
+}
+
+export function setTestHeading(args) {
+  return callHost(contracts.bookModule, contracts.bookSetHeadingCommand, args)
+}
+
+// What 替换 and 丢弃 replaced in a test, newest first.
+export function testVersions(testId) {
+  return callHost(contracts.bookModule, contracts.bookVersionsCommand, { testId })
+}
+
+// Brings a version of the test shown back; answers its scores as a draft.
+export function restoreVersion(versionId) {
+  return callHost(contracts.bookModule, contracts.bookRestoreVersionCommand, { versionId })
+}

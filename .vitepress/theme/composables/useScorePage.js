@@ -23,6 +23,7 @@
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
 //   readSheets (bytes) reads a spreadsheet (see readTableFile), optional
+//   className (test) the name of a test's class, for the restore question, optional
 import { readScore, pastedLine } from '../logic/entry.js'
 import { isAbsent } from '../logic/absence.js'
 import { hasInputForms } from '../logic/input-forms.js'
@@ -42,7 +43,8 @@ import { createClassListControl } from './class-list-control.js'
 import { runInSlices } from './in-slices.js'
 import { filterInSlices } from '../logic/slices.js'
 import * as texts from '../logic/score-texts.js'
-import { draftNotKeptMember, draftRecoveredMember } from '../bridge/contracts.js'
+import { draftBookNoticeMember, draftNotKeptMember, draftRecoveredMember, draftTestMember } from '../bridge/contracts.js'
+import { bookNoticeTitle, offerNamingTest } from '../logic/test-heading.js'
 
 const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
@@ -69,7 +71,8 @@ export function createScorePage({
   status,
   readSheets,
   classList = createClassListControl({ host, notify, readSheets }),
-  opened = () => {}
+  opened = () => {},
+  className = () => ''
 }) {
   // Only in the program, once a kept draft has been restored or discarded,
   // and only while the host can keep drafts.
@@ -451,9 +454,11 @@ export function createScorePage({
     if (notKept !== null) status.notKept(notKept)
     const recovered = draft?.[draftRecoveredMember] ?? []
     if (recovered.length > 0) status.recovered(recovered)
+    // What became of a book file that could not be opened, said once.
+    if (draft?.[draftBookNoticeMember]) notify(bookNoticeTitle, 'warning', draft[draftBookNoticeMember])
     if (draft && draft.records.length > 0 && !draft.exported) {
       offered = draft
-      const offer = texts.restoreOffer(draft)
+      const offer = offerNamingTest(texts.restoreOffer(draft), draft[draftTestMember], className(draft[draftTestMember]))
       const answer = await asking({ ...offer, confirm: offer.restore, cancel: offer.discard, closable: false })
       offered = null
       let keepable = true
@@ -484,6 +489,14 @@ export function createScorePage({
     filesDropped,
     askBeforeLeaving,
     unexportedCount,
+    // Before another test of the book is shown: everything typed is kept.
+    flushDraft: () => keeper?.flush() ?? Promise.resolve(),
+    // Another test's scores, as the host answers them, take the list's place.
+    showTest(draft) {
+      session.showTest(readDraftRecords(draft).records, draft.exported)
+      setAside.clear()
+      entry.focus()
+    },
     // Once the page is shown: in the program, the kept draft is offered and
     // then kept up to date. Resolves when the offer is settled.
     start: () => (host.available() ? Promise.all([classList.start(), offerDraft()]) : Promise.resolve())

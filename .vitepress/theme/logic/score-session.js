@@ -311,6 +311,20 @@ export function createScoreSession({ now = Date.now } = {}) {
       return join('restore', records, 'changed')
     },
 
+    // Another test of the term book takes the list's place: its records, no
+    // history leading back into the test before, and exported as that test was.
+    showTest(records, exported) {
+      // Ranked here, as every change leaves the list, so the statistics read
+      // it ranked even when the test was left in student-number order.
+      setRecords(byScoreDescending(records))
+      ranked = true
+      undone.length = 0
+      redone = []
+      unexported = !exported && records.length > 0
+      changedAt = null
+      tell('change', null)
+    },
+
     // An opened file's records take the place of the list; the list then
     // matches a file and counts as exported until it changes. A long list
     // comes `prepared` by replacingInSlices.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "services/class_list_commands.hpp"
+#include "services/draft_store.hpp"
 #include "services/file_identity.hpp"
 #include "services/in_place_journal.hpp"
 #include "services/print_command.hpp"
@@ -20,32 +21,31 @@ bool askBeforeClosing(std::optional<double> pageUnexported, bool draftUnexported
 }
 
 Application::Application(shell::Shell& shell)
-    : draftStore_(shell.profileFolder()),
-      classListStore_(shell.profileFolder()),
+    : book_(shell.profileFolder(), shell.profileProblem()),
       reads_(shell.background(), kParallelReads),
       services_{.scope = scope_,
                 .saveDialog = shell.saveDialog(),
                 .background = shell.background(),
                 .reads = reads_,
                 .openDialog = shell.openDialog(),
-                .draftStore = draftStore_,
+                .book = book_,
                 .draftStatus = draftStatus_,
-                .profileProblem = shell.profileProblem(),
                 .journalFolder = shell.profileFolder(),
                 .recovered = std::make_shared<services::RecoveredCopies>(true)} {
-    // What a kill in the middle of a write left behind is mended before any request.
+    // What a kill in the middle of a write left behind is mended before any
+    // request, and the book is opened before the page asks for it.
     shell.background().run(
         [this, profile = shell.profileFolder(), recovered = services_.recovered] {
             recovered->settle(services::restoreUnfinishedInPlaceWrites(profile).recovered);
-            draftStore_.removeStrayFiles();
+            services::DraftStore(profile).removeStrayFiles();
+            book_.book();
         },
         [] {});
     services::bindCommands(shell, services_);
-    services::bindClassListCommands(shell, classListStore_, shell.background());
+    services::bindClassListCommands(shell, book_, shell.background());
     services::bindPrintCommand(shell, shell.printDialog());
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {
-        return askBeforeClosing(pageUnexported, draftStatus_.unexported(),
-                                draftStore_.holdsKeptAside());
+        return askBeforeClosing(pageUnexported, draftStatus_.unexported(), book_.holdsKeptAside());
     });
     shell.onFilesDropped([this](const shell::Drop& drop) { filesDropped(drop); });
 }

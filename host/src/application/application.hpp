@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include "services/class_list_store.hpp"
 #include "services/commands.hpp"
 #include "services/draft_status.hpp"
-#include "services/draft_store.hpp"
+#include "services/profile_book.hpp"
 #include "services/read_queue.hpp"
 #include "services/write_scope.hpp"
 #include "shell/shell.hpp"
@@ -31,11 +30,10 @@ class Application {
 
     // What the pages may read and write, granted by the dialogs and by drops.
     services::WriteScope scope_;
-    // The page's scores kept on disk, and whether they were exported since.
-    services::DraftStore draftStore_;
+    // Every test of every class, with its scores and the class's list, kept
+    // on disk; and whether the page's scores were exported since.
+    services::ProfileBook book_;
     services::DraftStatus draftStatus_;
-    // The class list the score page loaded, kept on disk between runs.
-    services::ClassListStore classListStore_;
     services::ReadQueue reads_;
     services::Services services_;
 };

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "services/background.hpp"
 #include "services/binder.hpp"
-#include "services/class_list_store.hpp"
+#include "services/profile_book.hpp"
 
 namespace markhaven::services {
 
-// Binds the class list's requests (load, keep, discard), working on `store`
-// with its file work on `background`. None takes a path: the list has one
-// place, in the profile folder.
-void bindClassListCommands(Binder& binder, ClassListStore& store, Background& background);
+// Binds the class list's requests (load, keep, discard), working on the list
+// of the current test's class in `book`, with the book's work on
+// `background`. None takes a path: the list has one place, the book.
+void bindClassListCommands(Binder& binder, ProfileBook& book, Background& background);
+
+// The list of a class list that classListProblem found sound.
+storage::ClassRoll classRollOf(const nlohmann::json& list);
 
 }  // namespace markhaven::services

@@ -255,6 +255,7 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::fileModule, contracts::beginWriteCommand, beginWriteCommand);
     bind(contracts::fileModule, contracts::writeChunkCommand, writeChunkCommand);
     bind(contracts::fileModule, contracts::finishWriteCommand, finishWriteCommand);
+    bindBookCommands(binder, services);
 }
 
 }  // namespace markhaven::services

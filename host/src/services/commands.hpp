@@ -8,9 +8,8 @@
 #include "services/background.hpp"
 #include "services/binder.hpp"
 #include "services/draft_status.hpp"
-#include "services/draft_store.hpp"
-#include "services/kept_draft.hpp"
 #include "services/open_dialog.hpp"
+#include "services/profile_book.hpp"
 #include "services/read_queue.hpp"
 #include "services/recovered_copies.hpp"
 #include "services/responder.hpp"
@@ -29,18 +28,15 @@ struct Services {
     // File reads, a few at a time.
     ReadQueue& reads;
     OpenDialog& openDialog;
-    DraftStore& draftStore;
+    // The term book: every test, the draft's requests serving the current one.
+    ProfileBook& book;
     DraftStatus& draftStatus;
     // Whether a save or open dialog is shown. One at a time: a second would
     // stack another window on the teacher's screen while the first waits.
     // Shared with the dialog's callback, which may outlive the services.
     std::shared_ptr<bool> dialogShown = std::make_shared<bool>(false);
-    // Why the profile folder cannot keep the draft and the settings, if it cannot.
-    std::optional<std::string> profileProblem = std::nullopt;
     // Where a file written in place has its old bytes kept meanwhile; none when empty.
     std::string journalFolder = {};
-    // The records of the draft kept last, which the page's changes apply to.
-    std::shared_ptr<KeptDraft> keptDraft = std::make_shared<KeptDraft>();
     // What the start's mending kept aside, told to the page with the draft's load.
     std::shared_ptr<RecoveredCopies> recovered = std::make_shared<RecoveredCopies>();
     // Files the page sends a chunk at a time.
@@ -72,5 +68,9 @@ void changeDraftCommand(Services& services, nlohmann::json args, Responder& resp
 void loadDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void discardDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void setAsideDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+
+// The term book's own requests (book_commands.cpp): its tests, a new one, the
+// one shown, its heading and its versions.
+void bindBookCommands(Binder& binder, Services& services);
 
 }  // namespace markhaven::services

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "services/arguments.hpp"
+#include "services/book_answers.hpp"
 #include "services/commands.hpp"
 #include "services/draft.hpp"
 #include "services/kept_file_commands.hpp"
 #include "services/page_contracts.hpp"
 
+// The draft's requests, served by the term book for the test the score page
+// shows: each keep or change is committed before it is answered.
 namespace markhaven::services {
 namespace {
 
@@ -20,38 +23,6 @@ using nlohmann::json;
 
 // How long a load waits for the start's mending to tell what it kept aside.
 constexpr std::chrono::milliseconds kMendingWait{2000};
-
-// The load's answer with why drafts cannot be kept, where they cannot, and
-// the copies the start's mending kept aside, where it kept any. With either,
-// the answer is a draft even when none is stored.
-std::string withStartNews(std::string draftText, const std::optional<std::string>& notKept,
-                          const std::vector<RecoveredCopy>& recovered) {
-    std::string members;
-    if (notKept) {
-        members += "," + nlohmann::json(contracts::draftNotKeptMember).dump() + ":" +
-                   nlohmann::json(*notKept).dump();
-    }
-    if (!recovered.empty()) {
-        json copies = json::array();
-        for (const auto& [path, copy] : recovered) {
-            copies.push_back({{"path", path}, {"copy", copy}});
-        }
-        members += "," + nlohmann::json(contracts::draftRecoveredMember).dump() + ":" +
-                   copies.dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-    if (members.empty()) {
-        return draftText;
-    }
-    if (draftText == "null") {
-        nlohmann::json none;
-        none[std::string(contracts::draftRecordsMember)] = nlohmann::json::array();
-        none[std::string(contracts::draftChangedAtMember)] = 0;
-        none[std::string(contracts::draftExportedMember)] = true;
-        draftText = none.dump();
-    }
-    draftText.insert(draftText.size() - 1, members);
-    return draftText;
-}
 
 std::uint64_t readVersion(const json& args) {
     const auto version = args.find("version");
@@ -66,10 +37,11 @@ std::uint64_t readVersion(const json& args) {
 
 // Each change is [at, removed, [[number, score], …]]; the pairs are checked
 // with the draft's own rules on the worker.
-std::vector<DraftSplice> readSplices(const json& args) {
+std::vector<storage::RecordSplice> readSplices(const json& args, json& insertedPairs) {
     const json& changes = readArray(args, "changes");
-    std::vector<DraftSplice> splices;
+    std::vector<storage::RecordSplice> splices;
     splices.reserve(changes.size());
+    insertedPairs = json::array();
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const json& change = changes[i];
         if (!change.is_array() || change.size() != 3 || !change[0].is_number_unsigned() ||
@@ -77,21 +49,22 @@ std::vector<DraftSplice> readSplices(const json& args) {
             throw BadRequest("argument changes[" + std::to_string(i) +
                              "] must be [at, removed, [[number, score], …]]");
         }
-        splices.push_back({change[0].get<std::size_t>(), change[1].get<std::size_t>(), change[2]});
+        splices.push_back({change[0].get<std::size_t>(), change[1].get<std::size_t>(), {}});
+        insertedPairs.push_back(change[2]);
     }
     return splices;
 }
 
 // What keeps the changes from making a draft: the pairs each brings, with the
 // request's changedAt and exported, must be a draft's.
-std::optional<std::string> changesProblem(json draft, const std::vector<DraftSplice>& splices) {
+std::optional<std::string> changesProblem(json draft, const json& insertedPairs) {
     const std::string records(contracts::draftRecordsMember);
     draft[records] = json::array();
     if (auto problem = draftProblem(draft)) {
         return problem;
     }
-    for (std::size_t i = 0; i < splices.size(); ++i) {
-        draft[records] = splices[i].inserted;
+    for (std::size_t i = 0; i < insertedPairs.size(); ++i) {
+        draft[records] = insertedPairs[i];
         if (auto problem = draftProblem(draft)) {
             return "change " + std::to_string(i) + ": " + *problem;
         }
@@ -99,11 +72,11 @@ std::optional<std::string> changesProblem(json draft, const std::vector<DraftSpl
     return std::nullopt;
 }
 
-// Makes a draft and writes it on a worker thread, then answers. `make` runs on
-// the worker with the keep's change number: it fills in the draft, or answers
-// why the request makes none.
-template <typename MakeDraft>
-void keepOnWorker(Services& services, Responder& responder, MakeDraft make) {
+// Checks and commits a change on a worker thread, then answers. `make` runs
+// on the worker with the change's number: it answers why the request makes no
+// change, or nothing once the book has it; `unexported` says what it left.
+template <typename MakeChange>
+void keepOnWorker(Services& services, Responder& responder, MakeChange make) {
     struct Kept {
         std::optional<std::string> refused;
         std::optional<std::string> failure;
@@ -111,17 +84,20 @@ void keepOnWorker(Services& services, Responder& responder, MakeDraft make) {
     };
     auto waiting = std::make_shared<Responder>(std::move(responder));
     auto kept = std::make_shared<Kept>();
-    const std::uint64_t change = services.draftStore.nextChange();
+    const std::uint64_t change = services.book.nextChange();
     services.background.run(
-        [&store = services.draftStore, change, make = std::move(make), kept]() mutable {
-            json draft;
-            kept->refused = make(change, draft);
-            if (kept->refused) {
+        [&book = services.book, change, make = std::move(make), kept]() mutable {
+            if (const auto notKept = book.notKept()) {
+                kept->failure = "the draft could not be kept: " + *notKept;
+                kept->unexported = true;
                 return;
             }
-            kept->unexported = !draft.at(contracts::draftRecordsMember).empty() &&
-                               !draft.at(contracts::draftExportedMember).get<bool>();
-            kept->failure = store.keep(change, draftText(draft));
+            try {
+                kept->refused = make(book.book(), change, kept->unexported);
+            } catch (const storage::BookError& error) {
+                kept->failure = "the draft could not be kept: " + error.problem().detail;
+                kept->unexported = true;
+            }
         },
         [waiting, kept, change, &status = services.draftStatus] {
             if (kept->refused) {
@@ -139,90 +115,95 @@ void keepOnWorker(Services& services, Responder& responder, MakeDraft make) {
 
 }  // namespace
 
-// A draft of a whole school year is checked and written on a worker thread:
-// the window's thread only sees that it is an object.
+// A draft of a whole school year is checked and committed on a worker
+// thread: the window's thread only sees that it is an object.
 void keepDraftCommand(Services& services, json args, Responder& responder) {
     refuseArgumentsBeyond(args, {"draft"});
     readObject(args, "draft");
     keepOnWorker(services, responder,
-                 [lastKept = services.keptDraft, args = std::move(args)](
-                     std::uint64_t change, json& draft) mutable -> std::optional<std::string> {
-                     draft = std::move(args.at("draft"));
+                 [args = std::move(args)](storage::TermBook& book, std::uint64_t change,
+                                          bool& unexported) -> std::optional<std::string> {
+                     const json& draft = args.at("draft");
                      if (auto problem = draftProblem(draft)) {
                          return "the draft is not valid: " + *problem;
                      }
-                     lastKept->kept(change, draft.at(contracts::draftRecordsMember));
+                     const storage::TestScores scores = scoresOfDraft(draft);
+                     book.keep(change, scores);
+                     unexported = !scores.records.empty() && !scores.exported;
                      return std::nullopt;
                  });
 }
 
 // What changed since the draft kept last, in place of the whole list: the
-// host applies it to the records it holds and writes the whole draft, as a
-// keep does. Changes that do not follow the draft kept last fail, and the page
-// keeps the whole draft instead.
+// book applies it to the rows it holds. Changes that do not follow the draft
+// kept last fail, and the page keeps the whole draft instead.
 void changeDraftCommand(Services& services, json args, Responder& responder) {
     refuseArgumentsBeyond(args, {"version", "changes", "changedAt", "exported"});
     const std::uint64_t version = readVersion(args);
-    std::vector<DraftSplice> splices = readSplices(args);
+    json insertedPairs;
+    std::vector<storage::RecordSplice> splices = readSplices(args, insertedPairs);
     args.erase("version");
     args.erase("changes");
-    keepOnWorker(services, responder,
-                 [lastKept = services.keptDraft, version, splices = std::move(splices),
-                  members = std::move(args)](std::uint64_t change,
-                                             json& draft) mutable -> std::optional<std::string> {
-                     if (auto problem = changesProblem(members, splices)) {
-                         return "the draft is not valid: " + *problem;
-                     }
-                     KeptDraft::Applied applied = lastKept->apply(change, version, splices);
-                     if (!applied.records) {
-                         return std::move(applied.failure);
-                     }
-                     draft = std::move(members);
-                     draft[std::string(contracts::draftRecordsMember)] =
-                         std::move(*applied.records);
-                     return std::nullopt;
-                 });
+    keepOnWorker(
+        services, responder,
+        [version, splices = std::move(splices), insertedPairs = std::move(insertedPairs),
+         members = std::move(args)](storage::TermBook& book, std::uint64_t change,
+                                    bool& unexported) mutable -> std::optional<std::string> {
+            if (auto problem = changesProblem(members, insertedPairs)) {
+                return "the draft is not valid: " + *problem;
+            }
+            for (std::size_t i = 0; i < splices.size(); ++i) {
+                splices[i].inserted = recordsOfPairs(insertedPairs[i]);
+            }
+            const bool exported = members.at(contracts::draftExportedMember).get<bool>();
+            if (auto refused = book.apply(change, version, splices,
+                                          members.at(contracts::draftChangedAtMember).get<double>(),
+                                          exported)) {
+                return refused;
+            }
+            unexported = book.unexported();
+            return std::nullopt;
+        });
 }
 
 void loadDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
-    auto waiting = std::make_shared<Responder>(std::move(responder));
-    auto loaded = std::make_shared<DraftStore::Loaded>();
-    services.background.runRead(
-        [&store = services.draftStore, loaded, notKept = services.profileProblem,
-         recovered = services.recovered] {
-            *loaded = store.load();
-            if (!loaded->failure) {
-                loaded->draftText = withStartNews(std::move(loaded->draftText), notKept,
-                                                  recovered->take(kMendingWait));
-            }
-        },
-        [waiting, loaded] {
-            if (loaded->failure) {
-                waiting->fail(std::move(*loaded->failure));
-            } else {
-                waiting->succeedWithJson(std::move(loaded->draftText));
-            }
-        });
+// How long a load waits for the start's mending to tell what it kept aside.
+constexpr std::chrono::milliseconds kMendingWait{2000};
+
 }
 
 void discardDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
-    const std::uint64_t change = services.draftStore.nextChange();
+    const std::uint64_t change = services.book.nextChange();
     services.draftStatus.discarded(change);
-    services.keptDraft->forget(change);
     answerAfter(
         services.background,
-        [&store = services.draftStore, change] { return store.discard(change); }, responder);
+        [&book = services.book, change]() -> std::optional<std::string> {
+            try {
+                book.book().discard(change);
+            } catch (const storage::BookError& error) {
+                return "the draft could not be removed: " + error.problem().detail;
+            }
+            return std::nullopt;
+        },
+        responder);
 }
 
 void setAsideDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
-    const std::uint64_t change = services.draftStore.nextChange();
-    services.keptDraft->forget(change);
+    const std::uint64_t change = services.book.nextChange();
     answerAfter(
         services.background,
-        [&store = services.draftStore, change] { return store.keepAside(change); }, responder);
+        [&book = services.book, change]() -> std::optional<std::string> {
+            try {
+                book.book().setAside(change);
+            } catch (const storage::BookError& error) {
+                return "the draft could not be kept aside: " + error.problem().detail;
+            }
+            return std::nullopt;
+        },
+        responder);
 }
 
 }  // namespace markhaven::services

@@ -71,7 +71,9 @@ std::optional<std::string> parseDraft(const std::string& text, nlohmann::json& d
     return draftProblem(draft);
 }
 
-std::string timeStamp(std::time_t time) {
+}  // namespace
+
+std::string fileTimeStamp(std::time_t time) {
     const std::tm local = localTime(time);
     char text[32];
     // Only the characters written: on failure strftime leaves the buffer undefined.
@@ -79,7 +81,20 @@ std::string timeStamp(std::time_t time) {
     return {text, length};
 }
 
-}  // namespace
+std::variant<nlohmann::json, std::string> readDraftFile(const std::string& path) {
+    Read read = readDraft(path);
+    if (read.missing) {
+        return nlohmann::json();
+    }
+    nlohmann::json draft;
+    if (!read.problem) {
+        read.problem = parseDraft(read.text, draft);
+    }
+    if (read.problem) {
+        return *read.problem;
+    }
+    return draft;
+}
 
 constexpr std::string_view kKeptAsideKind = "replaced";
 
@@ -125,7 +140,7 @@ std::optional<std::string> DraftStore::keepAside(std::uint64_t change) {
     // the whole stays, as a corrupt one would, and is not offered again.
     if (offered_) {
         const std::string offered = *std::exchange(offered_, std::nullopt);
-        const std::string stamped = path_ + ".corrupt-" + timeStamp(clock_());
+        const std::string stamped = path_ + ".corrupt-" + fileTimeStamp(clock_());
         if (const auto problem = renameNoReplace(offered, stamped)) {
             return "the draft could not be kept aside: " + offered + ": " + describe(*problem);
         }
@@ -259,7 +274,7 @@ std::string DraftStore::setAside(const std::string& reason) {
 }
 
 std::variant<std::string, FileProblem> DraftStore::moveAside(std::string_view kind) {
-    const std::string stamped = path_ + "." + std::string(kind) + "-" + timeStamp(clock_());
+    const std::string stamped = path_ + "." + std::string(kind) + "-" + fileTimeStamp(clock_());
     for (int n = 0;; ++n) {
         std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
         // Never over an earlier one: each holds scores someone may want back.

@@ -18,6 +18,14 @@ namespace markhaven::services {
 // The one draft file, draft.json in the profile folder, which only the user
 // may read: the file is 0600 and a keep makes the folder 0700. Its methods do
 // file work and are called from worker threads; they take turns.
+// Reads a draft file of the kind DraftStore writes, without waiting on a FIFO
+// or a device and no more than 16 MiB of it: the draft, null when there is no
+// file, or why it is no draft.
+std::variant<nlohmann::json, std::string> readDraftFile(const std::string& path);
+
+// The local time of `time` as a file name's stamp: YYYYMMDDTHHMMSS.
+std::string fileTimeStamp(std::time_t time);
+
 class DraftStore {
   public:
     using Clock = std::function<std::time_t()>;

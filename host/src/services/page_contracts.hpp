@@ -34,6 +34,22 @@ inline constexpr std::string_view loadClassListCommand = "load";
 inline constexpr std::string_view keepClassListCommand = "keep";
 inline constexpr std::string_view discardClassListCommand = "discard";
 inline constexpr std::string_view printModule = "Print";
+// The term book: every class's tests, the score page working on one at a time.
+inline constexpr std::string_view bookModule = "Book";
+// { classes: [{ id, name }], tests: [{ id, classId, subject, name, date,
+// fullMark, excellentLine, exported, count, changedAt }], current }.
+inline constexpr std::string_view bookTestsCommand = "tests";
+// { classId } or { className }, with the heading: a new test, now the current one.
+inline constexpr std::string_view bookNewTestCommand = "newTest";
+// { testId }: the test becomes the current one; answers it as a load does.
+inline constexpr std::string_view bookOpenTestCommand = "openTest";
+// { testId, className, subject, name, date, fullMark, excellentLine }; a
+// class name renames the test's class.
+inline constexpr std::string_view bookSetHeadingCommand = "setHeading";
+// { testId }: what 替换 and 丢弃 replaced, newest first.
+inline constexpr std::string_view bookVersionsCommand = "versions";
+// { versionId }: brings a version of the current test back.
+inline constexpr std::string_view bookRestoreVersionCommand = "restoreVersion";
 inline constexpr std::string_view printCommand = "showDialog";
 // A file larger than one writeFile carries (1 MiB): beginWrite { path, size }
 // answers the write's number; writeChunk { write, at, contents } adds base64
@@ -54,6 +70,12 @@ inline constexpr std::string_view draftNotKeptMember = "notKept";
 // and that were changed since, each left as it is, with where its old bytes
 // were kept: [{ path, copy }, …].
 inline constexpr std::string_view draftRecoveredMember = "recovered";
+// In the answer of a load: the current test, as `tests` lists it.
+inline constexpr std::string_view draftTestMember = "test";
+// In the answer of a load: what became of a book file that could not be
+// opened, in the page's words, once.
+inline constexpr std::string_view draftBookNoticeMember = "bookNotice";
+
 // The members of a class list: { students: [[number, name], …], source, sheet }.
 inline constexpr std::string_view classListStudentsMember = "students";
 inline constexpr std::string_view classListSourceMember = "source";

@@ -54,21 +54,33 @@ async function startOnScorePage() {
   return session
 }
 
+// The class list as the term book keeps it, read by SQLite's own shell.
+async function keptList() {
+  const book = join(home.profileFolder, 'markhaven.sqlite')
+  const read = async (sql) => {
+    const { stdout } = await promisify(execFile)('sqlite3', ['-readonly', '-json', book, sql])
+    return stdout.trim() === '' ? [] : JSON.parse(stdout)
+  }
+  const [group] = await read('SELECT list_source AS source, list_sheet AS sheet FROM classes WHERE has_list = 1')
+  const students = await read('SELECT number, name FROM students ORDER BY class_id, position')
+  return group ? { students: students.map(({ number, name }) => [number, name]), ...group } : null
+}
+
 const countText = (session) => session.execute('return document.querySelector(".score-count")?.textContent ?? null')
 const missingText = (session) => session.execute('return document.querySelector(".class-list-missing")?.textContent ?? null')
 
 describe('the class list', () => {
   test('loads through the open dialog, stays for the user alone, and is there after a restart', async () => {
-    const listPath = join(home.profileFolder, 'class-list.json')
+    const bookPath = join(home.profileFolder, 'markhaven.sqlite')
     let session = await startOnScorePage()
     try {
       await session.click(await session.findByText('名单'))
       await openPath(display, '打开名单', join(folder, '二班.xlsx'))
       await waitFor(async () => (await countText(session)) === '共 0 / 3 人', { what: 'the list to load' })
       assert.equal(await missingText(session), '未录入：12 张三、14 李四、21 王五')
-      const kept = JSON.parse(await readFile(listPath, 'utf8'))
-      assert.deepEqual(kept, { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' })
-      assert.equal((await stat(listPath)).mode & 0o777, 0o600)
+      const expected = { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' }
+      await waitFor(async () => JSON.stringify(await keptList()) === JSON.stringify(expected), { what: 'the list in the book' })
+      assert.equal((await stat(bookPath)).mode & 0o777, 0o600)
     } finally {
       await session.end().catch(() => {})
     }
@@ -101,8 +113,8 @@ describe('the class list', () => {
       ]
       for (const step of steps) await run('xdotool', step, { env })
       await waitFor(async () => (await missingText(session)) === '未录入：1 赵一、2 钱二', { what: 'the dropped list' })
-      const kept = JSON.parse(await readFile(join(home.profileFolder, 'class-list.json'), 'utf8'))
-      assert.deepEqual(kept, { students: [['1', '赵一'], ['2', '钱二']], source: '三班.csv', sheet: null })
+      const expected = { students: [['1', '赵一'], ['2', '钱二']], source: '三班.csv', sheet: null }
+      await waitFor(async () => JSON.stringify(await keptList()) === JSON.stringify(expected), { what: 'the dropped list in the book' })
     } finally {
       source?.kill()
       await session.end().catch(() => {})

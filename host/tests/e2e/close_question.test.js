@@ -38,7 +38,7 @@ describe('closing the window', () => {
         await started.end()
       }
     }
-    await rm(runs.draftPath(), { force: true })
+    await runs.clearBook()
   })
 
   test('goes without a question when nothing is unexported', async () => {
@@ -52,7 +52,7 @@ describe('closing the window', () => {
         await run.end()
       }
     }
-    await rm(runs.draftPath())
+    await runs.clearBook()
   })
 
   test('asks first while scores are unexported; 返回 and Escape leave the window open', async () => {
@@ -101,7 +101,7 @@ describe('closing the window', () => {
     } finally {
       await run.end()
     }
-    assert.equal(await readFile(runs.draftPath(), 'utf8'), draftBytes)
+    assert.deepEqual(await runs.keptRecords(), draft.records)
   })
 
   test("导出… closes the window only once the page's export answers true", async () => {
@@ -131,6 +131,6 @@ describe('closing the window', () => {
     } finally {
       await run.end()
     }
-    await rm(runs.draftPath())
+    await runs.clearBook()
   })
 })

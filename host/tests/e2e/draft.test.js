@@ -1,29 +1,36 @@
-// The score page's draft, kept by the real program: written whole and for the
-// user alone, still there after kill -9, set aside when corrupt, and a
-// profile that cannot keep it.
+// The score page's draft, kept by the real program in the term book: for the
+// user alone, still there after kill -9, the old draft file taken in, a book
+// file that is no book set aside, and a profile that cannot keep it.
 import assert from 'node:assert/strict'
 import { existsSync } from 'node:fs'
 import { chmod, mkdir, readdir, readFile, rm, stat, symlink, writeFile } from 'node:fs/promises'
-import { basename, dirname, join } from 'node:path'
+import { join } from 'node:path'
 import { describe, test } from 'node:test'
 
 import { answerCloseQuestion, askToClose } from './support/close_question.js'
 import { closeAnyway, draft, draftBytes, drivenRuns } from './support/driven_runs.js'
+
+// The load's answer as the draft: its three members.
+const draftOf = (reply) => {
+  const { records, changedAt, exported } = JSON.parse(reply)
+  return { records, changedAt, exported }
+}
 import { run } from './support/programs.js'
 
 const runs = drivenRuns()
 
 describe('the draft', () => {
-  test('is written whole and for the user alone, read back, and removed on discard', async () => {
+  test('is kept in the book for the user alone, read back, and kept as a version on discard', async () => {
     const run = await runs.start()
     try {
       assert.deepEqual(await run.request('load', {}), { reply: 'null' })
       await run.keep(draft)
-      assert.equal(await readFile(runs.draftPath(), 'utf8'), draftBytes)
-      assert.equal((await stat(runs.draftPath())).mode & 0o777, 0o600)
+      assert.equal((await stat(runs.bookPath())).mode & 0o777, 0o600)
       assert.equal((await stat(runs.home.profileFolder)).mode & 0o777, 0o700)
-      assert.deepEqual(await runs.temporaryFiles(), [])
-      assert.deepEqual(JSON.parse((await run.request('load', {})).reply), draft)
+      assert.deepEqual(await runs.bookRows('SELECT number, score FROM scores ORDER BY position'), [
+        { number: '3', score: '85.5' }, { number: '12', score: '-0' }, { number: '7', score: '1e+21' }
+      ])
+      assert.deepEqual(draftOf((await run.request('load', {})).reply), draft)
 
       // No request can name another place for it.
       const elsewhere = join(runs.home.root, 'elsewhere.json')
@@ -31,8 +38,8 @@ describe('the draft', () => {
       assert.equal(existsSync(elsewhere), false)
 
       assert.deepEqual(await run.request('discard', {}), { reply: 'null' })
-      assert.equal(existsSync(runs.draftPath()), false)
       assert.deepEqual(await run.request('load', {}), { reply: 'null' })
+      assert.deepEqual(await runs.bookRows('SELECT reason, count FROM versions'), [{ reason: 'discarded', count: 3 }])
     } finally {
       await run.end()
     }
@@ -47,36 +54,51 @@ describe('the draft', () => {
     } finally {
       await first.end()
     }
-    assert.equal(await readFile(runs.draftPath(), 'utf8'), draftBytes)
-    assert.deepEqual(await runs.temporaryFiles(), [])
+    assert.deepEqual(await runs.bookRows('PRAGMA integrity_check'), [{ integrity_check: 'ok' }])
 
     const second = await runs.start()
     try {
-      assert.deepEqual(JSON.parse((await second.request('load', {})).reply), draft)
+      assert.deepEqual(draftOf((await second.request('load', {})).reply), draft)
       assert.deepEqual(await second.request('discard', {}), { reply: 'null' })
     } finally {
       await second.end()
     }
   })
 
-  test('that is corrupt is set aside, reported once, and then there is none', async () => {
-    const bytes = '{"records":[["3","85.5"],["12"'
+  test('a book file that is no book is set aside as it is, the page is told once, and a fresh book keeps the scores', async () => {
+    const bytes = 'SQLite format 3\0' + 'x'.repeat(4000)
+    await rm(runs.home.profileFolder, { recursive: true, force: true })
     await mkdir(runs.home.profileFolder, { recursive: true })
-    await writeFile(runs.draftPath(), bytes)
+    await writeFile(runs.bookPath(), bytes)
     const run = await runs.start()
     try {
-      const { failure } = await run.request('load', {})
-      const reported = /^the draft could not be read \(it is not valid JSON\) and was set aside as (.+)$/
-      const aside = failure?.match(reported)?.[1]
-      assert.ok(aside, failure)
-      assert.equal(dirname(aside), runs.home.profileFolder)
-      assert.match(basename(aside), /^draft\.json\.corrupt-\d{8}T\d{6}$/)
-      assert.equal(await readFile(aside, 'utf8'), bytes)
-      assert.deepEqual(await run.request('load', {}), { reply: 'null' })
-      await rm(aside)
+      const answer = JSON.parse((await run.request('load', {})).reply)
+      const aside = answer.bookNotice?.match(/另存为 (markhaven\.sqlite\.corrupt-\d{8}T\d{6})/)?.[1]
+      assert.ok(aside, answer.bookNotice)
+      assert.equal(await readFile(join(runs.home.profileFolder, aside), 'utf8'), bytes)
+      assert.deepEqual(await run.request('load', {}), { reply: 'null' }, 'told once')
+      await run.keep(draft)
+      await rm(join(runs.home.profileFolder, aside))
     } finally {
       await run.end()
     }
+  })
+
+  test('an old draft file is taken into the book once and kept aside under a new name', async () => {
+    await rm(runs.home.profileFolder, { recursive: true, force: true })
+    await mkdir(runs.home.profileFolder, { recursive: true })
+    await writeFile(runs.draftPath(), draftBytes)
+    const run = await runs.start()
+    try {
+      assert.deepEqual(draftOf((await run.request('load', {})).reply), draft)
+      const names = await readdir(runs.home.profileFolder)
+      assert.ok(names.some((name) => /^draft\.json\.imported-\d{8}T\d{6}$/.test(name)), names.join(' '))
+      assert.equal(existsSync(runs.draftPath()), false)
+      assert.deepEqual(await run.request('discard', {}), { reply: 'null' })
+    } finally {
+      await run.end()
+    }
+    await rm(runs.home.profileFolder, { recursive: true, force: true })
   })
 })
 
@@ -110,9 +132,9 @@ describe('a profile that could hang, crash or refuse', () => {
       })
       const started = await runs.start()
       try {
-        const { notKept, ...offered } = JSON.parse((await started.request('load', {})).reply)
-        assert.match(notKept, /settings and the draft will not be kept/)
-        assert.deepEqual(offered, draft)
+        const answer = JSON.parse((await started.request('load', {})).reply)
+        assert.match(answer.notKept, /settings and the draft will not be kept/)
+        assert.deepEqual(draftOf(JSON.stringify(answer)), draft)
         assert.match((await started.request('keep', { draft })).failure, /^the draft could not be kept: /)
         // The draft that could not be kept still holds the page's scores: closing asks.
         await askToClose(runs.display, started.pid, started.mainWindow)
@@ -127,34 +149,28 @@ describe('a profile that could hang, crash or refuse', () => {
     await rm(runs.draftPath(), { force: true })
   })
 
-  test('a draft that never ends or is nested 100,000 deep is set aside and the window still closes', async () => {
+  test('an old draft that never ends or is nested 100,000 deep is left where it is, the page is told, and the window still closes', async () => {
     const deep = '['.repeat(100000) + '0' + ']'.repeat(100000)
     const hazards = [
-      ['a FIFO', () => run('mkfifo', [runs.draftPath()]), 'it is not a regular file'],
-      ['a link to /dev/zero', () => symlink('/dev/zero', runs.draftPath()), 'it is not a regular file'],
-      [
-        'a member nested 100,000 deep',
-        () => writeFile(runs.draftPath(), `{"records":[],"changedAt":1,"exported":false,"x":${deep}}`),
-        'it is nested deeper than 32 levels'
-      ]
+      ['a FIFO', () => run('mkfifo', [runs.draftPath()])],
+      ['a link to /dev/zero', () => symlink('/dev/zero', runs.draftPath())],
+      ['a member nested 100,000 deep', () => writeFile(runs.draftPath(), `{"records":[],"changedAt":1,"exported":false,"x":${deep}}`)]
     ]
-    await mkdir(runs.home.profileFolder, { recursive: true })
-    for (const [what, make, reason] of hazards) {
-      await rm(runs.draftPath(), { force: true })
+    for (const [what, make] of hazards) {
+      await rm(runs.home.profileFolder, { recursive: true, force: true })
+      await mkdir(runs.home.profileFolder, { recursive: true })
       await make()
       const started = await runs.start()
       try {
-        const { failure } = await started.request('load', {})
-        assert.match(failure ?? '', new RegExp(`^the draft could not be read \\(${reason}\\) and was set aside as `), what)
-        assert.deepEqual(await started.request('load', {}), { reply: 'null' }, what)
+        const answer = JSON.parse((await started.request('load', {})).reply)
+        assert.match(answer?.bookNotice ?? '', /draft\.json 读不出来/, what)
+        assert.deepEqual(answer.records, [], what)
         await askToClose(runs.display, started.pid, started.mainWindow)
         assert.equal(await started.exitStatus(), 0, what)
       } finally {
         await started.end()
       }
     }
-    for (const name of await readdir(runs.home.profileFolder)) {
-      if (name.startsWith('draft.json.corrupt-')) await rm(join(runs.home.profileFolder, name))
-    }
+    await rm(runs.home.profileFolder, { recursive: true, force: true })
   })
 })

@@ -10,38 +10,12 @@ import { closeAnyway, drivenRuns } from './support/driven_runs.js'
 import { waitFor } from './support/programs.js'
 import { choosePath, openPath } from './support/save_dialog.js'
 import { elementKey } from './support/webdriver.js'
+import { clickButton, openScorePage, pageScript } from './support/score_page.js'
 
 const runs = drivenRuns()
 
 describe('the score page in the program', () => {
-  const origin = 'markhaven://localhost'
-  const script = {
-    rows: `return [...document.querySelectorAll('.ranking-table .el-table-v2__row')]
-      .map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent.trim()))`,
-    statistics: `return document.querySelector('.score-statistics').textContent.replace(/\\s+/g, ' ')`,
-    question: `return document.querySelector('.el-message-box')?.textContent ?? null`
-  }
-
-  async function openScorePage(run) {
-    await run.session.navigate(`${origin}/start.html`)
-    return waitFor(() => run.session.find('.vp-doc .el-row input').catch(() => null), { what: 'the score page' })
-  }
-
-  // Clicks the shown button that reads `text`, as a teacher would; a button
-  // still fading in with its question refuses the click until it is there.
-  function clickButton(run, text) {
-    return waitFor(
-      async () => {
-        const button = (await run.session.execute(
-          `return [...document.querySelectorAll('button')].find(
-            (button) => button.textContent.trim() === arguments[0] && button.offsetParent !== null) ?? null`,
-          [text]
-        ))?.[elementKey]
-        return button && run.session.click(button).then(() => true, () => false)
-      },
-      { what: `a click on the button ${text}` }
-    )
-  }
+  const script = pageScript
 
   const rowsShown = (run, count) =>
     waitFor(async () => ((await run.session.execute(script.rows)).length === count ? run.session.execute(script.rows) : null), {
@@ -56,23 +30,19 @@ describe('the score page in the program', () => {
       for (const line of ['3 85.5', '12 90', '7 100']) await first.session.type(input, `${line}\uE007`)
       kept = await waitFor(
         async () => {
-          const text = await readFile(runs.draftPath(), 'utf8').catch(() => null)
-          return text && JSON.parse(text).records.length === 3 ? text : null
+          const records = await runs.keptRecords()
+          return records.length === 3 ? records : null
         },
-        { what: 'the draft of three entries' }
+        { what: 'the book holding three entries' }
       )
-      const { changedAt } = JSON.parse(kept)
-      assert.equal(
-        kept,
-        `{"records":[["7","100"],["12","90"],["3","85.5"]],"changedAt":${changedAt},"exported":false}\n`
-      )
+      assert.deepEqual(kept, [['7', '100'], ['12', '90'], ['3', '85.5']])
       process.kill(first.pid, 'SIGKILL')
       assert.equal(await first.exitStatus(), 128 + 9)
     } finally {
       await first.end()
     }
-    assert.equal(await readFile(runs.draftPath(), 'utf8'), kept)
-    assert.deepEqual(await runs.temporaryFiles(), [])
+    assert.deepEqual(await runs.keptRecords(), kept)
+    assert.deepEqual(await runs.bookRows('PRAGMA integrity_check'), [{ integrity_check: 'ok' }])
 
     const second = await runs.start()
     try {
@@ -112,7 +82,7 @@ describe('the score page in the program', () => {
     } finally {
       await run.end()
       // Even after a failure, so that the next test starts without an offer.
-      await rm(runs.draftPath(), { force: true })
+      await runs.clearBook()
     }
   })
 
@@ -167,15 +137,13 @@ describe('the score page in the program', () => {
   test('替换 sets the typed scores aside; after Ctrl+Z the close question counts them once, and the copy stays', async () => {
     const file = join(runs.home.root, '另一班.csv')
     await writeFile(file, '1,90\n2,80\n')
-    const keptAside = async () => (await readdir(runs.home.profileFolder)).filter((name) => name.startsWith('draft.json.replaced-'))
-    const typed = '{"records":[["6","70"],["5","60"]]'
+    const keptAside = async () => (await runs.versions()).filter(({ reason }) => reason === 'replaced')
+    const typed = [['6', '70'], ['5', '60']]
     const run = await runs.start()
     try {
       const input = await openScorePage(run)
       for (const line of ['5 60', '6 70']) await run.session.type(input, `${line}\uE007`)
-      await waitFor(async () => JSON.parse(await readFile(runs.draftPath(), 'utf8').catch(() => '{"records":[]}')).records.length === 2, {
-        what: 'the draft of the typed scores'
-      })
+      await waitFor(async () => (await runs.keptRecords()).length === 2, { what: 'the book holding the typed scores' })
       await waitFor(() => run.session.execute('return document.querySelector(".el-notification") === null'), {
         what: 'the notifications to close'
       })
@@ -186,7 +154,7 @@ describe('the score page in the program', () => {
       await rowsShown(run, 2)
       assert.deepEqual(await run.session.execute(script.rows), [['1', '90'], ['2', '80']])
       const [aside] = await keptAside()
-      assert.ok((await readFile(join(runs.home.profileFolder, aside), 'utf8')).startsWith(typed))
+      assert.deepEqual(JSON.parse(aside.records), typed)
 
       // Ctrl+Z in the empty entry box takes the file back out.
       await run.session.type(input, '\uE009z')
@@ -199,9 +167,9 @@ describe('the score page in the program', () => {
     } finally {
       await run.end()
     }
-    assert.ok((await readFile(runs.draftPath(), 'utf8')).startsWith(typed))
+    assert.deepEqual(await runs.keptRecords(), typed)
     const [aside] = await keptAside()
-    assert.ok((await readFile(join(runs.home.profileFolder, aside), 'utf8')).startsWith(typed), 'the copy set aside is still there')
-    for (const name of [aside, 'draft.json']) await rm(join(runs.home.profileFolder, name))
+    assert.deepEqual(JSON.parse(aside.records), typed, 'the version set aside is still there')
+    await runs.clearBook()
   })
 })

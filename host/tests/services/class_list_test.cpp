@@ -54,35 +54,27 @@ class ClassListTest : public testing::Test {
     const fs::path root_ = makeTemporaryFolder("markhaven-list");
     // Below folders that do not exist yet, as on a first run.
     const fs::path profile_ = root_ / "data" / "org.markhaven.Markhaven";
-    const fs::path listFile_ = profile_ / "class-list.json";
-    ClassListStore store_{profile_.string()};
+    ProfileBook store_{profile_.string(), std::nullopt};
     InlineBackground background_;
     Dispatcher dispatcher_{background_};
 };
 
 TEST_F(ClassListTest, AKeptListIsLoadedBackAndRemoved) {
     expect(listRequest("load", "{}"), true, "null");
-    EXPECT_FALSE(fs::exists(profile_)) << "a load made the profile folder";
 
     expect(keepListRequest(kList), true, "null");
-    EXPECT_EQ(contentsOf(listFile_), kList + "\n");
-    EXPECT_EQ(modeOf(listFile_), 0600u);
     EXPECT_EQ(modeOf(profile_), 0700u);
     expect(listRequest("load", "{}"), true, nlohmann::json::parse(kList).dump());
+    // The next start finds it in the book.
+    EXPECT_EQ(ProfileBook(profile_.string(), std::nullopt).book().classRoll()->students.size(), 3u);
 
-    // Members are written in their order, others dropped; a text file's list has no sheet.
+    // Other members are dropped; a text file's list has no sheet.
     expect(keepListRequest(R"({"sheet":null,"x":1,"source":"名单.csv","students":[]})"), true,
            "null");
-    EXPECT_EQ(contentsOf(listFile_), R"({"students":[],"source":"名单.csv","sheet":null})"
-                                     "\n");
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(profile_)) {
-        names.insert(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, std::set<std::string>{"class-list.json"}) << "a stray temporary file";
+    expect(listRequest("load", "{}"), true,
+           nlohmann::json::parse(R"({"students":[],"source":"名单.csv","sheet":null})").dump());
 
     expect(listRequest("discard", "{}"), true, "null");
-    EXPECT_FALSE(fs::exists(listFile_));
     expect(listRequest("discard", "{}"), true, "null");
     expect(listRequest("load", "{}"), true, "null");
 }
@@ -119,34 +111,7 @@ TEST_F(ClassListTest, RefusesWhatIsNotAListWithTheReason) {
     for (const auto& [text, failure] : cases) {
         expect(text, false, failure);
     }
-    EXPECT_FALSE(fs::exists(profile_)) << "a refused keep wrote something";
-}
-
-TEST_F(ClassListTest, AFileThatIsNotAListIsReportedAndLeftForTheNextKeep) {
-    fs::create_directories(profile_);
-    const struct {
-        std::string bytes;
-        std::string reason;
-    } cases[] = {
-        {"{not json", "it is not valid JSON"},
-        {R"({"students":[["1"]],"source":"a","sheet":null})",
-         "students[0] must be a pair of texts [number, name]"},
-    };
-    for (const auto& [bytes, reason] : cases) {
-        std::ofstream(listFile_, std::ios::binary) << bytes;
-        expect(listRequest("load", "{}"), false,
-               "the class list could not be read: " + listFile_.string() + ": " + reason);
-        EXPECT_EQ(contentsOf(listFile_), bytes);
-    }
-    // A pipe in its place is refused at once rather than waited on.
-    fs::remove(listFile_);
-    ASSERT_EQ(mkfifo(listFile_.c_str(), 0600), 0);
-    const Reply reply = send(listRequest("load", "{}"));
-    EXPECT_FALSE(reply.succeeded);
-    EXPECT_NE(reply.text.find("the class list could not be read: "), std::string::npos);
-    fs::remove(listFile_);
-    expect(keepListRequest(kList), true, "null");
-    expect(listRequest("load", "{}"), true, nlohmann::json::parse(kList).dump());
+    expect(listRequest("load", "{}"), true, "null");
 }
 
 TEST_F(ClassListTest, ARemovalUndoneAtOnceStaysUndone) {
@@ -163,7 +128,7 @@ TEST_F(ClassListTest, ARemovalUndoneAtOnceStaysUndone) {
     sendHeld(listRequest("discard", "{}"));
     sendHeld(keepListRequest(kList));
     held.runNewestFirst();
-    EXPECT_EQ(contentsOf(listFile_), kList + "\n") << "the late removal undid the undo";
+    EXPECT_EQ(store_.book().classRoll()->students.size(), 3u) << "the late removal undid the undo";
     ASSERT_EQ(replies.size(), 3u);
     for (const Reply& reply : replies) {
         EXPECT_EQ(reply.text, "null");

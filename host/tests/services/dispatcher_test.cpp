@@ -89,10 +89,10 @@ class DispatcherTest : public testing::Test {
     ScriptedOpenDialog openDialog_;
     InlineBackground background_;
     ReadQueue reads_{background_, 2};
-    DraftStore draftStore_{"/nonexistent/profile"};
+    ProfileBook book_{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus_;
     BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, reads_, openDialog_, draftStore_, draftStatus_}};
+        {scope_, dialog_, background_, reads_, openDialog_, book_, draftStatus_}};
 };
 
 void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
@@ -535,7 +535,6 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
     ReadQueue reads{background, 2};
     std::string folder = (fs::temp_directory_path() / "markhaven-notkept-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    DraftStore draftStore{folder};
     DraftStatus draftStatus;
     const std::string stored = R"({"records":[["1","90"]],"changedAt":5,"exported":false})";
     const std::vector<RecoveredCopy> recovered = {{"/home/t/成绩.csv", "/home/t/成绩.r.csv"}};
@@ -548,36 +547,33 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
         std::string answer;
     } cases[] = {
         {std::nullopt, false, {}, "null"},
-        {std::nullopt, true, {}, stored},
-        {"read-only",
-         false,
-         {},
-         R"({"changedAt":0,"exported":true,"records":[],"notKept":"read-only"})"},
-        {"read-only",
-         true,
-         {},
-         R"({"records":[["1","90"]],"changedAt":5,"exported":false,"notKept":"read-only"})"},
+        {std::nullopt, true, {}, R"({"changedAt":5,"exported":false,"records":[["1","90"]]})"},
+        {"read-only", false, {},
+         R"({"changedAt":0,"exported":true,"notKept":"read-only","records":[]})"},
+        {"read-only", true, {},
+         R"({"changedAt":5,"exported":false,"notKept":"read-only","records":[["1","90"]]})"},
         {std::nullopt, false, recovered,
          R"({"changedAt":0,"exported":true,"records":[],)" + told + "}"},
         {"read-only", true, recovered,
-         R"({"records":[["1","90"]],"changedAt":5,"exported":false,"notKept":"read-only",)" + told +
-             "}"},
+         R"({"changedAt":5,"exported":false,"notKept":"read-only","records":[["1","90"]],)" +
+             told + "}"},
     };
     for (const auto& [problem, draftStored, copies, answer] : cases) {
         auto mended = std::make_shared<RecoveredCopies>(true);
         mended->settle(copies);
-        fs::remove(fs::path(folder) / "draft.json");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
         if (draftStored) {
             std::ofstream(fs::path(folder) / "draft.json") << stored << "\n";
         }
+        ProfileBook book{folder, problem};
         BoundDispatcher dispatcher({.scope = scope,
                                     .saveDialog = saveDialog,
                                     .background = background,
                                     .reads = reads,
                                     .openDialog = openDialog,
-                                    .draftStore = draftStore,
+                                    .book = book,
                                     .draftStatus = draftStatus,
-                                    .profileProblem = problem,
                                     .recovered = mended});
         std::vector<Reply> replies;
         for (int load = 0; load < 2; ++load) {
@@ -585,7 +581,11 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
                                 Responder([&](Reply reply) { replies.push_back(reply); }));
         }
         ASSERT_EQ(replies.size(), 2u);
-        EXPECT_EQ(replies[0].text, answer);
+        auto found = nlohmann::json::parse(replies[0].text);
+        if (found.is_object()) {
+            found.erase("test");
+        }
+        EXPECT_EQ(found.dump(), answer);
         // The copies are told once.
         EXPECT_EQ(replies[1].text.find("recovered"), std::string::npos) << replies[1].text;
     }
@@ -615,11 +615,11 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
     DeferredBackground background;
-    DraftStore draftStore{"/nonexistent/profile"};
+    ProfileBook book{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus;
     ReadQueue reads{background, 2};
     BoundDispatcher dispatcher(
-        {scope, saveDialog, background, reads, openDialog, draftStore, draftStatus});
+        {scope, saveDialog, background, reads, openDialog, book, draftStatus});
     const auto sendNamed = [&](const std::string& name, std::string request) {
         dispatcher.dispatch(std::move(request),
                             Responder([&answered, name](Reply) { answered.push_back(name); }));

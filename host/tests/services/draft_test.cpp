@@ -19,6 +19,7 @@
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "services/dispatcher.hpp"
+#include "services/draft_store.hpp"
 #include "services/page_contracts.hpp"
 #include "test_files.hpp"
 
@@ -53,17 +54,18 @@ void put(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 const std::string kDraft =
     R"({"records":[["3","85.5"],["12","-0"],["7","1e+21"]],"changedAt":1765700000000,)"
     R"("exported":false})";
+
+std::string draftOfAnswer(const std::string& text) {
+    const auto answer = nlohmann::json::parse(text);
+    if (answer.is_null()) {
+        return "null";
+    }
+    return R"({"records":)" + answer["records"].dump() + R"(,"changedAt":)" +
+           answer["changedAt"].dump() + R"(,"exported":)" + answer["exported"].dump() + "}";
+}
 
 class DraftTest : public testing::Test {
   protected:
@@ -87,6 +89,13 @@ class DraftTest : public testing::Test {
         EXPECT_EQ(reply.text, result) << text;
     }
 
+    // The load's answer as the old draft file held it: its three members.
+    std::string loaded() {
+        const Reply reply = send(draftRequest("load", "{}"));
+        EXPECT_TRUE(reply.succeeded) << reply.text;
+        return reply.succeeded ? draftOfAnswer(reply.text) : reply.text;
+    }
+
     void expectFailure(const std::string& text, const std::string& failure) {
         const Reply reply = send(text);
         EXPECT_FALSE(reply.succeeded) << text;
@@ -97,8 +106,9 @@ class DraftTest : public testing::Test {
     // Below folders that do not exist yet, as on a first run.
     const fs::path profile_ = root_ / "data" / "org.markhaven.Markhaven";
     const fs::path draftFile_ = profile_ / "draft.json";
+    const fs::path bookFile_ = profile_ / "markhaven.sqlite";
     std::time_t now_ = 1765700000;
-    DraftStore store_{profile_.string(), [this] { return now_; }};
+    ProfileBook store_{profile_.string(), std::nullopt, [this] { return now_; }};
     DraftStatus status_;
     WriteScope scope_;
     NoSaveDialog dialog_;
@@ -111,14 +121,12 @@ class DraftTest : public testing::Test {
 
 TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
     expectResult(draftRequest("load", "{}"), "null");
-    EXPECT_FALSE(fs::exists(profile_)) << "a load made the profile folder";
 
     expectResult(keepDraftRequest(kDraft), "null");
-    EXPECT_EQ(contentsOf(draftFile_), kDraft + "\n");
-    EXPECT_EQ(modeOf(draftFile_), 0600u);
+    EXPECT_EQ(modeOf(bookFile_), 0600u);
     EXPECT_EQ(modeOf(profile_), 0700u);
     EXPECT_EQ(modeOf(profile_.parent_path()), 0700u);
-    expectResult(draftRequest("load", "{}"), kDraft);
+    EXPECT_EQ(loaded(), kDraft);
 
     // Texts of 64 bytes (21 three-byte characters and a digit) are taken.
     std::string chinese;
@@ -128,10 +136,16 @@ TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
     const std::string replacing =
         R"({"records":[[")" + chinese + R"(1","100"]],"changedAt":1.5,"exported":true,"x":[1]})";
     expectResult(keepDraftRequest(replacing), "null");
-    EXPECT_EQ(contentsOf(draftFile_), R"({"records":[[")" + chinese +
-                                          R"(1","100"]],"changedAt":1.5,"exported":true})"
-                                          "\n");
-    EXPECT_EQ(namesIn(profile_), std::set<std::string>{"draft.json"}) << "a stray temporary file";
+    EXPECT_EQ(loaded(),
+              R"({"records":[[")" + chinese + R"(1","100"]],"changedAt":1.5,"exported":true})");
+    // The status words of an absent student travel as the score's text.
+    const std::string absent =
+        R"({"records":[["1","缺考"],["2","免考"],["3","缓考"]],"changedAt":2,"exported":false})";
+    expectResult(keepDraftRequest(absent), "null");
+    EXPECT_EQ(loaded(), absent);
+    // A start finds the test shown last.
+    ProfileBook again(profile_.string(), std::nullopt);
+    EXPECT_EQ(again.book().load().scores->records.size(), 3u);
 }
 
 TEST_F(DraftTest, RefusesWhatIsNotADraftWithTheReason) {
@@ -184,57 +198,20 @@ TEST_F(DraftTest, RefusesWhatIsNotADraftWithTheReason) {
     for (const auto& [text, failure] : cases) {
         expectFailure(text, failure);
     }
-    EXPECT_FALSE(fs::exists(profile_)) << "a refused request wrote";
+    EXPECT_EQ(loaded(), "null") << "a refused request wrote";
     EXPECT_FALSE(status_.unexported()) << "a refused keep counted";
-}
-
-TEST_F(DraftTest, ADraftThatIsNotOneIsSetAsideOnceAndReported) {
-    const struct {
-        std::string bytes;
-        std::string reason;
-    } cases[] = {
-        {"", "the file is empty"},
-        {R"({"records":[["3","85.5"]],"chan)", "it is not valid JSON"},
-        {"\xff\xfe{}", "it is not valid JSON"},
-        {"[1,2]", "it is not a JSON object"},
-        {R"({"records":[["3"]],"changedAt":1,"exported":false})",
-         "records[0] must be a pair of texts [number, score]"},
-        {R"({"records":[],"changedAt":1})", "exported is missing"},
-    };
-    fs::create_directories(profile_);
-    const std::string aside = draftFile_.string() + ".corrupt-20251214T081320";
-    int n = 0;
-    for (const auto& [bytes, reason] : cases) {
-        put(draftFile_, bytes);
-        // Each lands beside the earlier ones made in the same second.
-        const std::string expected = n == 0 ? aside : aside + "-" + std::to_string(n);
-        ++n;
-        expectFailure(draftRequest("load", "{}"), "the draft could not be read (" + reason +
-                                                      ") and was set aside as " + expected);
-        EXPECT_EQ(contentsOf(expected), bytes);
-        EXPECT_FALSE(fs::exists(draftFile_));
-        expectResult(draftRequest("load", "{}"), "null");
-    }
-    EXPECT_EQ(namesIn(profile_).size(), std::size(cases));
-}
-
-TEST_F(DraftTest, ADraftThatCannotBeReadIsSetAsideToo) {
-    fs::create_directories(draftFile_ / "inside");
-    const std::string aside = draftFile_.string() + ".corrupt-20251214T081320";
-    expectFailure(draftRequest("load", "{}"),
-                  "the draft could not be read (Is a directory (os error 21)) and was set aside "
-                  "as " +
-                      aside);
-    EXPECT_TRUE(fs::exists(fs::path(aside) / "inside"));
-    expectResult(draftRequest("load", "{}"), "null");
 }
 
 TEST_F(DraftTest, DiscardRemovesTheDraft) {
     expectResult(keepDraftRequest(kDraft), "null");
     expectResult(draftRequest("discard", "{}"), "null");
-    EXPECT_FALSE(fs::exists(draftFile_));
-    expectResult(draftRequest("load", "{}"), "null");
+    EXPECT_EQ(loaded(), "null");
     expectResult(R"({"module":"Draft","command":"discard"})", "null");
+    // What 丢弃 removed is kept as a version of the test.
+    const auto versions = store_.book().versions(*store_.book().contents().current);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0].reason, "discarded");
+    EXPECT_EQ(versions[0].count, 3);
 }
 
 std::string changeRequest(int version, const std::string& changes, bool exported = false) {
@@ -248,15 +225,13 @@ std::string changeRequest(int version, const std::string& changes, bool exported
 TEST_F(DraftTest, ChangesApplyToTheDraftKeptLastAndTheWholeDraftIsWritten) {
     const std::string notFollowing = "the changes do not follow the draft kept last";
     expectFailure(changeRequest(1, "[]"), notFollowing);
-    EXPECT_FALSE(fs::exists(draftFile_));
 
     expectResult(keepDraftRequest(kDraft), "null");
     expectResult(changeRequest(1, R"([[1,1,[["5","70"]]],[3,0,[["9","60"],["8","50"]]]])"), "null");
     const std::string changed =
         R"({"records":[["3","85.5"],["5","70"],["7","1e+21"],["9","60"],["8","50"]],)"
-        R"("changedAt":2,"exported":false})"
-        "\n";
-    EXPECT_EQ(contentsOf(draftFile_), changed);
+        R"("changedAt":2,"exported":false})";
+    EXPECT_EQ(loaded(), changed);
     EXPECT_TRUE(status_.unexported());
 
     // Changes that do not follow, or do not fit, leave the draft as it was.
@@ -265,11 +240,10 @@ TEST_F(DraftTest, ChangesApplyToTheDraftKeptLastAndTheWholeDraftIsWritten) {
     expectFailure(changeRequest(2, R"([[0,1,[]],[4,1,[]]])"),
                   "change 1 does not fit the draft kept last");
     expectFailure(changeRequest(2, R"([[6,0,[]]])"), "change 0 does not fit the draft kept last");
-    EXPECT_EQ(contentsOf(draftFile_), changed);
+    EXPECT_EQ(loaded(), changed);
 
     expectResult(changeRequest(2, R"([[0,5,[]]])", true), "null");
-    EXPECT_EQ(contentsOf(draftFile_), R"({"records":[],"changedAt":2,"exported":true})"
-                                      "\n");
+    EXPECT_EQ(loaded(), "null");
     EXPECT_FALSE(status_.unexported());
 
     // After a discard or a set-aside only a whole keep is taken.
@@ -280,9 +254,8 @@ TEST_F(DraftTest, ChangesApplyToTheDraftKeptLastAndTheWholeDraftIsWritten) {
     expectFailure(changeRequest(1, "[]"), notFollowing);
     expectResult(keepDraftRequest(kDraft), "null");
     expectResult(changeRequest(1, R"([[3,0,[["1","1"]]]])"), "null");
-    expectResult(draftRequest("load", "{}"),
-                 R"({"records":[["3","85.5"],["12","-0"],["7","1e+21"],)"
-                 R"(["1","1"]],"changedAt":2,"exported":false})");
+    EXPECT_EQ(loaded(), R"({"records":[["3","85.5"],["12","-0"],["7","1e+21"],)"
+                        R"(["1","1"]],"changedAt":2,"exported":false})");
 }
 
 // A student without a score has the status word as the score text; the
@@ -295,13 +268,12 @@ TEST_F(DraftTest, StatusWordsInPlaceOfScoresAreKeptAndLoadedBack) {
     const std::string kept = R"({"records":[["1","90"],["2",)" + absent + R"(],["3",)" + exempt +
                              R"(]],"changedAt":1,"exported":false})";
     expectResult(keepDraftRequest(kept), "null");
-    EXPECT_EQ(contentsOf(draftFile_), kept + "\n");
+    EXPECT_EQ(loaded(), kept);
     expectResult(changeRequest(1, R"([[1,1,[["2","85"]]],[3,0,[["4",)" + deferred + "]]]]"),
                  "null");
     const std::string changed = R"({"records":[["1","90"],["2","85"],["3",)" + exempt +
                                 R"(],["4",)" + deferred + R"(]],"changedAt":2,"exported":false})";
-    EXPECT_EQ(contentsOf(draftFile_), changed + "\n");
-    expectResult(draftRequest("load", "{}"), changed);
+    EXPECT_EQ(loaded(), changed);
     EXPECT_TRUE(status_.unexported());
 }
 
@@ -340,79 +312,9 @@ TEST_F(DraftTest, RefusesChangesThatAreNotADraftsWithTheReason) {
     for (const auto& [text, failure] : cases) {
         expectFailure(text, failure);
     }
-    EXPECT_EQ(contentsOf(draftFile_), kDraft + "\n") << "a refused change was written";
+    EXPECT_EQ(loaded(), kDraft) << "a refused change was made";
     // No refused change counted as a version.
     expectResult(changeRequest(1, "[]"), "null");
-}
-
-// What a broken disk, another program or an attacker may leave in the draft's
-// place is refused before it is read, and set aside like any other bad draft.
-TEST_F(DraftTest, ADraftThatCouldHangOrCrashIsSetAsideWithoutBeingReadWhole) {
-    std::string deep = "0";
-    for (int i = 0; i < 100000; ++i) {
-        deep = "[" + deep;
-    }
-    deep += std::string(100000, ']');
-    const struct {
-        const char* what;
-        std::function<void(const fs::path&)> make;
-        std::string reason;
-    } cases[] = {
-        {"a FIFO", [](const fs::path& file) { mkfifo(file.c_str(), 0600); },
-         "it is not a regular file"},
-        {"a link to an endless device",
-         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-         "it is not a regular file"},
-        {"a file over 16 MiB",
-         [](const fs::path& file) {
-             put(file, "");
-             fs::resize_file(file, 17 << 20);
-         },
-         "it is larger than 16 MiB"},
-        {"a draft with a member nested 100,000 deep",
-         [&deep](const fs::path& file) {
-             put(file, R"({"records":[],"changedAt":1,"exported":false,"x":)" + deep + "}");
-         },
-         "it is nested deeper than 32 levels"},
-    };
-    fs::create_directories(profile_);
-    for (const auto& [what, make, reason] : cases) {
-        SCOPED_TRACE(what);
-        for (const auto& entry : fs::directory_iterator(profile_)) {
-            fs::remove(entry.path());
-        }
-        make(draftFile_);
-        const std::string aside = draftFile_.string() + ".corrupt-20251214T081320";
-        expectFailure(draftRequest("load", "{}"),
-                      "the draft could not be read (" + reason + ") and was set aside as " + aside);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(draftFile_)));
-        expectResult(draftRequest("load", "{}"), "null");
-    }
-}
-
-// The limit counts the levels inside the draft's own object: a member nested
-// 32 deep is read, one nested 33 deep sets the draft aside.
-TEST_F(DraftTest, ADraftWithAMemberNested32DeepIsReadAnd33DeepIsSetAside) {
-    const auto nestedDraft = [](int arrays) {
-        return R"({"records":[],"changedAt":1,"exported":false,"x":)" + std::string(arrays, '[') +
-               std::string(arrays, ']') + "}";
-    };
-    fs::create_directories(profile_);
-    put(draftFile_, nestedDraft(32));
-    expectResult(draftRequest("load", "{}"), R"({"records":[],"changedAt":1,"exported":false})");
-
-    put(draftFile_, nestedDraft(33));
-    expectFailure(draftRequest("load", "{}"),
-                  "the draft could not be read (it is nested deeper than 32 levels) and was "
-                  "set aside as " +
-                      draftFile_.string() + ".corrupt-20251214T081320");
-}
-
-TEST_F(DraftTest, ALoadAnswersTheDraftsOwnMembersOnly) {
-    fs::create_directories(profile_);
-    put(draftFile_, R"({"x":{"y":[1,2]},"records":[["1","2"]],"changedAt":5,"exported":true})");
-    expectResult(draftRequest("load", "{}"),
-                 R"({"records":[["1","2"]],"changedAt":5,"exported":true})");
 }
 
 // 替换 puts an opened file's scores, exported, in place of typed ones: those
@@ -421,49 +323,28 @@ TEST_F(DraftTest, ScoresReplacedByAnOpenedFileAreKeptAsideAndOfferedNextTime) {
     const std::string typed =
         R"({"records":[["1","90"],["2","80"]],"changedAt":1,"exported":false})";
     const std::string opened = R"({"records":[["7","60"]],"changedAt":2,"exported":true})";
-    const std::string aside = draftFile_.string() + ".replaced-20251214T081320";
 
     expectResult(draftRequest("setAside", "{}"), "null");  // nothing to keep yet
     expectResult(keepDraftRequest(opened), "null");
-    expectResult(draftRequest("setAside", "{}"), "null");  // exported: nothing to keep
-    EXPECT_FALSE(fs::exists(aside));
+    expectResult(draftRequest("setAside", "{}"), "null");  // exported: nothing to offer
     EXPECT_FALSE(store_.holdsKeptAside());
 
     expectResult(keepDraftRequest(typed), "null");
     expectResult(draftRequest("setAside", "{}"), "null");
-    EXPECT_EQ(contentsOf(aside), typed + "\n");
     EXPECT_TRUE(store_.holdsKeptAside()) << "closing would not ask about the typed scores";
     expectResult(keepDraftRequest(opened), "null");
 
-    // The next start.
-    DraftStore nextStart(profile_.string());
-    nextStart.removeStrayFiles();
+    // The next start offers the typed scores; 恢复 keeps them again.
+    ProfileBook nextStart(profile_.string(), std::nullopt);
+    nextStart.book();  // the start opens it on a worker
     EXPECT_TRUE(nextStart.holdsKeptAside());
-    EXPECT_EQ(nextStart.load().draftText, typed) << "the typed scores were not offered";
+    const auto offer = nextStart.book().load();
+    ASSERT_TRUE(offer.scores);
+    EXPECT_EQ(offer.scores->records.size(), 2u);
     EXPECT_TRUE(nextStart.holdsKeptAside());
-    // 恢复: the page keeps them again, and the copy aside has done its work.
-    EXPECT_EQ(nextStart.keep(nextStart.nextChange(), typed + "\n"), std::nullopt);
-    EXPECT_FALSE(fs::exists(aside));
+    nextStart.book().keep(nextStart.nextChange(), *offer.scores);
     EXPECT_FALSE(nextStart.holdsKeptAside());
-    EXPECT_EQ(nextStart.load().draftText, typed);
-
-    // 丢弃 after an offer removes the copy too.
-    EXPECT_EQ(nextStart.keepAside(nextStart.nextChange()), std::nullopt);
-    EXPECT_EQ(nextStart.load().draftText, typed);
-    EXPECT_EQ(nextStart.discard(nextStart.nextChange()), std::nullopt);
-    EXPECT_EQ(namesIn(profile_), std::set<std::string>{});
-}
-
-TEST_F(DraftTest, ADraftTooLargeToBeReadBackIsNotKept) {
-    expectResult(keepDraftRequest(kDraft), "null");
-    std::string large = R"({"records":[)";
-    for (int i = 0; i < 1000000; ++i) {
-        large += (i == 0 ? "[\"" : ",[\"") + std::to_string(i + 1) + "\",\"85.5\"]";
-    }
-    large += R"(],"changedAt":1,"exported":false})";
-    expectFailure(keepDraftRequest(large), "the draft could not be kept: " + draftFile_.string() +
-                                               ": it is larger than 16 MiB");
-    EXPECT_EQ(contentsOf(draftFile_), kDraft + "\n") << "the draft it would read back was lost";
+    EXPECT_EQ(nextStart.book().load().scores->records, offer.scores->records);
 }
 
 TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
@@ -471,6 +352,7 @@ TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     fs::permissions(profile_, fs::perms(0755));
     expectResult(keepDraftRequest(kDraft), "null");
     EXPECT_EQ(modeOf(profile_), 0700u);
+    EXPECT_EQ(modeOf(bookFile_), 0600u);
 }
 
 TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
@@ -479,7 +361,7 @@ TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
                              "draft.json.corrupt-20251214T101010", "instance.lock"}) {
         put(profile_ / name, "x");
     }
-    EXPECT_EQ(store_.removeStrayFiles(), 2);
+    EXPECT_EQ(DraftStore(profile_.string()).removeStrayFiles(), 2);
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(profile_)) {
         left.insert(entry.path().filename());
@@ -490,8 +372,10 @@ TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
 
 TEST_F(DraftTest, AKeepThatCannotBeWrittenSaysWhy) {
     put(root_ / "data", "a file where the data folder belongs");
-    expectFailure(keepDraftRequest(kDraft), "the draft could not be kept: " + draftFile_.string() +
-                                                ": Not a directory (os error 20)");
+    expectFailure(keepDraftRequest(kDraft),
+                  "the draft could not be kept: the book could not be "
+                  "kept: " +
+                      profile_.string() + ": Not a directory (os error 20)");
 }
 
 TEST_F(DraftTest, TheCloseGuardKnowsWhetherScoresAreUnexported) {
@@ -536,17 +420,17 @@ TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     sendHeld(keepDraftRequest(older));
     sendHeld(keepDraftRequest(newer));
     held.runNewestFirst();
-    EXPECT_EQ(contentsOf(draftFile_), newer + "\n");
+    EXPECT_EQ(loaded(), newer);
 
     sendHeld(keepDraftRequest(older));
     sendHeld(draftRequest("discard", "{}"));
     held.runNewestFirst();
-    EXPECT_FALSE(fs::exists(draftFile_)) << "an earlier keep undid the discard";
+    EXPECT_EQ(loaded(), "null") << "an earlier keep undid the discard";
 
     sendHeld(draftRequest("discard", "{}"));
     sendHeld(keepDraftRequest(newer));
     held.runNewestFirst();
-    EXPECT_EQ(contentsOf(draftFile_), newer + "\n") << "an earlier discard removed a later keep";
+    EXPECT_EQ(loaded(), newer) << "an earlier discard removed a later keep";
 
     ASSERT_EQ(replies.size(), 6u);
     for (const Reply& reply : replies) {
@@ -586,15 +470,12 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
         keeps.push_back(keepNumber(i));
     }
     sendAll(keeps);
-    EXPECT_EQ(contentsOf(draftFile_), R"({"records":[["1","90"]],"changedAt":)" +
-                                          std::to_string(kKeeps) +
-                                          R"(,"exported":false})"
-                                          "\n");
-    EXPECT_EQ(namesIn(profile_), std::set<std::string>{"draft.json"});
+    EXPECT_EQ(loaded(), R"({"records":[["1","90"]],"changedAt":)" + std::to_string(kKeeps) +
+                            R"(,"exported":false})");
 
     keeps.push_back(draftRequest("discard", "{}"));
     sendAll(keeps);
-    EXPECT_FALSE(fs::exists(draftFile_)) << "an earlier keep undid the discard";
+    EXPECT_EQ(loaded(), "null") << "an earlier keep undid the discard";
 
     ASSERT_EQ(replies.size(), 2 * kKeeps + 1);
     for (const Reply& reply : replies) {

@@ -3,7 +3,7 @@
 // WebDriver: for tests that end the program (with kill -9, or by closing the
 // window and answering its question) and start it again on the same profile.
 import assert from 'node:assert/strict'
-import { readlinkSync } from 'node:fs'
+import { existsSync, readlinkSync } from 'node:fs'
 import { readdir, readFile, rm, writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { after, before } from 'node:test'
@@ -11,7 +11,7 @@ import { after, before } from 'node:test'
 import { mainWindowOf } from './close_question.js'
 import { requestFromPage } from './driven_program.js'
 import { startDisplay } from './display.js'
-import { automationProgramPath, descendantsOf, makeHome, waitFor } from './programs.js'
+import { automationProgramPath, descendantsOf, makeHome, run as runCommand, waitFor } from './programs.js'
 import { startWebDriver, WebDriverSession } from './webdriver.js'
 
 export const draft = { records: [['3', '85.5'], ['12', '-0'], ['7', '1e+21']], changedAt: 1765700000000, exported: false }
@@ -35,6 +35,24 @@ function isProgram(pid) {
 export function drivenRuns() {
   const runs = {
     draftPath: () => join(runs.home.profileFolder, 'draft.json'),
+    bookPath: () => join(runs.home.profileFolder, 'markhaven.sqlite'),
+    // Rows of the term book, read by SQLite's own shell beside the program.
+    bookRows: async (sql) => {
+      const printed = await runCommand('sqlite3', ['-readonly', '-json', runs.bookPath(), sql])
+      return printed === '' ? [] : JSON.parse(printed)
+    },
+    // The records of the test shown, as the page keeps them: [number, score].
+    keptRecords: async () =>
+      existsSync(runs.bookPath())
+        ? (await runs.bookRows(
+            "SELECT number, CASE WHEN status <> '' THEN status ELSE score END AS score FROM scores" +
+              " WHERE test_id = (SELECT value FROM settings WHERE key = 'current-test') ORDER BY position, id"
+          )).map(({ number, score }) => [number, score])
+        : [],
+    // What 替换 and 丢弃 kept: { reason, count, records }.
+    versions: async () => (existsSync(runs.bookPath()) ? runs.bookRows('SELECT reason, count, records FROM versions ORDER BY id') : []),
+    // A fresh profile for the next test.
+    clearBook: () => rm(runs.home.profileFolder, { recursive: true, force: true }),
     temporaryFiles: async () => (await readdir(runs.home.profileFolder)).filter((name) => name.startsWith('.draft')),
     start: () => startRun(runs)
   }
@@ -68,6 +86,7 @@ async function startRun({ display, driver, launcher, statusFile }) {
     pid,
     mainWindow: await mainWindowOf(display, pid),
     request: (command, args) => requestFromPage(session, 'Draft', command, args),
+    requestBook: (command, args) => requestFromPage(session, 'Book', command, args),
     async keep(kept) {
       assert.deepEqual(await this.request('keep', { draft: kept }), { reply: 'null' })
     },

@@ -1,0 +1,92 @@
+// The term book on the score page: which class and test it shows, the lists
+// of both, a new test or class, and the test's heading, which feeds the
+// report and the names save dialogs suggest (through the stored heading).
+// Everything it works with is handed in, so its flows run without a browser:
+//   host     tests(), newTest(args), openTest(testId), setHeading(args),
+//            versions(testId), restoreVersion(versionId)
+//   page     the score page's controller: flushDraft(), showTest(draft)
+//   notify   (title, kind, message) shows a card
+//   remember (heading) keeps the report's heading (logic/report-heading.js)
+//   today    () the date a new test is named for
+//   changed  (book) tells the view what the book now holds
+import { dayTestHeading, reportHeadingOf, switchFailed, testsOfClass } from '../logic/test-heading.js'
+
+export function createTermBookControl({ host, page, notify, remember, today = () => new Date(), changed = () => {} }) {
+  let book = { classes: [], tests: [], current: null }
+
+  const currentTest = () => book.tests.find((test) => test.id === book.current) ?? null
+  const classNameOf = (classId) => book.classes.find((group) => group.id === classId)?.name ?? ''
+
+  async function refresh() {
+    book = await host.tests()
+    const test = currentTest()
+    if (test) remember(reportHeadingOf(test, classNameOf(test.classId)))
+    changed(book)
+    return book
+  }
+
+  // Everything typed is kept with the test shown before another is shown.
+  async function switching(work) {
+    try {
+      await page.flushDraft()
+      page.showTest(await work())
+      await refresh()
+    } catch (failure) {
+      notify(switchFailed, 'error', String(failure?.message ?? failure))
+    }
+  }
+
+  return {
+    get book() {
+      return book
+    },
+    currentTest,
+    classNameOf,
+    refresh,
+    openTest: (testId) => switching(() => host.openTest(testId)),
+    // A new test, named for the day, in the class shown or in a new class.
+    newTest({ classId = currentTest()?.classId ?? book.classes[0]?.id, className } = {}) {
+      return switching(async () => {
+        const where = className !== undefined ? { className } : classId !== undefined ? { classId } : { className: '我的班级' }
+        await host.newTest({ ...where, ...dayTestHeading(today()) })
+        return { records: [], exported: true }
+      })
+    },
+    // Once the page has settled its offer: the book shows a test, one named
+    // for the day when it has none yet (whatever was kept made one).
+    async ensureTest() {
+      await page.flushDraft()
+      await refresh()
+      if (!currentTest()) await this.newTest()
+    },
+    // A class's newest test, or a first one for a class with none.
+    openClass(classId) {
+      const [newest] = testsOfClass(book, classId)
+      return newest ? this.openTest(newest.id) : this.newTest({ classId })
+    },
+    // What 替换 and 丢弃 replaced in the test shown, newest first.
+    async versions() {
+      const test = currentTest()
+      return test ? host.versions(test.id) : []
+    },
+    // Brings a version back; what it replaces is kept as a version in turn.
+    restoreVersion: (versionId) => switching(() => host.restoreVersion(versionId)),
+    // The report's heading, edited there, is the test's.
+    async headingEdited(heading) {
+      const test = currentTest()
+      if (!test) return
+      try {
+        await host.setHeading({
+          testId: test.id,
+          className: heading.className,
+          subject: heading.subject,
+          name: heading.testName,
+          date: heading.date
+        })
+        await refresh()
+      } catch (failure) {
+        notify(switchFailed, 'error', String(failure?.message ?? failure))
+      }
+    }
+  }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "storage/book_file.hpp"
+#include "storage/term_book.hpp"
+#include "test_files.hpp"
+
+namespace markhaven::storage {
+
+inline TestHeading dayHeading() {
+    return {"", "1月4日", "2027-01-04", std::nullopt, std::nullopt};
+}
+
+// Numbers changes as the commands do.
+struct ChangeNumbers {
+    std::uint64_t last = 0;
+    std::uint64_t next() { return ++last; }
+};
+inline ChangeNumbers changes_;
+
+// A book in a folder of its own, as the profile holds it.
+class BookFolder {
+  public:
+    BookFolder() : folder_(services::makeTemporaryFolder("markhaven-book")) {}
+    ~BookFolder() { std::filesystem::remove_all(folder_); }
+    BookFolder(const BookFolder&) = delete;
+    BookFolder& operator=(const BookFolder&) = delete;
+
+    std::string path() const { return (folder_ / "markhaven.sqlite").string(); }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    TermBook open() const {
+        return TermBook(
+            openBookFile(path()), [] { return 1765700000000.0; }, dayHeading);
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace markhaven::storage
