@@ -548,15 +548,19 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
     } cases[] = {
         {std::nullopt, false, {}, "null"},
         {std::nullopt, true, {}, R"({"changedAt":5,"exported":false,"records":[["1","90"]]})"},
-        {"read-only", false, {},
+        {"read-only",
+         false,
+         {},
          R"({"changedAt":0,"exported":true,"notKept":"read-only","records":[]})"},
-        {"read-only", true, {},
+        {"read-only",
+         true,
+         {},
          R"({"changedAt":5,"exported":false,"notKept":"read-only","records":[["1","90"]]})"},
         {std::nullopt, false, recovered,
          R"({"changedAt":0,"exported":true,"records":[],)" + told + "}"},
         {"read-only", true, recovered,
-         R"({"changedAt":5,"exported":false,"notKept":"read-only","records":[["1","90"]],)" +
-             told + "}"},
+         R"({"changedAt":5,"exported":false,"notKept":"read-only","records":[["1","90"]],)" + told +
+             "}"},
     };
     for (const auto& [problem, draftStored, copies, answer] : cases) {
         auto mended = std::make_shared<RecoveredCopies>(true);

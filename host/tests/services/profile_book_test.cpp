@@ -120,10 +120,12 @@ TEST_F(ProfileBookTest, AnOldDraftThatCouldHangOrCrashIsNotTakenIn) {
              fs::resize_file(file, 17 << 20);
          },
          false},
-        {"a member nested 100,000 deep", [&](const fs::path& file) { writeOld(file, nested(100000)); },
+        {"a member nested 100,000 deep",
+         [&](const fs::path& file) { writeOld(file, nested(100000)); }, false},
+        {"a member nested 33 deep", [&](const fs::path& file) { writeOld(file, nested(33)); },
          false},
-        {"a member nested 33 deep", [&](const fs::path& file) { writeOld(file, nested(33)); }, false},
-        {"a member nested 32 deep", [&](const fs::path& file) { writeOld(file, nested(32)); }, true},
+        {"a member nested 32 deep", [&](const fs::path& file) { writeOld(file, nested(32)); },
+         true},
     };
     for (const auto& [what, make, takenIn] : cases) {
         SCOPED_TRACE(what);
