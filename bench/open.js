@@ -37,12 +37,12 @@ function fileText({ lines, oneLineLength }) {
     : Array.from({ length: Number(lines) }, (_, index) => `${index + 1},${index % 101}`).join('\n')
 }
 
-// The host's reply for a file of this text: the JSON text of its bytes in base64.
-function replyOf(text) {
+// The bytes of a file of this text, as a string of one character per byte.
+function binaryOf(text) {
   const bytes = new TextEncoder().encode(text)
   let binary = ''
   for (let at = 0; at < bytes.length; at += 0x8000) binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000))
-  return JSON.stringify(btoa(binary))
+  return binary
 }
 
 const nameOf = (lines) => (lines === 'one-line' ? 'one 10 MB line' : `${lines} lines`)
@@ -58,8 +58,13 @@ function standInHost(path) {
     // The host parses a request in its own process: the stand-in reads only
     // the names at its head, so a large keep's parse is not counted as the page's.
     const [, module, command] = text.slice(0, 100).match(/^\{"module":"(\w+)","command":"(\w+)"/)
-    // The host answers with JSON text; the bytes are handed over as it sends them.
-    if (command === 'readFile') return window.benchFileText
+    // The host answers with JSON text; a file's bytes as it sends them, a
+    // chunk of base64 at a time.
+    if (command === 'beginRead') return JSON.stringify({ read: 1, size: window.benchFileBytes.length })
+    if (command === 'readChunk') {
+      const at = Number(/"at":(\d+)/.exec(text)[1])
+      return JSON.stringify(btoa(window.benchFileBytes.slice(at, at + (1 << 20))))
+    }
     return JSON.stringify(answers[`${module}/${command}`]())
   }
   window.webkit = { messageHandlers: { markhaven: { postMessage } } }
@@ -115,7 +120,7 @@ function report(lines, { started, finished, longest, after, gaps, reply }, tasks
   )
   if (tasks) console.log(`  longest tasks (ms), the draft's keep included: ${tasks.join(', ')}`)
   console.log(`  longest gaps [from, ms]: ${JSON.stringify(gaps)}`)
-  if (reply) console.log(`  the read's reply reached the page at ${reply[0]} ms, in a gap of ${reply[1]} ms`)
+  if (reply) console.log(`  the read's last chunk reached the page at ${reply[0]} ms, in a gap of ${reply[1]} ms`)
 }
 
 async function openInChromium() {
@@ -127,7 +132,7 @@ async function openInChromium() {
       await page.addInitScript(standInHost, '/t/big.csv')
       await page.goto(`${server.origin}/start.html`)
       await page.waitForFunction(() => document.getElementById('app')?.__vue_app__ !== undefined)
-      await page.evaluate(`window.benchFileText = (${replyOf})((${fileText})(${JSON.stringify({ lines, oneLineLength })}))`)
+      await page.evaluate(`window.benchFileBytes = (${binaryOf})((${fileText})(${JSON.stringify({ lines, oneLineLength })}))`)
       const started = await page.evaluate(watchFrames)
       await page.getByRole('button', { name: '打开' }).click()
       await page.getByText(shownText(lines)).waitFor({ timeout: 120000 })

@@ -78,7 +78,7 @@ function framesSeen() {
     if (times[index] < window.readAskedAt) continue
     if (times[index] - times[index - 1] > longest) [longest, at] = [times[index] - times[index - 1], times[index - 1]]
   }
-  // Where the longest gap began, from the read's reply; and the worker's start and last message.
+  // Where the longest gap began, from the read's last chunk; and the worker's start and last message.
   const from = (time) => (time === undefined ? null : Math.round(time - window.readAnsweredAt))
   return {
     longest: Math.round(longest),
@@ -117,7 +117,7 @@ async function measure(name, { display, home, driver }) {
       `over ${seen.frames} frames, web process peak ${Math.round(before / 1024)} MB before, ${Math.round(after / 1024)} MB after, ` +
       `workers ${seen.workers}, their messages ${seen.messages} (load ${loadavg()[0].toFixed(1)})`,
     `  ${card}`,
-    `  from the read's reply (ms): ${JSON.stringify(seen.where)}`
+    `  from the read's last chunk (ms): ${JSON.stringify(seen.where)}`
   ]
 }
 

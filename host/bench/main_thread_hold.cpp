@@ -84,6 +84,18 @@ std::vector<std::string> chunkedWrite(const std::string& path, std::size_t size)
     return requests;
 }
 
+// The requests of a file read as the page asks for it: begun, then a chunk at
+// a time. The read's number is 1, the first begun.
+std::vector<std::string> chunkedRead(const std::string& path, std::size_t size) {
+    const std::string head = R"({"module":"Fs","command":")";
+    std::vector<std::string> requests{head + R"(beginRead","args":{"path":")" + path + "\"}}"};
+    for (std::size_t at = 0; at < size; at += WriteSessions::kChunkBytes) {
+        requests.push_back(head + R"(readChunk","args":{"read":1,"at":)" + std::to_string(at) +
+                           "}}");
+    }
+    return requests;
+}
+
 std::string draftOf(std::size_t records) {
     std::string text = R"({"records":[)";
     for (std::size_t i = 0; i < records; ++i) {
@@ -101,7 +113,8 @@ int main() {
     }
     const fs::path folder = pattern;
     const fs::path readable = folder / "large.csv";
-    std::ofstream(readable) << std::string(16 * 1024 * 1024 - 1, '7');
+    constexpr std::size_t kReadable = 16 * 1024 * 1024 - 1;
+    std::ofstream(readable) << std::string(kReadable, '7');
     const fs::path writable = folder / "export.csv";
 
     WindowThread window;
@@ -125,8 +138,7 @@ int main() {
         {"keep a draft of 600,000 records",
          {R"({"module":"Draft","command":"keep","args":{"draft":)" + draftOf(600000) + "}}"}},
         {"load that draft", {R"({"module":"Draft","command":"load","args":{}})"}},
-        {"read a 16 MiB file",
-         {R"({"module":"Fs","command":"readFile","args":{"path":")" + readable.string() + "\"}}"}},
+        {"read a 16 MiB file in chunks", chunkedRead(readable.string(), kReadable)},
         {"write 30 MB in chunks", chunkedWrite(writable.string(), 30000000)},
     };
     for (const auto& [what, steps] : requests) {

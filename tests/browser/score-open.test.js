@@ -57,7 +57,9 @@ describe('opening a score file', () => {
               }
             }
           },
-          { module: 'Fs', command: 'readFile', args: { path } }
+          { module: 'Fs', command: 'beginRead', args: { path } },
+          // A file of bytes is then read a chunk at a time: this one in one.
+          ...(file.length > 0 ? [{ module: 'Fs', command: 'readChunk', args: { read: 1, at: 0 } }] : [])
         ],
         what
       )

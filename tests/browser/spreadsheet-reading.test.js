@@ -80,6 +80,40 @@ describe('spreadsheets read off the page', () => {
     await scores.finish()
   })
 
+  test('取消 stops a large file coming from the host: no further chunk is asked for', async () => {
+    const large = `${folder}large.csv`
+    const text = Array.from({ length: 120000 }, (_, index) => `${index + 1},${index % 101}`).join('\n')
+    const scores = await openScores(site, { answers: { openDialog: { result: large } }, files: { [large]: [...Buffer.from(text)] } })
+    const { page } = scores
+    await scores.input.waitFor()
+    // The host answers the first chunk and holds the second until told.
+    await page.evaluate(() => {
+      const channel = window.webkit.messageHandlers.markhaven
+      const answer = channel.postMessage
+      window.holding = true
+      window.chunksAsked = []
+      channel.postMessage = async (message) => {
+        const { command, args } = JSON.parse(message)
+        if (command === 'readChunk') window.chunksAsked.push(args.at)
+        if (command === 'readChunk' && args.at > 0 && window.holding) await new Promise(() => {})
+        return answer(message)
+      }
+    })
+    await page.getByRole('button', { name: '打开', exact: true }).click()
+    const status = page.locator('.score-reading')
+    await status.getByText(/正在读取文件…… \d+%/).waitFor()
+    await scores.markNotificationsSeen()
+    await status.getByRole('button', { name: '取消' }).click()
+    await status.waitFor({ state: 'detached' })
+    assert.equal(await scores.fresh.count(), 0, 'no card for a reading the teacher stopped')
+    assert.deepEqual(await page.evaluate(() => window.chunksAsked), [0, 1 << 20])
+    await scores.tableShows([])
+
+    await page.evaluate(() => (window.holding = false))
+    assert.deepEqual(await scores.notificationOf(() => page.getByRole('button', { name: '打开', exact: true }).click()), { title: '已打开，共 120000 条成绩', kind: 'success' })
+    await scores.finish()
+  })
+
   test('where the worker cannot start, the spreadsheet is read on the page', async () => {
     const file = `${folder}class.xlsx`
     const scores = await openScores(site, { answers: { openDialog: { result: file } }, files: { [file]: workbook([['学号', '分数'], [3, 75]]) } })

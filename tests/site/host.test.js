@@ -1,7 +1,7 @@
 import { afterEach, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { bytesOfReply, bytesOfReplyInSlices, keepDraft, openDialog, readFile, writeFile, writeChunkBytes } from '../../.vitepress/theme/bridge/host.js'
-import { finished } from '../../.vitepress/theme/logic/slices.js'
+import { bytesOfReply, keepDraft, openDialog, readFile, writeFile, writeChunkBytes } from '../../.vitepress/theme/bridge/host.js'
+import { isCancelled } from '../../.vitepress/theme/logic/file-problem.js'
 
 // A stand-in for the host's request channel that answers from a table.
 function standInHost(answer) {
@@ -38,15 +38,51 @@ test('openDialog sends the options and answers the chosen path or null', async (
 // The host's reply for these bytes: the JSON text of their base64.
 const replyOf = (bytes) => JSON.stringify(Buffer.from(bytes).toString('base64'))
 
-test('readFile answers the bytes as a Uint8Array, and a refusal as its text', async () => {
-  const sent = standInHost(() => '"ADHp/w=="')
-  assert.deepEqual(await readFile('/home/t/a.csv'), new Uint8Array([0, 49, 233, 255]))
-  assert.deepEqual(sent, [{ module: 'Fs', command: 'readFile', args: { path: '/home/t/a.csv' } }])
+// A stand-in host that reads `bytes` as the host does: begun, then answered
+// a chunk of at most 1 MiB at a time from where the last ended.
+function chunkedFileHost(bytes, { read = 7, chunk = writeChunkBytes, onChunk = () => {} } = {}) {
+  return standInHost(({ command, args }) => {
+    if (command === 'beginRead') return JSON.stringify({ read: bytes.length === 0 ? null : read, size: bytes.length })
+    assert.equal(args.read, read)
+    onChunk(args)
+    return replyOf(bytes.subarray(args.at, args.at + chunk))
+  })
+}
 
+test('readFile asks for a file a chunk at a time, in order, and answers exactly its bytes', async () => {
+  const bytesOf = (length) => Uint8Array.from({ length }, (_, at) => (at * 131 + (at >> 9)) % 256)
+  for (const length of [0, 4, writeChunkBytes, 2 * writeChunkBytes + 5]) {
+    const bytes = bytesOf(length)
+    const shares = []
+    const sent = chunkedFileHost(bytes)
+    assert.deepEqual(await readFile('/home/t/名单.xlsx', { onShare: (share) => shares.push(share) }), bytes, String(length))
+    const chunks = Math.ceil(length / writeChunkBytes)
+    assert.deepEqual(
+      sent.map(({ command, args }) => [command, args]),
+      [['beginRead', { path: '/home/t/名单.xlsx' }], ...Array.from({ length: chunks }, (_, index) => ['readChunk', { read: 7, at: index * writeChunkBytes }])]
+    )
+    assert.deepEqual(shares, Array.from({ length: chunks }, (_, index) => Math.min(1, ((index + 1) * writeChunkBytes) / length)))
+  }
+})
+
+test('readFile rejects with the refusal, a chunk that does not fit, and stops asking once cancelled', async () => {
   standInHost(() => {
     throw new Error('path: /home/t/a.csv: not a regular file')
   })
   await assert.rejects(readFile('/home/t/a.csv'), (failure) => failure === 'path: /home/t/a.csv: not a regular file')
+  // A host that answers more, or nothing, where the file goes on.
+  for (const answered of [new Uint8Array(5), new Uint8Array(0)]) {
+    standInHost(({ command }) => (command === 'beginRead' ? '{"read":1,"size":4}' : replyOf(answered)))
+    await assert.rejects(readFile('/home/t/a.csv'), SyntaxError)
+  }
+
+  const cancel = new AbortController()
+  const sent = chunkedFileHost(new Uint8Array(3 * writeChunkBytes), { onChunk: ({ at }) => at > 0 && cancel.abort() })
+  await assert.rejects(readFile('/home/t/大.xlsx', { signal: cancel.signal }), isCancelled)
+  assert.deepEqual(
+    sent.map(({ args }) => args.at),
+    [undefined, 0, writeChunkBytes]
+  )
 })
 
 // File bytes go as base64: a file of up to one chunk in one writeFile, a
@@ -107,31 +143,10 @@ test('a reply is read back to the very bytes the host encoded, whatever its tail
 
 test('a reply that is not exactly base64 in a JSON string is refused, not read as other bytes', () => {
   const replies = ['', '"', 'null', '[0,49]', '"Zg="', '"Zg"', '"Zg=="x', '"Zm9v    "', '"Zm9v\\n\\n\\n\\n"', '"Zg==Zm8="', '"Zm-_"', '"Z==="', '"===="']
-  // In slices of one group, a padded group inside the reply is a slice of its own.
-  const read = (reply) => [bytesOfReply(reply), finished(bytesOfReplyInSlices(reply, 4))]
-  for (const reply of replies) assert.throws(() => read(reply), SyntaxError, reply)
-})
-
-test('a large reply is read a slice at a time, the same bytes whatever the slices', () => {
-  const sliced = (reply, sliceLength) => {
-    const reading = bytesOfReplyInSlices(reply, sliceLength)
-    const shares = []
-    for (let step = reading.next(); ; step = reading.next()) {
-      if (step.done) return { shares, bytes: step.value }
-      shares.push(step.value)
-    }
-  }
-  const large = Uint8Array.from({ length: 300001 }, (_, index) => (index * 7 + (index >> 8)) % 256)
-  const reply = replyOf(large)
-  for (const sliceLength of [4, 97, 1000, 1 << 20]) {
-    const { shares, bytes } = sliced(reply, sliceLength)
-    assert.deepEqual(bytes, large, `slices of ${sliceLength}`)
-    assert.equal(shares.length, Math.ceil((reply.length - 2) / Math.max(4, sliceLength - (sliceLength % 4))) - 1)
-    assert.ok(shares.every((share, index) => share > 0 && share < 1 && (index === 0 || share > shares[index - 1])), `slices of ${sliceLength}`)
-  }
-  // A bad character far into the reply is still found, in its slice.
-  const spoiled = `${reply.slice(0, 200000)}*${reply.slice(200001)}`
-  assert.throws(() => sliced(spoiled, 1000), SyntaxError)
+  for (const reply of replies) assert.throws(() => bytesOfReply(reply), SyntaxError, reply)
+  // A bad character far into a chunk is still found.
+  const reply = replyOf(Uint8Array.from({ length: 300001 }, (_, index) => (index * 7) % 256))
+  assert.throws(() => bytesOfReply(`${reply.slice(0, 200000)}*${reply.slice(200001)}`), SyntaxError)
 })
 
 test('a draft of any length is sent as the very text of its JSON, a long one written in slices', async () => {

@@ -6,8 +6,9 @@ import { patient } from './patience.js'
 // Runs in the page before its scripts. Every request is kept in
 // window.hostCalls, and window.answersTaken counts the answers the page has
 // finished with. `answers` maps a command to { result } or { failure };
-// `files` maps a path to the byte values of a file (which readFile answers
-// in base64) or to { failure };
+// `files` maps a path to the byte values of a file (which beginRead and
+// readChunk answer as the host does, a chunk of base64 at a time) or to
+// { failure };
 // the draft lives in window.hostDraft for as long as the document does (the
 // drafts set aside in window.hostAside), and `draftFailure` makes the first
 // load fail as a set-aside draft does; the class list likewise in
@@ -23,6 +24,9 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
     current: 1
   }
   let failingLoad = draftFailure
+  // The reads begun, by number: the file's byte values.
+  const reads = new Map()
+  const chunkBytes = 1 << 20
   const commands = {
     'Draft/load': () => {
       if (failingLoad === null) return window.hostDraft
@@ -68,12 +72,18 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
       window.hostClassList = null
       return null
     },
-    'Fs/readFile': ({ path }) => {
+    'Fs/beginRead': ({ path }) => {
       const file = files[path]
       if (file === undefined) throw `path not allowed on the configured scope: ${path}`
       if (file.failure) throw file.failure
-      // The host sends a file's bytes in base64.
-      return btoa(file.map((byte) => String.fromCharCode(byte)).join(''))
+      if (file.length === 0) return { read: null, size: 0 }
+      reads.set(reads.size + 1, file)
+      return { read: reads.size, size: file.length }
+    },
+    'Fs/readChunk': ({ read, at }) => {
+      const chunk = reads.get(read).slice(at, at + chunkBytes)
+      if (at + chunk.length === reads.get(read).length) reads.set(read, [])
+      return btoa(chunk.map((byte) => String.fromCharCode(byte)).join(''))
     }
   }
   window.answersTaken = 0

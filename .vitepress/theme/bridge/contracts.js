@@ -11,7 +11,6 @@ export const saveDialogCommand = 'saveDialog'
 export const openDialogCommand = 'openDialog'
 export const fileModule = 'Fs'
 export const writeFileCommand = 'writeFile'
-export const readFileCommand = 'readFile'
 export const draftModule = 'Draft'
 export const loadDraftCommand = 'load'
 export const keepDraftCommand = 'keep'
@@ -30,6 +29,10 @@ export const printCommand = 'showDialog'
 export const beginWriteCommand = 'beginWrite'
 export const writeChunkCommand = 'writeChunk'
 export const finishWriteCommand = 'finishWrite'
+// A file the page reads, in chunks (module Fs): beginRead answers { read, size },
+// readChunk { read, at } the base64 of the bytes from where the chunks so far end.
+export const beginReadCommand = 'beginRead'
+export const readChunkCommand = 'readChunk'
 // The term book: every class's tests, the score page working on one at a time.
 export const bookModule = 'Book'
 export const bookTestsCommand = 'tests'

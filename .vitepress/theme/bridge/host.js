@@ -2,7 +2,7 @@
 // request once: with the JSON text of the result, or by rejecting it with the
 // failure text.
 import * as contracts from './contracts.js'
-import { finished } from '../logic/slices.js'
+import { ReadCancelled } from '../logic/file-problem.js'
 
 function channel() {
   if (!hostAvailable()) throw 'the host is not available'
@@ -48,34 +48,18 @@ export async function callHost(module, command, args) {
 
 // The bytes of a file's reply: a JSON string of the bytes in base64 (the
 // standard alphabet, padded), which is a third larger than the bytes where a
-// list of byte values would be nearly four times. Decoded `sliceLength`
-// characters at a time (rounded down to whole groups of four), yielding how
-// far it got after each, so a large reply is read between the page's frames.
-// Anything else is refused with a SyntaxError.
-const base64Slice = /^[A-Za-z0-9+/]*$/
-const base64End = /^[A-Za-z0-9+/]*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$/
-const notBytes = () => new SyntaxError("the reply is not a file's bytes")
-export function* bytesOfReplyInSlices(reply, sliceLength = 1 << 20) {
-  const length = reply.length - 2
-  if (reply[0] !== '"' || reply.at(-1) !== '"' || length % 4 !== 0) throw notBytes()
-  const padding = reply.endsWith('=="') ? 2 : reply.endsWith('="') ? 1 : 0
-  const bytes = new Uint8Array((length / 4) * 3 - padding)
-  const step = Math.max(4, sliceLength - (sliceLength % 4))
-  let count = 0
-  for (let at = 1; at <= length; at += step) {
-    if (at > 1) yield (at - 1) / length
-    const last = at + step > length
-    const chunk = reply.slice(at, Math.min(at + step, length + 1))
-    // atob skips white space and padding inside a chunk: the checks keep a
-    // reply that is not exactly base64 from being read as other bytes.
-    if (!(last ? base64End : base64Slice).test(chunk)) throw notBytes()
-    const binary = atob(chunk)
-    for (let index = 0; index < binary.length; index++) bytes[count++] = binary.charCodeAt(index)
-  }
+// list of byte values would be nearly four times. Anything else is refused
+// with a SyntaxError.
+const base64Reply = /^"[A-Za-z0-9+/]*={0,2}"$/
+export function bytesOfReply(reply) {
+  // atob skips white space and padding inside: the check keeps a reply that
+  // is not exactly base64 from being read as other bytes.
+  if ((reply.length - 2) % 4 !== 0 || !base64Reply.test(reply)) throw new SyntaxError("the reply is not a file's bytes")
+  const binary = atob(reply.slice(1, -1))
+  const bytes = new Uint8Array(binary.length)
+  for (let index = 0; index < binary.length; index++) bytes[index] = binary.charCodeAt(index)
   return bytes
 }
-
-export const bytesOfReply = (reply) => finished(bytesOfReplyInSlices(reply))
 
 // Shows the system's save dialog; answers the chosen path, or null when cancelled.
 export function saveDialog(options) {
@@ -117,15 +101,29 @@ export function openDialog(options) {
   return callHost(contracts.dialogModule, contracts.openDialogCommand, { options })
 }
 
-// Reads the bytes of a path the user has chosen or dropped.
-export async function readFile(path) {
-  const reading = bytesOfReplyInSlices(await post(contracts.fileModule, contracts.readFileCommand, { path }))
-  for (;;) {
-    const { value, done } = reading.next()
-    if (done) return value
-    // The page draws its frames between the slices.
-    await nextTask()
+// Reads the bytes of a path the user has chosen or dropped, a chunk at a
+// time (the host reads the whole file first), the page drawing its frames in
+// between. `onShare(share)` hears how much has come; once `signal` is aborted
+// the read rejects with ReadCancelled at once and asks for no further chunk
+// (the host drops a read it no longer hears of).
+export async function readFile(path, { onShare = () => {}, signal } = {}) {
+  const { fileModule } = contracts
+  const cancelled = new Promise((resolve, reject) => {
+    if (signal?.aborted) reject(new ReadCancelled())
+    signal?.addEventListener('abort', () => reject(new ReadCancelled()), { once: true })
+  })
+  cancelled.catch(() => {})
+  const ask = (command, args) => Promise.race([post(fileModule, command, args), cancelled])
+  const { read, size } = JSON.parse(await ask(contracts.beginReadCommand, { path }))
+  const bytes = new Uint8Array(size)
+  for (let at = 0; at < size; ) {
+    const chunk = bytesOfReply(await ask(contracts.readChunkCommand, { read, at }))
+    if (chunk.length === 0 || chunk.length > size - at) throw new SyntaxError('the chunk does not fit the file the read was begun with')
+    bytes.set(chunk, at)
+    at += chunk.length
+    onShare(at / size)
   }
+  return bytes
 }
 
 // The score list's draft that the host keeps in the profile folder: null when

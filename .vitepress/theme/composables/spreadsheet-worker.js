@@ -1,5 +1,6 @@
 // Spreadsheets read in a worker (workers/spreadsheet-reader.js), one at a
-// time per call, with the share read so far and a way to stop. Where the
+// time per call, with the share read so far and a way to stop; and an opened
+// file's bytes coming from the host, with the same share and 取消. Where the
 // worker cannot start (a web view that will not run it), the file is read on
 // the page instead, as before.
 //   onProgress  (share) while a file is read, (null) once it is done
@@ -63,26 +64,52 @@ export function createSpreadsheetReading({ onProgress = () => {}, onReading = ()
     })
   }
 
-  return {
-    // Answers what readSpreadsheet does; a cancel rejects with ReadCancelled.
-    async read(bytes) {
-      share = 0
-      const showing = setTimeout(() => {
-        shown = true
-        onReading(true)
-        onProgress(share)
-      }, showAfterMs)
-      try {
-        return await inWorker(bytes)
-      } finally {
-        clearTimeout(showing)
+  // Runs `run()` with its progress, and 取消, shown once it has lasted a while.
+  async function tracked(run) {
+    share = 0
+    if (shown) onProgress(share)
+    const showing = shown
+      ? null
+      : setTimeout(() => {
+          shown = true
+          onReading(true)
+          onProgress(share)
+        }, showAfterMs)
+    try {
+      return await run()
+    } finally {
+      clearTimeout(showing)
+      // Hidden unless another reading follows at once (a spreadsheet's sheets
+      // right after its bytes), so that the line stays put between the two.
+      setTimeout(() => {
         if (running.size === 0 && shown) {
           shown = false
           onReading(false)
           onProgress(null)
         }
-      }
-    },
+      })
+    }
+  }
+
+  // The bytes of a file through `readFile(path, { onShare, signal })` (the
+  // host's); a cancel aborts the signal, which stops the reading.
+  async function bytesOf(path, readFile) {
+    const controller = new AbortController()
+    const stop = () => running.delete(stop)
+    stop.cancel = () => controller.abort()
+    running.add(stop)
+    try {
+      return await readFile(path, { onShare: heardShare, signal: controller.signal })
+    } finally {
+      stop()
+    }
+  }
+
+  return {
+    // Answers what readSpreadsheet does; a cancel rejects with ReadCancelled.
+    read: (bytes) => tracked(() => inWorker(bytes)),
+    // Answers the file's bytes; a cancel rejects with ReadCancelled.
+    readBytes: (path, readFile) => tracked(() => bytesOf(path, readFile)),
     cancel() {
       for (const stop of [...running]) stop.cancel()
     }

@@ -3,7 +3,7 @@
 import { decodeFileText } from './file-text.js'
 import { isSpreadsheetPath, readSpreadsheet } from './spreadsheet.js'
 import { rowsOfText, headerSearchRows } from './table-rows.js'
-import { FileProblem } from './file-problem.js'
+import { FileProblem, isCancelled } from './file-problem.js'
 import { fileProblemText } from './file-problem-texts.js'
 import { fileNameOf } from './save-place.js'
 
@@ -36,12 +36,14 @@ export async function readTableFile(path, bytes, readSheets = readSpreadsheet) {
 }
 
 // The file at `path` read through `readFile(path)` (the host's), then as
-// readTableFile reads it; a file the host cannot read is a FileProblem too.
+// readTableFile reads it; a file the host cannot read is a FileProblem too,
+// and a reading stopped with 取消 stays a ReadCancelled.
 export async function openTableFile(path, readFile, readSheets) {
   let bytes
   try {
     bytes = await readFile(path)
   } catch (failure) {
+    if (isCancelled(failure)) throw failure
     throw named(path, new FileProblem({ reason: 'unreadable', path, detail: String(failure?.message ?? failure) }))
   }
   return readTableFile(path, bytes, readSheets)

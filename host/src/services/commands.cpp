@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "services/arguments.hpp"
-#include "services/base64_text.hpp"
 #include "services/file_identity.hpp"
 #include "services/file_reader.hpp"
 #include "services/file_writer.hpp"
@@ -156,8 +155,9 @@ void writeGranted(Services& services, const std::string& path, std::vector<std::
         });
 }
 
-std::uint64_t readWriteNumber(const json& args) {
-    return readCount(args, "write", std::numeric_limits<std::uint64_t>::max());
+// A write's or a read's number, as its begin answered it.
+std::uint64_t readSessionNumber(const json& args, std::string_view name) {
+    return readCount(args, name, std::numeric_limits<std::uint64_t>::max());
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ void beginWriteCommand(Services& services, const json& args, Responder& responde
 
 void writeChunkCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {"write", "at", "contents"});
-    const std::uint64_t number = readWriteNumber(args);
+    const std::uint64_t number = readSessionNumber(args, "write");
     const std::size_t at = readCount(args, "at", kLargestWrite);
     std::vector<std::uint8_t> chunk = readBase64Bytes(args, "contents", WriteSessions::kChunkBytes);
     const auto now = WriteSessions::Clock::now();
@@ -209,30 +209,55 @@ void writeChunkCommand(Services& services, const json& args, Responder& responde
 
 void finishWriteCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {"write"});
-    const std::uint64_t number = readWriteNumber(args);
+    const std::uint64_t number = readSessionNumber(args, "write");
     services.writeSessions->dropIdle(WriteSessions::Clock::now());
     WriteSessions::Session finished = services.writeSessions->finish(number);
     writeGranted(services, finished.path, std::move(finished.bytes), responder);
 }
 
-void readFileCommand(Services& services, const json& args, Responder& responder) {
+// Reads the whole file on a worker, checked against its grant as any read,
+// and opens a session that answers it a chunk at a time. An empty file opens
+// none: { read: null, size: 0 }.
+void beginReadCommand(Services& services, const json& args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"path"});
     const std::string path = readText(args, "path");
     auto grant = services.scope.permit(path, Access::Read);
     if (!grant) {
         responder.fail(WriteScope::refusal(path));
         return;
     }
-    const auto read = [&reads = services.reads](Background::Task work, Background::Task done) {
-        reads.run(std::move(work), std::move(done));
-    };
-    answerFromBackground(read, responder, [grant = std::move(*grant), path]() -> Reply {
+    struct Read {
         std::vector<std::uint8_t> bytes;
-        const auto expected = grant.bound ? grant.identity : std::nullopt;
-        if (auto failure = readFile(grant.path, bytes, path, expected)) {
-            return {false, std::move(*failure)};
-        }
-        return {true, base64JsonString(bytes)};
-    });
+        std::optional<std::string> failure;
+    };
+    auto read = std::make_shared<Read>();
+    auto waiting = std::make_shared<Responder>(std::move(responder));
+    services.reads.run(
+        [grant = std::move(*grant), path, read] {
+            const auto expected = grant.bound ? grant.identity : std::nullopt;
+            read->failure = readFile(grant.path, read->bytes, path, expected);
+        },
+        [read, waiting, sessions = services.readSessions] {
+            if (read->failure) {
+                waiting->fail(std::move(*read->failure));
+                return;
+            }
+            const std::size_t size = read->bytes.size();
+            const json number =
+                size == 0
+                    ? json(nullptr)
+                    : json(sessions->begin(std::move(read->bytes), ReadSessions::Clock::now()));
+            waiting->succeed({{"read", number}, {"size", size}});
+        });
+}
+
+void readChunkCommand(Services& services, const json& args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"read", "at"});
+    const std::uint64_t number = readSessionNumber(args, "read");
+    const std::size_t at = readCount(args, "at", kLargestFileRead);
+    const auto now = ReadSessions::Clock::now();
+    services.readSessions->dropIdle(now);
+    responder.succeedWithJson(services.readSessions->next(number, at, now));
 }
 
 void bindCommands(Binder& binder, Services& services) {
@@ -244,7 +269,6 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::dialogModule, contracts::saveDialogCommand, saveDialogCommand);
     bind(contracts::fileModule, contracts::writeFileCommand, writeFileCommand);
     bind(contracts::dialogModule, contracts::openDialogCommand, openDialogCommand);
-    bind(contracts::fileModule, contracts::readFileCommand, readFileCommand);
     // The score page's draft, in its one place in the profile folder.
     bind(contracts::draftModule, contracts::keepDraftCommand, keepDraftCommand);
     bind(contracts::draftModule, contracts::changeDraftCommand, changeDraftCommand);
@@ -255,6 +279,9 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::fileModule, contracts::beginWriteCommand, beginWriteCommand);
     bind(contracts::fileModule, contracts::writeChunkCommand, writeChunkCommand);
     bind(contracts::fileModule, contracts::finishWriteCommand, finishWriteCommand);
+    // A file read for the page, a chunk at a time.
+    bind(contracts::fileModule, contracts::beginReadCommand, beginReadCommand);
+    bind(contracts::fileModule, contracts::readChunkCommand, readChunkCommand);
     bindBookCommands(binder, services);
 }
 

@@ -11,6 +11,7 @@
 #include "services/open_dialog.hpp"
 #include "services/profile_book.hpp"
 #include "services/read_queue.hpp"
+#include "services/read_sessions.hpp"
 #include "services/recovered_copies.hpp"
 #include "services/responder.hpp"
 #include "services/save_dialog.hpp"
@@ -41,6 +42,8 @@ struct Services {
     std::shared_ptr<RecoveredCopies> recovered = std::make_shared<RecoveredCopies>();
     // Files the page sends a chunk at a time.
     std::shared_ptr<WriteSessions> writeSessions = std::make_shared<WriteSessions>();
+    // Files the page reads a chunk at a time.
+    std::shared_ptr<ReadSessions> readSessions = std::make_shared<ReadSessions>();
 };
 
 // Binds every request the pages may make to its command, working on
@@ -54,12 +57,16 @@ void bindCommands(Binder& binder, Services& services);
 void saveDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void openDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void readFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
 // A larger file than one request carries: begun with its path and size, sent
 // in chunks of base64 from where the bytes so far end, written once finished.
 void beginWriteCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void writeChunkCommand(Services& services, const nlohmann::json& args, Responder& responder);
 void finishWriteCommand(Services& services, const nlohmann::json& args, Responder& responder);
+// A file read for the page: begun with its path, which answers { read, size },
+// the whole file read on a worker; then answered a chunk of base64 at a time
+// from where the chunks so far end, in order, the session ending after the last.
+void beginReadCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void readChunkCommand(Services& services, const nlohmann::json& args, Responder& responder);
 
 // The draft's requests (draft_commands.cpp). None takes a path: the draft has
 // one place, in the profile folder.

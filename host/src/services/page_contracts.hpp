@@ -17,7 +17,6 @@ inline constexpr std::string_view saveDialogCommand = "saveDialog";
 inline constexpr std::string_view openDialogCommand = "openDialog";
 inline constexpr std::string_view fileModule = "Fs";
 inline constexpr std::string_view writeFileCommand = "writeFile";
-inline constexpr std::string_view readFileCommand = "readFile";
 inline constexpr std::string_view draftModule = "Draft";
 inline constexpr std::string_view keepDraftCommand = "keep";
 // What changed since the draft kept last: { version, changes: [[at, removed,
@@ -57,6 +56,11 @@ inline constexpr std::string_view printCommand = "showDialog";
 inline constexpr std::string_view beginWriteCommand = "beginWrite";
 inline constexpr std::string_view writeChunkCommand = "writeChunk";
 inline constexpr std::string_view finishWriteCommand = "finishWrite";
+// A file the page reads, in chunks of 1 MiB: beginRead { path } answers
+// { read, size } (read null for an empty file); readChunk { read, at } answers
+// the base64 of the bytes from where the chunks so far end, in order.
+inline constexpr std::string_view beginReadCommand = "beginRead";
+inline constexpr std::string_view readChunkCommand = "readChunk";
 
 // The members of a draft: { records: [[number, score], …], changedAt, exported }.
 inline constexpr std::string_view draftRecordsMember = "records";

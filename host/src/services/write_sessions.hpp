@@ -1,28 +1,24 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "services/chunk_sessions.hpp"
 
 namespace markhaven::services {
 
 // A file's bytes sent in chunks: the page sends a large file a chunk at a
-// time, so that no one message holds the window's thread, and the host writes
-// the file once all of it is there, in one step as any write (a partial file
-// never shows under the chosen name). Used on the window's thread only.
+// time, and the host writes the file once all of it is there, in one step as
+// any write (a partial file never shows under the chosen name). Used on the
+// window's thread only.
 class WriteSessions {
   public:
-    using Clock = std::chrono::steady_clock;
-
-    // The most bytes one chunk carries.
-    static constexpr std::size_t kChunkBytes = 1 << 20;
-    // Sessions open at once; a new one beyond them ends the one idle longest.
-    static constexpr std::size_t kMostOpen = 4;
-    // A session no chunk came to for this long was abandoned (the page went).
-    static constexpr std::chrono::seconds kIdleLimit{60};
+    using Clock = chunks::Clock;
+    static constexpr std::size_t kChunkBytes = chunks::kChunkBytes;
+    static constexpr std::size_t kMostOpen = chunks::kMostOpen;
+    static constexpr auto kIdleLimit = chunks::kIdleLimit;
 
     struct Session {
         std::string path;
@@ -44,15 +40,12 @@ class WriteSessions {
     Session finish(std::uint64_t number);
 
     // Ends the sessions abandoned by `now`.
-    void dropIdle(Clock::time_point now);
+    void dropIdle(Clock::time_point now) { sessions_.dropIdle(now); }
 
     std::size_t open() const { return sessions_.size(); }
 
   private:
-    Session& find(std::uint64_t number);
-
-    std::map<std::uint64_t, Session> sessions_;
-    std::uint64_t last_ = 0;
+    chunks::OpenSessions<Session> sessions_{"write"};
 };
 
 }  // namespace markhaven::services

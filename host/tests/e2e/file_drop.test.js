@@ -9,7 +9,7 @@ import { promisify } from 'node:util'
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
-import { drivenProgram, requestFromPage } from './support/driven_program.js'
+import { drivenProgram, readFromPage, requestFromPage } from './support/driven_program.js'
 import { dragFilesPath, waitFor } from './support/programs.js'
 
 const run = promisify(execFile)
@@ -69,9 +69,7 @@ describe('dropping files on the window', () => {
       }),
       [[file]]
     )
-    assert.deepEqual(await requestFromPage(program.session, 'Fs', 'readFile', { path: file }), {
-      reply: '"Nywx"'
-    })
+    assert.deepEqual(await readFromPage(program.session, file), { reply: '"Nywx"', chunks: [3] })
     assert.equal(await program.session.execute('return window.beforeTheDrop'), true, 'the page was replaced')
     assert.match(await program.session.currentUrl(), /^markhaven:\/\/localhost\//)
 

@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { bytesOfReply } from '../../../.vitepress/theme/bridge/host.js'
-import { drivenProgram, hydrated, requestFromPage } from './support/driven_program.js'
+import { drivenProgram, hydrated, readFromPage, requestFromPage } from './support/driven_program.js'
 import { waitFor } from './support/programs.js'
 import { answerSaveDialog, choosePath, openPath } from './support/save_dialog.js'
 
@@ -95,7 +95,7 @@ describe('the request channel', () => {
       0xff
     ])
     await writeFile(path, bytes)
-    assert.deepEqual(await requestFromPage(program.session, 'Fs', 'readFile', { path }), {
+    assert.deepEqual(await readFromPage(program.session, path), {
       failure: `path not allowed on the configured scope: ${path}`
     })
 
@@ -117,9 +117,10 @@ describe('the request channel', () => {
     const answered = await program.session.executeAsync('window.openAnswer.then(arguments[0])')
     assert.deepEqual(answered, { reply: JSON.stringify(path) })
 
-    const read = await requestFromPage(program.session, 'Fs', 'readFile', { path })
-    // Read back by the page's own decoder.
+    const read = await readFromPage(program.session, path)
+    // Read back by the page's own decoder, in chunks of at most 1 MiB.
     assert.deepEqual(Buffer.from(bytesOfReply(read.reply)), bytes)
+    assert.deepEqual(read.chunks, [1 << 20, bytes.length - (1 << 20)])
   })
 
   test('a cancelled save dialog answers null', async () => {

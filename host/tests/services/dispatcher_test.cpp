@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <list>
 #include <optional>
 #include <stdexcept>
@@ -19,7 +20,9 @@
 #include "services/arguments.hpp"
 #include "services/base64_text.hpp"
 #include "services/file_identity.hpp"
+#include "services/file_reader.hpp"
 #include "services/file_writer.hpp"
+#include "services/read_sessions.hpp"
 #include "services/request.hpp"
 #include "services/write_sessions.hpp"
 #include "test_files.hpp"
@@ -52,6 +55,11 @@ class ScriptedDialog : public Dialog {
 using ScriptedSaveDialog = ScriptedDialog<SaveDialog, SaveDialogOptions>;
 using ScriptedOpenDialog = ScriptedDialog<OpenDialog, OpenDialogOptions>;
 
+// A request of the Fs module: a write or a read a chunk at a time.
+std::string fileStep(const std::string& command, const nlohmann::json& args) {
+    return nlohmann::json{{"module", "Fs"}, {"command", command}, {"args", args}}.dump();
+}
+
 class DispatcherTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -79,6 +87,31 @@ class DispatcherTest : public testing::Test {
     static std::string writeRequest(const std::string& path, std::string_view bytes) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         return writeRequestWith(path, base64JsonString({data, bytes.size()}));
+    }
+
+    // Reads a file as the page does, begun and then a chunk at a time; answers
+    // the failure, or the whole file's bytes in base64 as one JSON string.
+    Reply readWhole(const fs::path& path) {
+        const auto& begun = send(fileStep("beginRead", {{"path", path.string()}}));
+        if (begun.size() != 1 || !begun[0].succeeded) {
+            return begun.at(0);
+        }
+        const auto answer = nlohmann::json::parse(begun[0].text);
+        const auto size = answer.at("size").get<std::size_t>();
+        std::vector<std::uint8_t> bytes;
+        while (bytes.size() < size) {
+            const auto& chunk =
+                send(fileStep("readChunk", {{"read", answer["read"]}, {"at", bytes.size()}}));
+            if (chunk.size() != 1 || !chunk[0].succeeded) {
+                return chunk.at(0);
+            }
+            const auto decoded =
+                bytesOfBase64(nlohmann::json::parse(chunk[0].text).get<std::string>());
+            EXPECT_TRUE(decoded && !decoded->empty() &&
+                        decoded->size() <= WriteSessions::kChunkBytes);
+            bytes.insert(bytes.end(), decoded->begin(), decoded->end());
+        }
+        return {true, base64JsonString(bytes)};
     }
 
     fs::path folder_;
@@ -280,14 +313,10 @@ TEST_F(DispatcherTest, ReadsExactlyTheBytesOfAFileInTheScopeAndRefusesTheRest) {
         if (path == device && !deviceMade) {
             continue;
         }
-        const auto& replies = send(R"({"module":"Fs","command":"readFile","args":{"path":)" +
-                                   nlohmann::json(path).dump() + "}}");
-        ASSERT_EQ(replies.size(), 1u) << path;
-        EXPECT_EQ(replies[0].succeeded, succeeded) << path;
-        EXPECT_EQ(replies[0].text, text) << path;
+        const Reply reply = readWhole(path);
+        EXPECT_EQ(reply.succeeded, succeeded) << path;
+        EXPECT_EQ(reply.text, text) << path;
     }
-    expectFailure(send(R"({"module":"Fs","command":"readFile","args":{}})"),
-                  "missing argument: path");
 }
 
 TEST_F(DispatcherTest, APathChosenInTheOpenDialogCanBeRead) {
@@ -304,9 +333,7 @@ TEST_F(DispatcherTest, APathChosenInTheOpenDialogCanBeRead) {
 
     openDialog_.close(path);
     expectResult(chosen, nlohmann::json(path).dump());
-    expectResult(send(R"({"module":"Fs","command":"readFile","args":{"path":)" +
-                      nlohmann::json(path).dump() + "}}"),
-                 R"("Myw4NS41")");
+    EXPECT_EQ(readWhole(path).text, R"("Myw4NS41")");
 
     auto& cancelled = send(
         R"({"module":"Dialog","command":"openDialog","args":{"options":{"title":"打开文件"}}})");
@@ -324,9 +351,10 @@ TEST_F(DispatcherTest, AGrantServesItsPurposeAndItsFileOnly) {
         dialog.close(path.string());
         expectResult(chosen, nlohmann::json(path.string()).dump());
     };
-    const auto readRequest = [](const fs::path& path) {
-        return R"({"module":"Fs","command":"readFile","args":{"path":)" +
-               nlohmann::json(path.string()).dump() + "}}";
+    const auto expectRead = [&](const fs::path& path, bool succeeded, const std::string& text) {
+        const Reply reply = readWhole(path);
+        EXPECT_EQ(reply.succeeded, succeeded) << reply.text;
+        EXPECT_EQ(reply.text, text);
     };
     const fs::path opened = folder_ / "opened.csv";
     const fs::path saved = folder_ / "saved.csv";
@@ -336,30 +364,23 @@ TEST_F(DispatcherTest, AGrantServesItsPurposeAndItsFileOnly) {
     choose(openDialog_, "openDialog", opened);
     choose(dialog_, "saveDialog", saved);
 
-    expectResult(send(readRequest(opened)), R"("Myw4NQ==")");
+    expectRead(opened, true, R"("Myw4NQ==")");
     expectFailure(send(writeRequest(opened.string(), "1")),
                   "path not allowed on the configured scope: " + opened.string());
     expectResult(send(writeRequest(saved.string(), "1")), "null");
     // The program's own write made the file another, which is now the one granted.
     expectResult(send(writeRequest(saved.string(), "2")), "null");
-    expectFailure(send(readRequest(saved)),
-                  "path not allowed on the configured scope: " + saved.string());
+    expectRead(saved, false, "path not allowed on the configured scope: " + saved.string());
 
     // Another program swaps the granted files for others.
     fs::remove(opened);
     fs::create_symlink(secret, opened);
-    expectFailure(send(readRequest(opened)),
-                  "path: " + opened.string() + ": not the file that was chosen");
+    expectRead(opened, false, "path: " + opened.string() + ": not the file that was chosen");
     fs::rename(secret, saved);
     expectFailure(send(writeRequest(saved.string(), "3")),
                   "path: " + saved.string() + ": not the file that was chosen");
     std::ifstream kept(saved);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not for the page");
-}
-
-// The request of a write a chunk at a time: begin, then chunks, then finish.
-std::string writeStep(const std::string& command, const nlohmann::json& args) {
-    return nlohmann::json{{"module", "Fs"}, {"command", command}, {"args", args}}.dump();
 }
 
 std::string base64Of(const std::string& bytes) {
@@ -376,23 +397,23 @@ TEST_F(DispatcherTest, AFileSentInChunksIsWrittenWholeOnceFinished) {
     for (std::size_t at = 0; bytes.size() < (5u << 19) + 7; ++at) {
         bytes += static_cast<char>(at * 37);
     }
-    auto& begun = send(writeStep("beginWrite", {{"path", path.string()}, {"size", bytes.size()}}));
+    auto& begun = send(fileStep("beginWrite", {{"path", path.string()}, {"size", bytes.size()}}));
     ASSERT_EQ(begun.size(), 1u);
     ASSERT_TRUE(begun[0].succeeded) << begun[0].text;
     const std::uint64_t write = nlohmann::json::parse(begun[0].text).get<std::uint64_t>();
     for (std::size_t at = 0; at < bytes.size(); at += WriteSessions::kChunkBytes) {
         expectResult(
-            send(writeStep(
+            send(fileStep(
                 "writeChunk",
                 {{"write", write}, {"at", at}, {"contents", base64Of(bytes.substr(at, 1 << 20))}})),
             "null");
         EXPECT_EQ(contentsOf(path), "the earlier export") << "a partial file shows at " << at;
     }
-    expectResult(send(writeStep("finishWrite", {{"write", write}})), "null");
+    expectResult(send(fileStep("finishWrite", {{"write", write}})), "null");
     EXPECT_EQ(contentsOf(path), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);
     expectFailure(
-        send(writeStep("finishWrite", {{"write", write}})),
+        send(fileStep("finishWrite", {{"write", write}})),
         "no write " + std::to_string(write) + " is open: it was finished, failed or abandoned");
 }
 
@@ -417,18 +438,18 @@ TEST_F(DispatcherTest, AChunkedWriteChecksEachStepAndEndsOnAWrongChunk) {
          "path not allowed on the configured scope: " + never.string()},
     };
     for (const auto& [args, failure] : begins) {
-        expectFailure(send(writeStep("beginWrite", args)), failure);
+        expectFailure(send(fileStep("beginWrite", args)), failure);
     }
     expectFailure(
-        send(writeStep("beginWrite", {{"path", path.string()}, {"size", 3}, {"dir", "/"}})),
+        send(fileStep("beginWrite", {{"path", path.string()}, {"size", 3}, {"dir", "/"}})),
         "unknown argument: dir");
 
     const auto begin = [&](std::size_t size) {
-        auto& begun = send(writeStep("beginWrite", {{"path", path.string()}, {"size", size}}));
+        auto& begun = send(fileStep("beginWrite", {{"path", path.string()}, {"size", size}}));
         return nlohmann::json::parse(begun.at(0).text).get<std::uint64_t>();
     };
     const auto chunk = [&](std::uint64_t write, std::size_t at, const std::string& contents) {
-        return writeStep("writeChunk", {{"write", write}, {"at", at}, {"contents", contents}});
+        return fileStep("writeChunk", {{"write", write}, {"at", at}, {"contents", contents}});
     };
     // Each wrong chunk fails and ends its write: nothing of it is written.
     const struct {
@@ -447,21 +468,21 @@ TEST_F(DispatcherTest, AChunkedWriteChecksEachStepAndEndsOnAWrongChunk) {
         expectFailure(send(chunk(write, at, contents)), failure);
         if (failure.starts_with("argument contents")) {
             // Refused before the write was looked at; the write stays open.
-            expectFailure(send(writeStep("finishWrite", {{"write", write}})),
+            expectFailure(send(fileStep("finishWrite", {{"write", write}})),
                           "the write was begun with 3 bytes and 0 were sent");
         } else {
-            expectFailure(send(writeStep("finishWrite", {{"write", write}})),
+            expectFailure(send(fileStep("finishWrite", {{"write", write}})),
                           "no write " + std::to_string(write) +
                               " is open: it was finished, failed or abandoned");
         }
     }
     const std::uint64_t write = begin(3);
     expectResult(send(chunk(write, 0, "MTI=")), "null");
-    expectFailure(send(writeStep("finishWrite", {{"write", write}})),
+    expectFailure(send(fileStep("finishWrite", {{"write", write}})),
                   "the write was begun with 3 bytes and 2 were sent");
     expectFailure(send(chunk(99, 0, "MQ==")),
                   "no write 99 is open: it was finished, failed or abandoned");
-    expectFailure(send(writeStep("finishWrite", {{"write", "1"}})),
+    expectFailure(send(fileStep("finishWrite", {{"write", "1"}})),
                   "argument write must be a whole number from 0 to 18446744073709551615");
     EXPECT_FALSE(fs::exists(path));
 }
@@ -472,13 +493,13 @@ TEST_F(DispatcherTest, AChunkedWriteIsRefusedWhenTheChosenFileWasSwapped) {
     const fs::path path = folder_ / "scores.csv";
     std::ofstream(path) << "the earlier export";
     ASSERT_TRUE(scope_.allowFile(path.string(), Access::Write, identityOf(path.string())));
-    auto& begun = send(writeStep("beginWrite", {{"path", path.string()}, {"size", 1}}));
+    auto& begun = send(fileStep("beginWrite", {{"path", path.string()}, {"size", 1}}));
     const auto write = nlohmann::json::parse(begun.at(0).text).get<std::uint64_t>();
-    expectResult(send(writeStep("writeChunk", {{"write", write}, {"at", 0}, {"contents", "MQ=="}})),
+    expectResult(send(fileStep("writeChunk", {{"write", write}, {"at", 0}, {"contents", "MQ=="}})),
                  "null");
     std::ofstream(folder_ / "other") << "not for the page";
     fs::rename(folder_ / "other", path);
-    expectFailure(send(writeStep("finishWrite", {{"write", write}})),
+    expectFailure(send(fileStep("finishWrite", {{"write", write}})),
                   "path: " + path.string() + ": not the file that was chosen");
     EXPECT_EQ(contentsOf(path), "not for the page");
 }
@@ -503,6 +524,126 @@ TEST(WriteSessionsTest, AbandonedWritesAreEnded) {
     EXPECT_EQ(sessions.open(), WriteSessions::kMostOpen);
     EXPECT_THROW(sessions.finish(open.front()), BadRequest);
     EXPECT_EQ(sessions.finish(open.back()).path, "/c.csv");
+}
+
+TEST_F(DispatcherTest, AFileIsReadInChunksInOrderAndItsSessionEndsAfterTheLast) {
+    const fs::path path = folder_ / "名单.xlsx";
+    std::string bytes;
+    for (std::size_t at = 0; bytes.size() < (5u << 19) + 7; ++at) {
+        bytes += static_cast<char>(at * 37);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Read, identityOf(path.string())));
+    auto& begun = send(fileStep("beginRead", {{"path", path.string()}}));
+    ASSERT_EQ(begun.size(), 1u);
+    ASSERT_TRUE(begun[0].succeeded) << begun[0].text;
+    const auto answer = nlohmann::json::parse(begun[0].text);
+    EXPECT_EQ(answer["size"], bytes.size());
+    const auto read = answer["read"].get<std::uint64_t>();
+    // The bytes read at the begin are answered, whatever the file holds since.
+    std::ofstream(path, std::ios::binary) << "changed";
+    for (std::size_t at = 0; at < bytes.size(); at += WriteSessions::kChunkBytes) {
+        expectResult(send(fileStep("readChunk", {{"read", read}, {"at", at}})),
+                     "\"" + base64Of(bytes.substr(at, WriteSessions::kChunkBytes)) + "\"");
+    }
+    expectFailure(
+        send(fileStep("readChunk", {{"read", read}, {"at", bytes.size()}})),
+        "no read " + std::to_string(read) + " is open: it was finished, failed or abandoned");
+
+    // An empty file opens no session.
+    const fs::path empty = folder_ / "empty.csv";
+    std::ofstream{empty};
+    ASSERT_TRUE(scope_.allowFile(empty.string(), Access::Read, identityOf(empty.string())));
+    expectResult(send(fileStep("beginRead", {{"path", empty.string()}})),
+                 R"({"read":null,"size":0})");
+}
+
+TEST_F(DispatcherTest, AChunkedReadChecksEachStepAndEndsOnAChunkOutOfOrder) {
+    const fs::path path = folder_ / "scores.csv";
+    const fs::path never = folder_ / "never.csv";
+    std::ofstream(path) << std::string(WriteSessions::kChunkBytes + 1, '7');
+    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Read, std::nullopt));
+    const std::string most = std::to_string(std::numeric_limits<std::uint64_t>::max());
+    const std::string largest = std::to_string(kLargestFileRead);
+    const struct {
+        std::string command;
+        nlohmann::json args;
+        std::string failure;
+    } steps[] = {
+        {"beginRead", nlohmann::json::object(), "missing argument: path"},
+        {"beginRead", {{"path", 3}}, "argument path must be text"},
+        {"beginRead", {{"path", path.string()}, {"size", 3}}, "unknown argument: size"},
+        {"beginRead",
+         {{"path", never.string()}},
+         "path not allowed on the configured scope: " + never.string()},
+        {"readChunk", {{"at", 0}}, "missing argument: read"},
+        {"readChunk", {{"read", 1}}, "missing argument: at"},
+        {"readChunk",
+         {{"read", "1"}, {"at", 0}},
+         "argument read must be a whole number from 0 to " + most},
+        {"readChunk",
+         {{"read", 1}, {"at", -1}},
+         "argument at must be a whole number from 0 to " + largest},
+        {"readChunk", {{"read", 1}, {"at", 0}, {"contents", ""}}, "unknown argument: contents"},
+        {"readChunk",
+         {{"read", 99}, {"at", 0}},
+         "no read 99 is open: it was finished, failed or abandoned"},
+    };
+    for (const auto& [command, args, failure] : steps) {
+        expectFailure(send(fileStep(command, args)), failure);
+    }
+
+    const auto begin = [&] {
+        auto& begun = send(fileStep("beginRead", {{"path", path.string()}}));
+        return nlohmann::json::parse(begun.at(0).text).at("read").get<std::uint64_t>();
+    };
+    const auto chunk = [&](std::uint64_t read, std::size_t at) {
+        return send(fileStep("readChunk", {{"read", read}, {"at", at}}));
+    };
+    // A chunk asked anywhere but where the chunks so far end ends its read.
+    for (const std::size_t at : {std::size_t{1}, WriteSessions::kChunkBytes}) {
+        const std::uint64_t read = begin();
+        expectFailure(chunk(read, at), "argument at must be 0, where the chunks read so far end");
+        expectFailure(chunk(read, 0), "no read " + std::to_string(read) +
+                                          " is open: it was finished, failed or abandoned");
+    }
+    const std::uint64_t read = begin();
+    ASSERT_TRUE(chunk(read, 0).at(0).succeeded);
+    expectFailure(chunk(read, 0), "argument at must be 1048576, where the chunks read so far end");
+}
+
+TEST_F(DispatcherTest, AReadIsRefusedWhenTheChosenFileWasSwapped) {
+    const fs::path path = folder_ / "名单.csv";
+    std::ofstream(path) << "3,张三";
+    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Read, identityOf(path.string())));
+    std::ofstream(folder_ / "other") << "not for the page";
+    fs::rename(folder_ / "other", path);
+    expectFailure(send(fileStep("beginRead", {{"path", path.string()}})),
+                  "path: " + path.string() + ": not the file that was chosen");
+}
+
+TEST(ReadSessionsTest, AbandonedReadsAreEnded) {
+    ReadSessions sessions;
+    const auto start = ReadSessions::Clock::time_point{};
+    const auto idle = WriteSessions::kIdleLimit + std::chrono::seconds(1);
+    const std::vector<std::uint8_t> two(WriteSessions::kChunkBytes * 2, '7');
+    const std::uint64_t first = sessions.begin(two, start);
+    const std::uint64_t later = sessions.begin(two, start + idle / 2);
+    EXPECT_EQ(sessions.next(later, 0, start + idle).size(), WriteSessions::kChunkBytes / 3 * 4 + 6);
+    sessions.dropIdle(start + idle);
+    EXPECT_EQ(sessions.open(), 1u);
+    EXPECT_THROW(sessions.next(first, 0, start + idle), BadRequest);
+    sessions.next(later, WriteSessions::kChunkBytes, start + idle);
+    EXPECT_EQ(sessions.open(), 0u) << "the last chunk ends its read";
+
+    // One more than may be open ends the one idle longest.
+    std::vector<std::uint64_t> open;
+    for (std::size_t n = 0; n <= WriteSessions::kMostOpen; ++n) {
+        open.push_back(sessions.begin({'1'}, start + std::chrono::seconds(n)));
+    }
+    EXPECT_EQ(sessions.open(), WriteSessions::kMostOpen);
+    EXPECT_THROW(sessions.next(open.front(), 0, start), BadRequest);
+    EXPECT_EQ(sessions.next(open.back(), 0, start), R"("MQ==")");
 }
 
 TEST_F(DispatcherTest, ShowsOneDialogAtATime) {

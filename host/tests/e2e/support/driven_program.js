@@ -71,3 +71,26 @@ export function requestFromPage(session, module, command, args) {
     [JSON.stringify({ module, command, args })]
   )
 }
+
+// Reads a file from the page as the pages' caller does: begun, then a chunk
+// at a time. Gives back the failure, or the whole file's bytes as the JSON
+// text of their base64 (`reply`) and the sizes of the chunks they came in.
+export function readFromPage(session, path) {
+  return session.executeAsync(
+    `const [path, done] = arguments
+     const post = (command, args) => window.webkit.messageHandlers.markhaven.postMessage(JSON.stringify({ module: 'Fs', command, args }))
+     ;(async () => {
+       const { read, size } = JSON.parse(await post('beginRead', { path }))
+       const parts = []
+       const chunks = []
+       for (let at = 0; at < size; ) {
+         const part = atob(JSON.parse(await post('readChunk', { read, at })))
+         parts.push(part)
+         chunks.push(part.length)
+         at += part.length
+       }
+       return { reply: JSON.stringify(btoa(parts.join(''))), chunks }
+     })().then(done, (failure) => done({ failure: failure.message }))`,
+    [path]
+  )
+}
