@@ -19,7 +19,7 @@
 // - A card does not wait while the pointer is over it: its life is the room's.
 // - Cards keep clear of what the page marks `data-keep-clear` (the score
 //   page's buttons and count) where it stands under their column, measured
-//   as the page lies when cards arrive, scrolls or changes size.
+//   as the page lies when cards arrive, scrolls, changes size or grows.
 import { h, render } from 'vue'
 import { CircleCloseFilled, Close, InfoFilled, SuccessFilled, WarningFilled } from '@element-plus/icons-vue'
 import { createNotificationRoom, gap, tallestCard, tallestSummary } from './logic/notification-room.js'
@@ -80,6 +80,9 @@ function start() {
     draw({ instantly: true })
   })
   window.addEventListener('scroll', keepClearSoon, { passive: true })
+  // A line that comes or goes above the controls (the test's heading once the
+  // book is read, a file's progress) moves them without a scroll or a resize.
+  new ResizeObserver(keepClearSoon).observe(document.body)
 }
 
 // The bands of the window where the page's marked controls stand under the

@@ -70,8 +70,11 @@ describe('printing the report', () => {
     // printers' list has the keyboard; Down selects it and Return prints.
     await new Promise((resolve) => setTimeout(resolve, 1500))
     await answerSaveDialog(display, '^Print$', [['key', 'Down'], ['sleep', '0.5'], ['key', 'Return']])
-    // The printed file is named after the report's title.
-    const pdf = join(home.root, '成绩报告.pdf')
+    // The printed file is named after the report's title, which starts with
+    // the test's heading (a test no one named is named for the day).
+    const title = await session.execute('return document.querySelector(".class-report .report-title")?.textContent.trim() ?? null')
+    assert.match(title ?? '', /成绩报告$/)
+    const pdf = join(home.root, `${title}.pdf`)
     await waitFor(() => readFile(pdf).catch(() => null), { what: 'the printed file' })
     const text = await waitFor(
       async () => {

@@ -94,14 +94,8 @@ describe('the score page in the program', () => {
       const input = await openScorePage(first)
       for (const line of ['1 90', '2 缺', '3 免考', '4 60']) await first.session.type(input, `${line}\uE007`)
       assert.deepEqual(await rowsShown(first, 4), ranked)
-      const kept = await waitFor(
-        async () => {
-          const text = await readFile(runs.draftPath(), 'utf8').catch(() => null)
-          return text && JSON.parse(text).records.length === 4 ? JSON.parse(text) : null
-        },
-        { what: 'the draft of four entries' }
-      )
-      assert.deepEqual(kept.records, ranked)
+      await waitFor(async () => (await runs.keptRecords()).length === 4, { what: 'the book holding four entries' })
+      assert.deepEqual(await runs.keptRecords(), ranked)
       process.kill(first.pid, 'SIGKILL')
       assert.equal(await first.exitStatus(), 128 + 9)
     } finally {
@@ -130,7 +124,7 @@ describe('the score page in the program', () => {
       assert.deepEqual(text.split('\n').slice(1), ['"Number","Score"', '1,90', '2,缺考', '3,免考', '4,60'])
     } finally {
       await second.end()
-      await rm(runs.draftPath(), { force: true })
+      await runs.clearBook()
     }
   })
 
