@@ -26,11 +26,12 @@ function withStaticImports(files) {
   return wanted
 }
 
-// The first file preloaded that is not a chunk of its own is the client
-// bundle or the page's module; a lean module imports what its full one does.
+// A lean page module imports what its full one does.
+const fullModule = (file) => file.replace(/\.lean\.js$/, '.js')
+
+// The links outside assets/chunks/ are the client bundle and the page's module.
 export function keepFirstPaintPreloads(html) {
-  const linked = [...html.matchAll(preloadLink)].map(([, file]) => file)
-  const roots = linked.filter((file) => !file.startsWith('assets/chunks/')).map((file) => file.replace(/\.lean\.js$/, '.js'))
-  const wanted = withStaticImports(roots)
-  return html.replace(preloadLink, (link, file) => (wanted.has(file.replace(/\.lean\.js$/, '.js')) ? link : ''))
+  const linked = [...html.matchAll(preloadLink)].map(([, file]) => fullModule(file))
+  const wanted = withStaticImports(linked.filter((file) => !file.startsWith('assets/chunks/')))
+  return html.replace(preloadLink, (link, file) => (wanted.has(fullModule(file)) ? link : ''))
 }
