@@ -1,5 +1,6 @@
 import { fileURLToPath } from 'node:url'
 import { defineConfig } from 'vitepress'
+import { keepFirstPaintPreloads, noteStaticImports } from './first-paint-preloads.js'
 
 export default defineConfig({
   lang: 'en-US',
@@ -10,13 +11,13 @@ export default defineConfig({
   appearance: true,
   cleanUrls: 'disabled',
   scrollOffset: 90,
-  // Only the four pages at the top are the site; the README, the notes on
-  // the architecture and anything in the host's and the tests' folders are not.
+  // Only the four pages at the top are the site; the README, the architecture
+  // notes and anything in the host's and the tests' folders are not.
   srcExclude: ['README.md', 'ARCHITECTURE.md', '*/**'],
-  // The spreadsheet library is imported only when a spreadsheet is opened or
-  // written; a page whose module can import it must not fetch it up front.
-  transformHtml: (html) => html.replace(/<link rel="modulepreload" href="[^"]*\/chunks\/xlsx\.[^"]*"[^>]*>\s*/g, ''),
+  // A document fetches up front only what its page needs before it shows.
+  transformHtml: keepFirstPaintPreloads,
   vite: {
+    plugins: [noteStaticImports],
     resolve: {
       // The theme's switch treats an empty entry as "light" and, with nothing
       // stored, ignores the system turning dark; ours reads both as "auto".

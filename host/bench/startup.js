@@ -254,7 +254,7 @@ try {
     console.log(`${row.name.padEnd(18)}${ms(row.painted).padStart(21)}${ms(row.cpu).padStart(14)}${mib(row.memory).padStart(16)}`)
   }
   console.log(
-    `Markhaven / Chromium --app: painted ${ratio(markhaven.painted, chromium.painted)} (goal <= 0.8), ` +
+    `Markhaven / Chromium --app: painted ${ratio(markhaven.painted, chromium.painted)} (goal <= 0.6), ` +
       `cpu ${ratio(markhaven.cpu, chromium.cpu)}, memory ${ratio(markhaven.memory, chromium.memory)}`
   )
   console.log(
@@ -268,7 +268,7 @@ try {
   console.log(`startup to app mounted: Markhaven ${startup[0]} ms, MiniBrowser ${startup[1]} ms, ratio ${ratio(...startup)}`)
   if (bounded) console.log('  (in some run the app had mounted before the first look: that time is an upper bound)')
   console.log(`PSS with WebDriver:     Markhaven ${memory[0]} kB, MiniBrowser ${memory[1]} kB, ratio ${ratio(...memory)}`)
-  console.log(`stripped executable:    ${strippedSize(programPath())} bytes (goal: <= 1,200,000, page store included)`)
+  console.log(`stripped executable:    ${strippedSize(programPath())} bytes (goal: <= 1,600,000, page store included)`)
 } finally {
   await site.close()
   await display.stop()
