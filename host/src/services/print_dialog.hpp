@@ -22,7 +22,7 @@ class PrintDialog {
     virtual void show(Closed closed) = 0;
     // The title the page gives the next print, which names its job and a
     // file it prints to; a dialog that names them its own way ignores it.
-    virtual void nameNext(std::string /*title*/) {}
+    virtual void nameNext(const std::string& /*title*/) {}
 };
 
 }  // namespace markhaven::services

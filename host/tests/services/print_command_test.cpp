@@ -16,7 +16,7 @@ namespace {
 class HeldPrintDialog : public PrintDialog {
   public:
     void show(Closed closed) override { open.push_back(std::move(closed)); }
-    void nameNext(std::string title) override { titles.push_back(std::move(title)); }
+    void nameNext(const std::string& title) override { titles.push_back(title); }
     std::vector<Closed> open;
     std::vector<std::string> titles;
 };

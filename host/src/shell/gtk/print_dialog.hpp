@@ -18,7 +18,7 @@ class NativePrintDialog final : public services::PrintDialog {
     NativePrintDialog(GtkWindow* parent, WebKitWebView* view) : parent_(parent), view_(view) {}
 
     void show(Closed closed) override;
-    void nameNext(std::string title) override { title_ = std::move(title); }
+    void nameNext(const std::string& title) override { title_ = title; }
 
   private:
     GtkWindow* parent_;
