@@ -4,7 +4,6 @@
 #include <webkit2/webkit2.h>
 
 #include <string>
-#include <utility>
 
 #include "services/print_dialog.hpp"
 
