@@ -215,10 +215,12 @@ function closeCard(element) {
   draw()
 }
 
-// A closed card fades where it stands, unless it was never placed or would
-// no longer fit there (its count made it taller).
+// A closed card fades where it stands, unless it was never placed or no
+// longer fits there (its count or folded lines made it taller).
 function leave(element) {
-  if (!element.style.top || element.getBoundingClientRect().bottom > window.innerHeight) return retire(element)
+  if (!element.style.top) return retire(element)
+  const box = element.getBoundingClientRect()
+  if (!room.mayFadeAt(box.top, box.bottom)) return retire(element)
   element.classList.add('el-notification-fade-leave-active', 'el-notification-fade-leave-to')
   leaving.add(element)
   setTimeout(() => retire(element), leaveMs)

@@ -94,6 +94,14 @@ describe('notifications under bursts', () => {
     for (const size of sizes) {
       const scores = await open(size)
       const { page, input } = scores
+      if (size.height >= 450) {
+        // With the test's heading line shown, 名单, 打开, 记录, 保存 and the count are all in view unscrolled.
+        await page.locator('.test-heading-line').waitFor()
+        const outOfView = await page.evaluate(() =>
+          [...document.querySelectorAll('[data-keep-clear]')].filter((control) => control.getBoundingClientRect().bottom > innerHeight).map((control) => control.textContent)
+        )
+        assert.deepEqual(outOfView, [], `${size.width}×${size.height}`)
+      }
       const pressedAt = []
       for (let line = 1; line <= 10; line++) {
         await input.fill(`${line} x${line}`)

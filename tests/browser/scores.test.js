@@ -52,7 +52,7 @@ describe('score entry page', () => {
     const { page, read } = await openScores()
     const headings = await page.locator('.vp-doc h3').evaluateAll((all) => all.map((h) => h.firstChild.textContent.trim()))
     assert.deepEqual(headings, ['登分', '目前分数情况', '成绩排名', '分数分布'])
-    assert.equal(await page.locator('.vp-doc h3 + p').first().innerText(), '提醒：为防止乱码，导出时没有使用中文作为表头。')
+    assert.equal(await page.locator('.vp-doc .score-heading + p').first().innerText(), '提醒：为防止乱码，导出时没有使用中文作为表头。')
 
     const columns = page.locator('.vp-doc .el-row > .el-col')
     const spans = await columns.evaluateAll((all) => all.map((col) => col.className.match(/el-col-(\d+)/)[1]))

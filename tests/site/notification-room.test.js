@@ -231,6 +231,21 @@ describe('cards beside the page\'s controls', () => {
     ])
   })
 
+  test('a closed card fades where it stands only inside the window and clear of the controls kept clear', () => {
+    const room = roomAt800x450()
+    // A card that folded into a later one, drawn taller with the lines it named, reaches over 名单.
+    for (const [top, bottom, fades] of [
+      [gap, 116, true],
+      [116, 224, false],
+      [264, 420, true],
+      [400, 440, false],
+      [264, 460, false],
+      [-10, 40, false]
+    ]) assert.equal(room.mayFadeAt(top, bottom), fades, `${top}–${bottom}`)
+    room.add({ kind: 'error', title: '粘贴', message: 'long', height: tallestCard, collapsedHeight: 54 }, 0)
+    assert.equal(room.mayFadeAt(300, 440), true, 'over the count given up')
+  })
+
   test('when even the newest card does not fit beside them, the lowest controls are given up, and kept clear again once it closes', () => {
     const room = roomAt800x450()
     room.add({ kind: 'error', title: '粘贴', message: 'long', height: tallestCard, collapsedHeight: 54 }, 0)

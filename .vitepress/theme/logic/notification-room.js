@@ -178,6 +178,13 @@ export function createNotificationRoom({ windowHeight, summaryHeight }) {
     get keptClear() {
       return kept
     },
+    // Whether a closed card may fade where it stands, from `top` to `bottom`:
+    // only inside the window and clear of the bands honoured now. A card that
+    // closes as it folds into a later one was drawn with the folded lines,
+    // taller than the room placed it, and would otherwise fade over a control.
+    mayFadeAt(top, bottom) {
+      return top >= 0 && bottom <= windowHeight && kept.every((band) => bottom <= band.top || top >= band.bottom)
+    },
     // A card drawn at another height than it was measured at (a count added
     // to its title, a folded card naming more lines).
     setHeight(id, height) {
