@@ -168,9 +168,13 @@ void changeDraftCommand(Services& services, json args, Responder& responder) {
 
 void loadDraftCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
-// How long a load waits for the start's mending to tell what it kept aside.
-constexpr std::chrono::milliseconds kMendingWait{2000};
-
+    answerFromBook(services, responder, [recovered = services.recovered](ProfileBook& profile) {
+        const storage::TermBook::Offer offer = profile.book().load();
+        return loadAnswer(offer.scores, offer.test,
+                          {.notKept = profile.notKept(),
+                           .bookNotice = profile.takeNotice(),
+                           .recovered = recovered->take(kMendingWait)});
+    });
 }
 
 void discardDraftCommand(Services& services, const json& args, Responder& responder) {
