@@ -1,7 +1,7 @@
 // The draft and the close question through the score page, as a teacher
 // works it in the real program.
 import assert from 'node:assert/strict'
-import { readdir, readFile, rm, writeFile } from 'node:fs/promises'
+import { readFile, writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { describe, test } from 'node:test'
 
@@ -96,12 +96,12 @@ describe('the score page in the program', () => {
       assert.deepEqual(await rowsShown(first, 4), ranked)
       const kept = await waitFor(
         async () => {
-          const text = await readFile(runs.draftPath(), 'utf8').catch(() => null)
-          return text && JSON.parse(text).records.length === 4 ? JSON.parse(text) : null
+          const records = await runs.keptRecords()
+          return records.length === 4 && records
         },
-        { what: 'the draft of four entries' }
+        { what: 'the book holding four entries' }
       )
-      assert.deepEqual(kept.records, ranked)
+      assert.deepEqual(kept, ranked)
       process.kill(first.pid, 'SIGKILL')
       assert.equal(await first.exitStatus(), 128 + 9)
     } finally {
@@ -130,7 +130,7 @@ describe('the score page in the program', () => {
       assert.deepEqual(text.split('\n').slice(1), ['"Number","Score"', '1,90', '2,缺考', '3,免考', '4,60'])
     } finally {
       await second.end()
-      await rm(runs.draftPath(), { force: true })
+      await runs.clearBook()
     }
   })
 
