@@ -70,8 +70,9 @@ describe('printing the report', () => {
     // printers' list has the keyboard; Down selects it and Return prints.
     await new Promise((resolve) => setTimeout(resolve, 1500))
     await answerSaveDialog(display, '^Print$', [['key', 'Down'], ['sleep', '0.5'], ['key', 'Return']])
-    // The printed file is named after the report's title.
-    const pdf = join(home.root, '成绩报告.pdf')
+    // The printed file is named after the report's title: the test's, one named for the day.
+    const day = new Date()
+    const pdf = join(home.root, `我的班级 ${day.getMonth() + 1}月${day.getDate()}日 成绩报告.pdf`)
     await waitFor(() => readFile(pdf).catch(() => null), { what: 'the printed file' })
     const text = await waitFor(
       async () => {
