@@ -2,8 +2,9 @@
 // updated, at the 100th, 1,000th, 10,000th and 50,000th entry, in headless
 // Chromium and in the real program (WebKitGTK, driven through WebKit's
 // WebDriver); and the web process's memory after 10,000 entries, and after
-// corrections, in the real program. Run after the site and host builds:
-//   node bench/entry.js [chromium|webkit|memory [runs]]
+// corrections, in the real program; and ("switch") the time from choosing
+// another test of 60 students in the heading line to its painted table. Run after the site and host builds:
+//   node bench/entry.js [chromium|webkit|switch|memory [runs]]
 //
 // Everything goes through the score page's own input box, as a user works it:
 // the list is filled by pasting lines into the box, as from a spreadsheet's
@@ -387,12 +388,66 @@ async function measureMemory() {
   )
 }
 
+// In the page: chooses a test in the heading line, as a click on the list
+// does, and answers the time until the start of the first animation frame
+// whose table shows that test's first row (its paint follows at once).
+function switchTiming({ testId, firstRow }) {
+  const list = document.querySelector('.test-heading-test')
+  const shown = () => document.querySelector('.ranking-table .el-table-v2__row-cell')?.textContent.trim() === firstRow
+  return new Promise((resolve) => {
+    const started = performance.now()
+    list.value = String(testId)
+    list.dispatchEvent(new Event('change'))
+    const look = (time) => (shown() ? resolve(time - started) : requestAnimationFrame(look))
+    requestAnimationFrame(look)
+  })
+}
+
+const headingTests = () =>
+  [...document.querySelectorAll('.test-heading-test option')].map((option) => Number(option.value))
+
+// Two tests of 60 students in the real program, each opened from the other
+// in turn (goal: 50 ms to the painted table).
+async function timeTestSwitch(engine) {
+  const students = 60
+  const switches = 15
+  console.log(`\n${engine.name}: choosing another test of ${students} students; load average at start ${load()}`)
+  await pasteFill(engine, 1, students + 1)
+  await engine.run(() => document.querySelector('.test-heading-new').click())
+  await waitFor(async () => (await engine.run(headingTests)).length === 2, { what: 'the new test' })
+  await pasteFill(engine, 1, students)
+  // The second test's best score is one of its own, so its first row tells the tests apart.
+  await engine.run(typeLine, `${students} 9999`)
+  await engine.pressEnter()
+  await closeAll(engine)
+  const [second, first] = await engine.run(headingTests)
+  const firstRow = () => document.querySelector('.ranking-table .el-table-v2__row-cell')?.textContent.trim()
+  const best = { [second]: await engine.run(firstRow) }
+  await engine.run((testId) => {
+    const list = document.querySelector('.test-heading-test')
+    list.value = String(testId)
+    list.dispatchEvent(new Event('change'))
+  }, first)
+  best[first] = await waitFor(async () => {
+    const row = await engine.run(firstRow)
+    return row !== best[second] && row
+  }, { what: 'the first test' })
+  const times = []
+  for (let k = 0; k < switches; k++) {
+    const testId = k % 2 === 0 ? first : second
+    times.push(await engine.run(switchTiming, { testId, firstRow: best[testId] }))
+    await closeAll(engine)
+  }
+  console.log(`  to the painted table: median ${figure(median(times))} ms, min ${figure(Math.min(...times))}, max ${figure(Math.max(...times))}   (load ${load()})`)
+}
+
 // Which parts to run: all by default, or one of "chromium", "webkit" (its
-// timings) and "memory" (the real program's memory).
+// timings), "switch" (choosing another test in the real program) and "memory" (the real program's memory).
 const only = process.argv[2]
 const parts = {
   chromium: [chromiumEngine, timeEntries],
   webkit: [webkitEngine, timeEntries],
+  switch: [webkitEngine, timeTestSwitch],
   memory: [null, measureMemory]
 }
 for (const [name, [startEngine, measure]] of Object.entries(parts)) {
