@@ -1,7 +1,7 @@
 // The draft and the close question through the score page, as a teacher
 // works it in the real program.
 import assert from 'node:assert/strict'
-import { readdir, readFile, rm, writeFile } from 'node:fs/promises'
+import { readFile, writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { describe, test } from 'node:test'
 
