@@ -4,19 +4,12 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
-import { openScores } from '../support/score-page.js'
-
-const added = { title: '添加成功', kind: 'success' }
+import { openScores, openScoresWithLines } from '../support/score-page.js'
 
 describe('the score page by keyboard and screen reader', () => {
   const site = siteInBrowser()
 
-  async function withLines(lines) {
-    const scores = await openScores(site)
-    await scores.input.waitFor()
-    for (const line of lines) assert.deepEqual(await scores.enter(line), added, line)
-    return scores
-  }
+  const withLines = (lines) => openScoresWithLines(site, lines)
 
   test('a number and F2 edit that student: four keys from the box to the editor, then the score and Enter', async () => {
     const lines = Array.from({ length: 30 }, (_, index) => `${index + 1} ${50 + index}`)

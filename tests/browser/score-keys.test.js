@@ -1,7 +1,7 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { siteInBrowser } from '../support/site-in-browser.js'
-import { openScores, scorePage } from '../support/score-page.js'
+import { openScores, openScoresWithLines, scorePage } from '../support/score-page.js'
 import { patient } from '../support/patience.js'
 
 const formatError = '错误的信息，请按照标准格式输入'
@@ -30,12 +30,7 @@ async function inputMethod(page) {
 describe('keys on the score page', () => {
   const site = siteInBrowser()
 
-  async function withLines(lines) {
-    const scores = await openScores(site)
-    await scores.input.waitFor()
-    for (const line of lines) assert.deepEqual(await scores.enter(line), added, line)
-    return scores
-  }
+  const withLines = (lines) => openScoresWithLines(site, lines)
 
   // Waits for what the page shows, rather than reading it right after a key.
   async function waitFor(page, check, arg) {

@@ -118,6 +118,14 @@ export async function openScores(
   return scorePage(page)
 }
 
+// The score page with `lines` entered, each answered "添加成功".
+export async function openScoresWithLines(site, lines) {
+  const scores = await openScores(site)
+  await scores.input.waitFor()
+  for (const line of lines) assert.deepEqual(await scores.enter(line), { title: '添加成功', kind: 'success' }, line)
+  return scores
+}
+
 export function scorePage(page) {
   const input = page.locator('.vp-doc .el-row .el-input input')
   const rows = page.locator('.ranking-table .el-table-v2__row')
