@@ -128,7 +128,10 @@ int removeStrayTemporaries(const std::string& folder, int age) {
             fstatat(dirfd(entries), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }
-        if (S_ISREG(found.st_mode) && found.st_uid == geteuid() && found.st_mtime <= latest &&
+        // An age of 0 takes every temporary: a file's stamp may run a moment
+        // ahead of the clock time() reads.
+        if (S_ISREG(found.st_mode) && found.st_uid == geteuid() &&
+            (age <= 0 || found.st_mtime <= latest) &&
             unlinkat(dirfd(entries), entry->d_name, 0) == 0) {
             ++removed;
         }

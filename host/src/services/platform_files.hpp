@@ -69,7 +69,7 @@ std::optional<FileProblem> renameNoReplace(const std::string& from, const std::s
 
 // Removes what a replace killed in the middle left in `folder`: temporaries
 // of this program (see temporary_names.hpp) last changed at least `age`
-// seconds ago. Answers how many were removed.
+// seconds ago, or all of them for an age of 0. Answers how many were removed.
 int removeStrayTemporaries(const std::string& folder, int age);
 
 // The local time of `time`.

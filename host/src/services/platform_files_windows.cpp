@@ -212,7 +212,7 @@ int removeStrayTemporaries(const std::string& folder, int age) {
         const bool plainFile = (found.dwFileAttributes &
                                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
         if (plainFile && isTemporaryName(utf8FromWide(found.cFileName)) &&
-            ticksOf(found.ftLastWriteTime) <= latest &&
+            (age <= 0 || ticksOf(found.ftLastWriteTime) <= latest) &&
             DeleteFileW((base / found.cFileName).c_str())) {
             ++removed;
         }
