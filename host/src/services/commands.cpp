@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "services/arguments.hpp"
+#include "services/class_list_commands.hpp"
 #include "services/file_identity.hpp"
 #include "services/file_reader.hpp"
 #include "services/file_writer.hpp"
 #include "services/kept_file_commands.hpp"
 #include "services/page_contracts.hpp"
+#include "services/print_command.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -283,6 +285,8 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::fileModule, contracts::beginReadCommand, beginReadCommand);
     bind(contracts::fileModule, contracts::readChunkCommand, readChunkCommand);
     bindBookCommands(binder, services);
+    bindClassListCommands(binder, services.book, services.background);
+    bindPrintCommand(binder, services.printDialog);
 }
 
 }  // namespace markhaven::services

@@ -9,6 +9,7 @@
 #include "services/binder.hpp"
 #include "services/draft_status.hpp"
 #include "services/open_dialog.hpp"
+#include "services/print_dialog.hpp"
 #include "services/profile_book.hpp"
 #include "services/read_queue.hpp"
 #include "services/read_sessions.hpp"
@@ -29,6 +30,7 @@ struct Services {
     // File reads, a few at a time.
     ReadQueue& reads;
     OpenDialog& openDialog;
+    PrintDialog& printDialog;
     // The term book: every test, the draft's requests serving the current one.
     ProfileBook& book;
     DraftStatus& draftStatus;
@@ -47,8 +49,8 @@ struct Services {
 };
 
 // Binds every request the pages may make to its command, working on
-// `services`: the one list of them. A new command is written beside the
-// others and bound here.
+// `services`. The program and the tests bind through this alone, so a new
+// command is bound here.
 void bindCommands(Binder& binder, Services& services);
 
 // Each command reads its arguments first and throws BadRequest when they do

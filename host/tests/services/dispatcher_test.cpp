@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bound_dispatcher.hpp"
+#include "held_print_dialog.hpp"
 #include "inline_background.hpp"
 #include "services/arguments.hpp"
 #include "services/base64_text.hpp"
@@ -120,12 +121,13 @@ class DispatcherTest : public testing::Test {
     WriteScope scope_;
     ScriptedSaveDialog dialog_;
     ScriptedOpenDialog openDialog_;
+    HeldPrintDialog printDialog_;
     InlineBackground background_;
     ReadQueue reads_{background_, 2};
     ProfileBook book_{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus_;
     BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, reads_, openDialog_, book_, draftStatus_}};
+        {scope_, dialog_, background_, reads_, openDialog_, printDialog_, book_, draftStatus_}};
 };
 
 void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
@@ -672,6 +674,7 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
     WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
+    HeldPrintDialog printDialog;
     InlineBackground background;
     ReadQueue reads{background, 2};
     std::string folder = (fs::temp_directory_path() / "markhaven-notkept-XXXXXX").string();
@@ -717,6 +720,7 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
                                     .background = background,
                                     .reads = reads,
                                     .openDialog = openDialog,
+                                    .printDialog = printDialog,
                                     .book = book,
                                     .draftStatus = draftStatus,
                                     .recovered = mended});
@@ -759,12 +763,13 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
+    HeldPrintDialog printDialog;
     DeferredBackground background;
     ProfileBook book{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus;
     ReadQueue reads{background, 2};
     BoundDispatcher dispatcher(
-        {scope, saveDialog, background, reads, openDialog, book, draftStatus});
+        {scope, saveDialog, background, reads, openDialog, printDialog, book, draftStatus});
     const auto sendNamed = [&](const std::string& name, std::string request) {
         dispatcher.dispatch(std::move(request),
                             Responder([&answered, name](Reply) { answered.push_back(name); }));
