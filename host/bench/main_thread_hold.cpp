@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "services/base64_text.hpp"
+#include "protocol/base64_text.hpp"
 #include "services/commands.hpp"
-#include "services/dispatcher.hpp"
-#include "services/file_system.hpp"
+#include "protocol/dispatcher.hpp"
+#include "storage/file_system.hpp"
 #include "services/write_sessions.hpp"
 
 using namespace markhaven::services;

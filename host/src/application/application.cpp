@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "services/draft_store.hpp"
-#include "services/file_identity.hpp"
-#include "services/in_place_journal.hpp"
+#include "storage/draft_store.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/in_place_journal.hpp"
 
 namespace markhaven::application {
 namespace {

@@ -5,8 +5,8 @@
 #include "services/commands.hpp"
 #include "services/draft_status.hpp"
 #include "services/profile_book.hpp"
-#include "services/read_queue.hpp"
-#include "services/write_scope.hpp"
+#include "protocol/read_queue.hpp"
+#include "storage/write_scope.hpp"
 #include "shell/shell.hpp"
 
 namespace markhaven::application {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/commands.hpp"
-#include "services/responder.hpp"
+#include "protocol/responder.hpp"
 #include "storage/term_book.hpp"
 
 // How the term book's contents travel to the page, and back: the JSON of the

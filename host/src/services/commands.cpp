@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "services/arguments.hpp"
+#include "protocol/arguments.hpp"
 #include "services/class_list_commands.hpp"
-#include "services/file_identity.hpp"
-#include "services/file_reader.hpp"
-#include "services/file_writer.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/file_reader.hpp"
+#include "storage/file_writer.hpp"
 #include "services/kept_file_commands.hpp"
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 #include "services/print_command.hpp"
 
 namespace markhaven::services {

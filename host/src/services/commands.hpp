@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "services/background.hpp"
-#include "services/binder.hpp"
+#include "protocol/background.hpp"
+#include "protocol/binder.hpp"
 #include "services/draft_status.hpp"
 #include "services/open_dialog.hpp"
 #include "services/print_dialog.hpp"
 #include "services/profile_book.hpp"
-#include "services/read_queue.hpp"
+#include "protocol/read_queue.hpp"
 #include "services/read_sessions.hpp"
-#include "services/recovered_copies.hpp"
-#include "services/responder.hpp"
+#include "storage/recovered_copies.hpp"
+#include "protocol/responder.hpp"
 #include "services/save_dialog.hpp"
-#include "services/write_scope.hpp"
+#include "storage/write_scope.hpp"
 #include "services/write_sessions.hpp"
 
 namespace markhaven::services {

@@ -9,11 +9,11 @@
 
 #include "services/book_answers.hpp"
 #include "services/class_list_commands.hpp"
-#include "services/class_list_store.hpp"
-#include "services/draft_store.hpp"
-#include "services/page_contracts.hpp"
-#include "services/platform_files.hpp"
-#include "services/utf8_path.hpp"
+#include "storage/class_list_store.hpp"
+#include "storage/draft_store.hpp"
+#include "contracts/page_contracts.hpp"
+#include "storage/platform_files.hpp"
+#include "storage/utf8_path.hpp"
 #include "storage/book_file.hpp"
 
 namespace markhaven::services {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <variant>
 
-#include "services/platform_files.hpp"
-#include "services/profile_folder_check.hpp"
-#include "services/utf8_path.hpp"
+#include "storage/platform_files.hpp"
+#include "storage/profile_folder_check.hpp"
+#include "storage/utf8_path.hpp"
 
 namespace markhaven::shell {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <nlohmann/json.hpp>
 
-#include "services/platform_files.hpp"
+#include "storage/platform_files.hpp"
 
 namespace markhaven::shell {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/write_scope.hpp"
+#include "storage/write_scope.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "bound_dispatcher.hpp"
 #include "held_print_dialog.hpp"
 #include "inline_background.hpp"
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 #include "test_files.hpp"
 #include "unasked_dialogs.hpp"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "services/commands.hpp"
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 
 namespace markhaven::services {
 

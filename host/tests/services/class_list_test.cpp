@@ -14,7 +14,7 @@
 #include "held_background.hpp"
 #include "inline_background.hpp"
 #include "services/class_list_commands.hpp"
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 #include "test_files.hpp"
 
 namespace markhaven::services {

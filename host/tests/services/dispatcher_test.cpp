@@ -1,4 +1,4 @@
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,13 +18,13 @@
 #include "bound_dispatcher.hpp"
 #include "held_print_dialog.hpp"
 #include "inline_background.hpp"
-#include "services/arguments.hpp"
-#include "services/base64_text.hpp"
-#include "services/file_identity.hpp"
-#include "services/file_reader.hpp"
-#include "services/file_writer.hpp"
+#include "protocol/arguments.hpp"
+#include "protocol/base64_text.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/file_reader.hpp"
+#include "storage/file_writer.hpp"
 #include "services/read_sessions.hpp"
-#include "services/request.hpp"
+#include "protocol/request.hpp"
 #include "services/write_sessions.hpp"
 #include "test_files.hpp"
 

@@ -19,9 +19,9 @@
 #include "held_print_dialog.hpp"
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
-#include "services/dispatcher.hpp"
-#include "services/draft_store.hpp"
-#include "services/page_contracts.hpp"
+#include "protocol/dispatcher.hpp"
+#include "storage/draft_store.hpp"
+#include "contracts/page_contracts.hpp"
 #include "test_files.hpp"
 #include "unasked_dialogs.hpp"
 

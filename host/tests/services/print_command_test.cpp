@@ -8,7 +8,7 @@
 
 #include "held_print_dialog.hpp"
 #include "inline_background.hpp"
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 
 namespace markhaven::services {
 namespace {

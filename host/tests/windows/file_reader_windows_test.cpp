@@ -2,9 +2,9 @@
 #include <windows.h>
 
 #include "scratch_folder.hpp"
-#include "services/file_identity.hpp"
-#include "services/file_reader.hpp"
-#include "services/system_text_windows.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/file_reader.hpp"
+#include "storage/system_text_windows.hpp"
 
 namespace markhaven::services {
 namespace {

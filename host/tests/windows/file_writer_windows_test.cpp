@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "scratch_folder.hpp"
-#include "services/file_writer.hpp"
-#include "services/system_text_windows.hpp"
+#include "storage/file_writer.hpp"
+#include "storage/system_text_windows.hpp"
 
 namespace markhaven::services {
 namespace {

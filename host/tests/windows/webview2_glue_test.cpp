@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fake_webview2.hpp"
-#include "services/wide_text_windows.hpp"
+#include "storage/wide_text_windows.hpp"
 #include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/navigation.hpp"
 #include "shell/webview2/start_problem.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 
 namespace markhaven::shell::gtk {
 namespace {

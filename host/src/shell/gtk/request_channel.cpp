@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <random>
 
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 #include "shell/local_origin.hpp"
 
 namespace markhaven::shell::gtk {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 
 namespace markhaven::shell::gtk {
 

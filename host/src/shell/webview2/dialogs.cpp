@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "services/utf8_path.hpp"
-#include "services/wide_text_windows.hpp"
+#include "storage/utf8_path.hpp"
+#include "storage/wide_text_windows.hpp"
 #include "shell/webview2/app_window.hpp"
 #include "shell/webview2/com_callback.hpp"
 

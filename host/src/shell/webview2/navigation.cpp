@@ -3,7 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include "services/wide_text_windows.hpp"
+#include "storage/wide_text_windows.hpp"
 #include "shell/navigation_policy.hpp"
 #include "shell/webview2/com_callback.hpp"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "services/system_text_windows.hpp"
+#include "storage/system_text_windows.hpp"
 #include "shell/webview2/app_window.hpp"
 
 namespace markhaven::shell::webview2 {

@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "app/start_failure.hpp"
-#include "services/dispatcher.hpp"
-#include "services/page_contracts.hpp"
-#include "services/system_text_windows.hpp"
-#include "services/utf8_path.hpp"
-#include "services/wide_text_windows.hpp"
+#include "protocol/dispatcher.hpp"
+#include "contracts/page_contracts.hpp"
+#include "storage/system_text_windows.hpp"
+#include "storage/utf8_path.hpp"
+#include "storage/wide_text_windows.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/profile_lock.hpp"
 #include "shell/shell.hpp"

@@ -1,6 +1,6 @@
 #include "shell/webview2/single_instance.hpp"
 
-#include "services/wide_text_windows.hpp"
+#include "storage/wide_text_windows.hpp"
 #include "shell/webview2/app_window.hpp"
 
 namespace markhaven::shell::webview2 {

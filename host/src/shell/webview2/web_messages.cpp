@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "services/page_contracts.hpp"
-#include "services/wide_text_windows.hpp"
+#include "contracts/page_contracts.hpp"
+#include "storage/wide_text_windows.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/page_bridge_script.hpp"

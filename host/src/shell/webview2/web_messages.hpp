@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "WebView2.h"
-#include "services/responder.hpp"
+#include "protocol/responder.hpp"
 
 namespace markhaven::shell::webview2 {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pages/lookup.hpp"
-#include "services/wide_text_windows.hpp"
+#include "storage/wide_text_windows.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/page_policy.hpp"
