@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the tests: the host's unit tests and fuzz corpora
+# Sets up, builds and runs the tests: the host's format check, its unit tests and fuzz corpora
 # (CTest), the site's unit and browser tests and the host's end-to-end tests
 # (Node's runner, several files at a time).
 #   bash scripts/test.sh          the everyday loop
@@ -39,6 +39,7 @@ timed "host build" bash scripts/build-host.sh -DMARKHAVEN_WERROR=ON
 
 # Every part runs even after one fails, so one run shows every failure.
 failed=()
+timed "format check" bash scripts/check-format.sh || failed+=("format check")
 # The package test installs the .deb with apt: CI's run only.
 timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$jobs" --label-exclude full || failed+=("unit tests")
 if $full; then

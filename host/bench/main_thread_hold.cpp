@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "protocol/base64_text.hpp"
-#include "services/commands.hpp"
 #include "protocol/dispatcher.hpp"
-#include "storage/file_system.hpp"
+#include "services/commands.hpp"
 #include "services/write_sessions.hpp"
+#include "storage/file_system.hpp"
 
 using namespace markhaven::services;
 namespace fs = std::filesystem;

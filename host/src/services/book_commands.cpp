@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "contracts/page_contracts.hpp"
 #include "protocol/arguments.hpp"
 #include "services/book_answers.hpp"
 #include "services/commands.hpp"
 #include "services/kept_file_commands.hpp"
-#include "contracts/page_contracts.hpp"
 
 // The term book's own requests: the tests of every class, a new one, which
 // one the score page shows, its heading, and the versions 替换 and 丢弃 kept.

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "protocol/arguments.hpp"
-#include "storage/class_list.hpp"
-#include "services/kept_file_commands.hpp"
 #include "contracts/page_contracts.hpp"
+#include "protocol/arguments.hpp"
+#include "services/kept_file_commands.hpp"
+#include "storage/class_list.hpp"
 
 // The class list of the class whose test the score page shows, kept in the
 // term book.

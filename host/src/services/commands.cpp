@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "contracts/page_contracts.hpp"
 #include "protocol/arguments.hpp"
 #include "services/class_list_commands.hpp"
+#include "services/kept_file_commands.hpp"
+#include "services/print_command.hpp"
 #include "storage/file_identity.hpp"
 #include "storage/file_reader.hpp"
 #include "storage/file_writer.hpp"
-#include "services/kept_file_commands.hpp"
-#include "contracts/page_contracts.hpp"
-#include "services/print_command.hpp"
 
 namespace markhaven::services {
 namespace {

@@ -7,17 +7,17 @@
 
 #include "protocol/background.hpp"
 #include "protocol/binder.hpp"
+#include "protocol/read_queue.hpp"
+#include "protocol/responder.hpp"
 #include "services/draft_status.hpp"
 #include "services/open_dialog.hpp"
 #include "services/print_dialog.hpp"
 #include "services/profile_book.hpp"
-#include "protocol/read_queue.hpp"
 #include "services/read_sessions.hpp"
-#include "storage/recovered_copies.hpp"
-#include "protocol/responder.hpp"
 #include "services/save_dialog.hpp"
-#include "storage/write_scope.hpp"
 #include "services/write_sessions.hpp"
+#include "storage/recovered_copies.hpp"
+#include "storage/write_scope.hpp"
 
 namespace markhaven::services {
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/page_contracts.hpp"
 #include "protocol/arguments.hpp"
 #include "services/book_answers.hpp"
 #include "services/commands.hpp"
-#include "storage/draft.hpp"
 #include "services/kept_file_commands.hpp"
-#include "contracts/page_contracts.hpp"
+#include "storage/draft.hpp"
 
 // The draft's requests, served by the term book for the test the score page
 // shows: each keep or change is committed before it is answered.

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "contracts/page_contracts.hpp"
 #include "protocol/arguments.hpp"
 #include "services/kept_file_commands.hpp"
-#include "contracts/page_contracts.hpp"
 
 namespace markhaven::services {
 

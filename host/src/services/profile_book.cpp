@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/page_contracts.hpp"
 #include "services/book_answers.hpp"
 #include "services/class_list_commands.hpp"
+#include "storage/book_file.hpp"
 #include "storage/class_list_store.hpp"
 #include "storage/draft_store.hpp"
-#include "contracts/page_contracts.hpp"
 #include "storage/platform_files.hpp"
 #include "storage/utf8_path.hpp"
-#include "storage/book_file.hpp"
 
 namespace markhaven::services {
 namespace {

@@ -24,7 +24,6 @@ using Dispatch = std::function<void(std::string requestText, services::Responder
 
 // Hands the request to `dispatch` when the program's own page posted it,
 // signed, with its text; otherwise answers why it is refused.
-void passPageRequest(PageRequest request, const Dispatch& dispatch,
-                     services::Responder responder);
+void passPageRequest(PageRequest request, const Dispatch& dispatch, services::Responder responder);
 
 }  // namespace markhaven::shell

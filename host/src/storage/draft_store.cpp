@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/page_contracts.hpp"
 #include "storage/draft.hpp"
 #include "storage/file_identity.hpp"
-#include "contracts/page_contracts.hpp"
 #include "storage/platform_files.hpp"
 #include "storage/utf8_path.hpp"
 

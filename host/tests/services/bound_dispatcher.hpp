@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "services/commands.hpp"
 #include "protocol/dispatcher.hpp"
+#include "services/commands.hpp"
 
 namespace markhaven::services {
 

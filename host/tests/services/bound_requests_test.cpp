@@ -93,8 +93,8 @@ TEST(BoundRequests, EveryRequestThePagesMayNameIsBoundOnce) {
     ReadQueue reads{background, 2};
     ProfileBook book{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus;
-    Services services{scope, saveDialog, background, reads, openDialog, printDialog, book,
-                      draftStatus};
+    Services services{scope,      saveDialog,  background, reads,
+                      openDialog, printDialog, book,       draftStatus};
     RecordingBinder binder;
     bindCommands(binder, services);
     EXPECT_EQ(binder.bound, expected);

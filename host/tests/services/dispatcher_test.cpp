@@ -20,12 +20,12 @@
 #include "inline_background.hpp"
 #include "protocol/arguments.hpp"
 #include "protocol/base64_text.hpp"
+#include "protocol/request.hpp"
+#include "services/read_sessions.hpp"
+#include "services/write_sessions.hpp"
 #include "storage/file_identity.hpp"
 #include "storage/file_reader.hpp"
 #include "storage/file_writer.hpp"
-#include "services/read_sessions.hpp"
-#include "protocol/request.hpp"
-#include "services/write_sessions.hpp"
 #include "test_files.hpp"
 
 namespace markhaven::services {

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "bound_dispatcher.hpp"
+#include "contracts/page_contracts.hpp"
 #include "held_background.hpp"
 #include "held_print_dialog.hpp"
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "protocol/dispatcher.hpp"
 #include "storage/draft_store.hpp"
-#include "contracts/page_contracts.hpp"
 #include "test_files.hpp"
 #include "unasked_dialogs.hpp"
 
@@ -398,7 +398,8 @@ TEST_F(DraftTest, TheCloseGuardKnowsWhetherScoresAreUnexported) {
 TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     HeldBackground held;
     ReadQueue reads{held, 2};
-    BoundDispatcher dispatcher({scope_, dialog_, held, reads, openDialog_, printDialog_, store_, status_});
+    BoundDispatcher dispatcher(
+        {scope_, dialog_, held, reads, openDialog_, printDialog_, store_, status_});
     std::vector<Reply> replies;
     const auto sendHeld = [&](const std::string& text) {
         dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fake_webview2.hpp"
-#include "storage/wide_text_windows.hpp"
 #include "shell/session_secret.hpp"
 #include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/navigation.hpp"
@@ -15,6 +14,7 @@
 #include "shell/webview2/web_messages.hpp"
 #include "shell/webview2/web_resources.hpp"
 #include "shell/webview2/web_view_setup.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {

@@ -142,8 +142,8 @@ void take(CloseGuard& guard, CloseStep step) {
             webkit_web_view_call_async_javascript_function(
                 guard.view, callOnWindow(contracts::unexportedCountFunction, "").c_str(), -1,
                 nullptr, nullptr, nullptr, guard.countAsked, counted, &guard);
-            guard.countTimer = g_timeout_add(static_cast<guint>(kPageAnswerTime.count()),
-                                             pageTookTooLong, &guard);
+            guard.countTimer =
+                g_timeout_add(static_cast<guint>(kPageAnswerTime.count()), pageTookTooLong, &guard);
             return;
         case CloseStep::AskTeacher:
             ask(guard);

@@ -12,11 +12,8 @@
 #include <thread>
 
 #include "app/start_failure.hpp"
-#include "protocol/dispatcher.hpp"
 #include "contracts/page_contracts.hpp"
-#include "storage/system_text_windows.hpp"
-#include "storage/utf8_path.hpp"
-#include "storage/wide_text_windows.hpp"
+#include "protocol/dispatcher.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/profile_lock.hpp"
 #include "shell/session_secret.hpp"
@@ -35,6 +32,9 @@
 #include "shell/webview2/web_messages.hpp"
 #include "shell/webview2/web_resources.hpp"
 #include "shell/webview2/web_view_setup.hpp"
+#include "storage/system_text_windows.hpp"
+#include "storage/utf8_path.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell {
 namespace {
@@ -132,10 +132,9 @@ std::string restartedNoticeScript() {
 class Session final : public ShellSession {
   public:
     Session(std::string profileFolder, pages::PageStore store, bool developerTools)
-        : ShellSession(std::move(profileFolder),
-                       [this](services::Background::Task task) {
-                           postToWindow(window_, std::move(task));
-                       }),
+        : ShellSession(
+              std::move(profileFolder),
+              [this](services::Background::Task task) { postToWindow(window_, std::move(task)); }),
           store_(store),
           developerTools_(developerTools) {}
     // The writes still under way post their answers to the window, which the

@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "contracts/page_contracts.hpp"
-#include "storage/wide_text_windows.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/session_secret.hpp"
 #include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/page_bridge_script.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
