@@ -98,15 +98,15 @@ std::optional<std::string> ProfileBook::setAside(const std::string& kind) {
     const std::string stamped = path_ + "." + kind + "-" + stamp();
     for (int n = 0;; ++n) {
         const std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
-        const auto problem = renameNoReplace(path_, aside);
-        if (!problem) {
+        const auto renamed = renameNoReplace(path_, aside);
+        if (renamed.ok()) {
             // Its log goes with it: the book's last changes may be there.
             for (const char* part : {"-wal", "-shm"}) {
-                renameNoReplace(path_ + part, aside + part);
+                static_cast<void>(renameNoReplace(path_ + part, aside + part));
             }
             return aside;
         }
-        if (problem->kind != FileProblem::Kind::AlreadyThere) {
+        if (renamed.problem().kind != FileProblem::Kind::AlreadyThere) {
             return std::nullopt;
         }
     }
@@ -141,8 +141,8 @@ void ProfileBook::open() {
     if (profileProblem_) {
         notKept_ = profileProblem_;
         book_ = bookOver(storage::openBookInMemory());
-    } else if (const auto problem = makeProfileFolder(folder_)) {
-        notKept_ = "the book could not be kept: " + folder_ + ": " + describe(*problem);
+    } else if (const auto made = makeProfileFolder(folder_); !made.ok()) {
+        notKept_ = "the book could not be kept: " + folder_ + ": " + describe(made.problem());
         book_ = bookOver(storage::openBookInMemory());
     } else {
         openFile();
@@ -205,7 +205,9 @@ void ProfileBook::importOldFiles() {
     }
     book.keepSetting(kImportedSetting, stamp());
     for (const std::string& file : taken) {
-        renameNoReplace(file, file + ".imported-" + stamp());
+        // A file left under its old name is taken in once only all the same:
+        // the book notes the import.
+        static_cast<void>(renameNoReplace(file, file + ".imported-" + stamp()));
     }
     if (!unreadable.empty()) {
         std::string names;

@@ -32,11 +32,11 @@ std::optional<std::string> ClassListStore::keep(std::uint64_t change, const std:
     const auto failure = [this](const FileProblem& problem) {
         return "the class list could not be kept: " + path_ + ": " + describe(problem);
     };
-    if (const auto problem = makeProfileFolder(folder_)) {
-        return failure(*problem);
+    if (const auto done = makeProfileFolder(folder_); !done.ok()) {
+        return failure(done.problem());
     }
-    if (const auto problem = replaceWhole(path_, text)) {
-        return failure(*problem);
+    if (const auto done = replaceWhole(path_, text); !done.ok()) {
+        return failure(done.problem());
     }
     return std::nullopt;
 }
@@ -46,9 +46,9 @@ std::optional<std::string> ClassListStore::remove(std::uint64_t change) {
     if (superseded(change)) {
         return std::nullopt;
     }
-    if (const auto problem = removeFile(path_);
-        problem && problem->kind != FileProblem::Kind::Missing) {
-        return "the class list could not be removed: " + path_ + ": " + describe(*problem);
+    if (const auto removed = removeFile(path_);
+        !removed.ok() && removed.problem().kind != FileProblem::Kind::Missing) {
+        return "the class list could not be removed: " + path_ + ": " + describe(removed.problem());
     }
     return std::nullopt;
 }

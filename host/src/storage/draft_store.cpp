@@ -121,11 +121,11 @@ std::optional<std::string> DraftStore::keep(std::uint64_t change, const std::str
     if (text.size() > kLargestDraft) {
         return "the draft could not be kept: " + path_ + ": it is larger than 16 MiB";
     }
-    if (const auto problem = makeProfileFolder(folder_)) {
-        return failure(*problem);
+    if (const auto done = makeProfileFolder(folder_); !done.ok()) {
+        return failure(done.problem());
     }
-    if (const auto problem = replaceWhole(path_, text)) {
-        return failure(*problem);
+    if (const auto done = replaceWhole(path_, text); !done.ok()) {
+        return failure(done.problem());
     }
     forgetOffered();
     return std::nullopt;
@@ -141,8 +141,9 @@ std::optional<std::string> DraftStore::keepAside(std::uint64_t change) {
     if (offered_) {
         const std::string offered = *std::exchange(offered_, std::nullopt);
         const std::string stamped = path_ + ".corrupt-" + fileTimeStamp(clock_());
-        if (const auto problem = renameNoReplace(offered, stamped)) {
-            return "the draft could not be kept aside: " + offered + ": " + describe(*problem);
+        if (const auto done = renameNoReplace(offered, stamped); !done.ok()) {
+            return "the draft could not be kept aside: " + offered + ": " +
+                   describe(done.problem());
         }
         keptAside_ = newestKeptAside().has_value();
         return std::nullopt;
@@ -154,9 +155,8 @@ std::optional<std::string> DraftStore::keepAside(std::uint64_t change) {
         draft.at(contracts::draftExportedMember).get<bool>()) {
         return std::nullopt;  // nothing unexported to keep; a bad file is set aside on load
     }
-    const auto moved = moveAside(kKeptAsideKind);
-    if (const auto* problem = std::get_if<FileProblem>(&moved)) {
-        return "the draft could not be kept aside: " + path_ + ": " + describe(*problem);
+    if (const auto moved = moveAside(kKeptAsideKind); !moved.ok()) {
+        return "the draft could not be kept aside: " + path_ + ": " + describe(moved.problem());
     }
     keptAside_ = true;
     return std::nullopt;
@@ -167,9 +167,9 @@ std::optional<std::string> DraftStore::discard(std::uint64_t change) {
     if (superseded(change)) {
         return std::nullopt;
     }
-    if (const auto problem = removeFile(path_);
-        problem && problem->kind != FileProblem::Kind::Missing) {
-        return "the draft could not be removed: " + path_ + ": " + describe(*problem);
+    if (const auto removed = removeFile(path_);
+        !removed.ok() && removed.problem().kind != FileProblem::Kind::Missing) {
+        return "the draft could not be removed: " + path_ + ": " + describe(removed.problem());
     }
     forgetOffered();
     return std::nullopt;
@@ -191,7 +191,8 @@ std::optional<std::string> DraftStore::newestKeptAside() const {
 
 void DraftStore::forgetOffered() {
     if (offered_) {
-        removeFile(*offered_);
+        // A copy that cannot be removed is offered again at the next start.
+        static_cast<void>(removeFile(*offered_));
         offered_.reset();
         keptAside_ = newestKeptAside().has_value();
     }
@@ -266,24 +267,23 @@ std::optional<DraftStore::Loaded> DraftStore::loadKeptAside() {
 std::string DraftStore::setAside(const std::string& reason) {
     const std::string failure = "the draft could not be read (" + reason + ")";
     const auto moved = moveAside("corrupt");
-    if (const auto* aside = std::get_if<std::string>(&moved)) {
-        return failure + " and was set aside as " + *aside;
+    if (moved.ok()) {
+        return failure + " and was set aside as " + moved.value();
     }
-    return failure + " and could not be set aside: " + path_ + ": " +
-           describe(std::get<FileProblem>(moved));
+    return failure + " and could not be set aside: " + path_ + ": " + describe(moved.problem());
 }
 
-std::variant<std::string, FileProblem> DraftStore::moveAside(std::string_view kind) {
+Result<std::string> DraftStore::moveAside(std::string_view kind) {
     const std::string stamped = path_ + "." + std::string(kind) + "-" + fileTimeStamp(clock_());
     for (int n = 0;; ++n) {
         std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
         // Never over an earlier one: each holds scores someone may want back.
-        const auto problem = renameNoReplace(path_, aside);
-        if (!problem) {
+        const auto renamed = renameNoReplace(path_, aside);
+        if (renamed.ok()) {
             return aside;
         }
-        if (problem->kind != FileProblem::Kind::AlreadyThere) {
-            return *problem;
+        if (renamed.problem().kind != FileProblem::Kind::AlreadyThere) {
+            return renamed.problem();
         }
     }
 }

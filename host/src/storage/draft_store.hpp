@@ -89,7 +89,7 @@ class DraftStore {
     std::string setAside(const std::string& reason);
     // Renames the draft to draft.json.<kind>-<stamp>[-N]; answers the new name
     // or the problem.
-    std::variant<std::string, FileProblem> moveAside(std::string_view kind);
+    Result<std::string> moveAside(std::string_view kind);
     // The newest draft kept aside, as the load answers it, if there is one.
     std::optional<Loaded> loadKeptAside();
     // The newest draft kept aside, if any.

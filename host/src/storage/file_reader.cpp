@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "storage/file_system.hpp"
+#include "storage/owned_fd.hpp"
 #include "storage/system_text.hpp"
 
 namespace markhaven::services {
@@ -19,40 +20,33 @@ std::optional<std::string> readFile(const std::string& source, std::vector<std::
     const std::string tooLarge = named + "the file is larger than 16 MiB";
 
     // Not blocking: opening a FIFO would otherwise wait for a writer.
-    const int fd = open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const OwnedFd fd(open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
         return systemFailure(errno);
     }
-    const auto failing = [fd](std::string text) {
-        close(fd);
-        return text;
-    };
     struct stat opened {};
-    if (fstat(fd, &opened) != 0) {
-        return failing(systemFailure(errno));
+    if (fstat(fd.get(), &opened) != 0) {
+        return systemFailure(errno);
     }
     if (expected && *expected != FileIdentity{opened.st_dev, opened.st_ino}) {
-        return failing(named + kNotTheChosenFile);
+        return named + kNotTheChosenFile;
     }
     if (S_ISDIR(opened.st_mode)) {
-        return failing(systemFailure(EISDIR));
+        return systemFailure(EISDIR);
     }
     if (!S_ISREG(opened.st_mode)) {
-        return failing(named + "not a regular file");
+        return named + "not a regular file";
     }
     if (static_cast<std::size_t>(opened.st_size) > kLargestFileRead) {
-        return failing(tooLarge);
+        return tooLarge;
     }
     // Read to the end rather than to the size seen: the file may be growing.
     bytes.clear();
     bytes.reserve(static_cast<std::size_t>(opened.st_size));
-    const int error = readAll(fd, bytes, kLargestFileRead);
-    close(fd);
-    if (error == EFBIG) {
-        return tooLarge;
-    }
-    if (error != 0) {
-        return systemFailure(error);
+    if (const auto read = readAll(fd.get(), bytes, kLargestFileRead); !read.ok()) {
+        return read.problem().kind == FileProblem::Kind::TooLarge
+                   ? tooLarge
+                   : systemFailure(read.problem().code);
     }
     return std::nullopt;
 }

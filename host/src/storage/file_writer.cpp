@@ -11,6 +11,7 @@
 
 #include "storage/file_system.hpp"
 #include "storage/in_place_journal.hpp"
+#include "storage/owned_fd.hpp"
 #include "storage/platform_files.hpp"
 #include "storage/system_text.hpp"
 #include "storage/temporary_names.hpp"
@@ -23,25 +24,38 @@ constexpr int kMostLinksFollowed = 40;
 
 // The name to write when `path` is a symbolic link: the file at the end of the
 // chain. A link to nothing leads to the name it gives, which is then created.
-// Answers 0 or the error number.
-int followLinks(std::string& path) {
+Result<> followLinks(std::string& path) {
     for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
         struct stat entry {};
         if (lstat(path.c_str(), &entry) != 0) {
-            return errno == ENOENT ? 0 : errno;
+            if (errno == ENOENT) {
+                return {};
+            }
+            return problemOf(errno);
         }
         if (!S_ISLNK(entry.st_mode)) {
-            return 0;
+            return {};
         }
         std::vector<char> linked(PATH_MAX);
         const ssize_t length = readlink(path.c_str(), linked.data(), linked.size());
         if (length < 0) {
-            return errno;
+            return problemOf(errno);
         }
         const std::string next(linked.data(), static_cast<std::size_t>(length));
         path = next.starts_with('/') ? next : folderOf(path) + "/" + next;
     }
-    return ELOOP;
+    return problemOf(ELOOP);
+}
+
+// Makes the open file hold exactly `bytes`, on disk.
+Result<> overwrite(int fd, std::span<const std::uint8_t> bytes) {
+    if (auto written = writeAll(fd, bytes, 0); !written.ok()) {
+        return written;
+    }
+    if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        return problemOf(errno);
+    }
+    return doneUnless(fsync(fd) != 0);
 }
 
 // Writes into the existing file, for when a new file in its place would break
@@ -59,64 +73,47 @@ std::optional<std::string> writeInPlace(const std::string& path,
                                         std::span<const std::uint8_t> contents,
                                         std::string_view requestedPath,
                                         const std::string& journalFolder) {
-    const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    OwnedFd fd(open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
         return "path: " + std::string(requestedPath) + ": " + systemText(errno);
     }
-    const auto fail = [fd](int error) {
-        close(fd);
-        return systemText(error);
-    };
     struct stat opened {};
-    if (fstat(fd, &opened) != 0) {
-        return fail(errno);
+    if (fstat(fd.get(), &opened) != 0) {
+        return systemText(errno);
     }
     if (!S_ISREG(opened.st_mode)) {
-        close(fd);
         return "path: " + std::string(requestedPath) + ": not a regular file";
     }
     std::vector<std::uint8_t> old;
-    if (const int error = readAll(fd, old, kLargestWrite)) {
-        return fail(error);
+    if (const auto read = readAll(fd.get(), old, kLargestWrite); !read.ok()) {
+        return describe(read.problem());
     }
     // Kept before the file grows, so that a kill at any later moment leaves
     // bytes the journal can account for.
     InPlaceJournal journal(journalFolder);
-    if (const int error = journal.keep(path, opened, old, contents)) {
-        return fail(error);
+    if (const auto kept = journal.keep(path, opened, old, contents); !kept.ok()) {
+        return describe(kept.problem());
     }
     if (!contents.empty()) {
-        if (const int error = posix_fallocate(fd, 0, static_cast<off_t>(contents.size()))) {
-            return fail(error);
+        if (const int error = posix_fallocate(fd.get(), 0, static_cast<off_t>(contents.size()))) {
+            return systemText(error);
         }
     }
     if ((opened.st_mode & kSetIdBits) != 0 &&
-        fchmod(fd, opened.st_mode & 07777 & ~kSetIdBits) != 0) {
-        return fail(errno);
+        fchmod(fd.get(), opened.st_mode & 07777 & ~kSetIdBits) != 0) {
+        return systemText(errno);
     }
-    int error = writeAll(fd, contents, 0);
-    if (error == 0 && ftruncate(fd, static_cast<off_t>(contents.size())) != 0) {
-        error = errno;
-    }
-    if (error == 0 && fsync(fd) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        int restoreError = writeAll(fd, old, 0);
-        if (restoreError == 0 && ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
-            restoreError = errno;
+    if (const auto written = overwrite(fd.get(), contents); !written.ok()) {
+        if (const auto restored = overwrite(fd.get(), old); !restored.ok()) {
+            return describe(written.problem()) +
+                   "; the earlier contents could not be put back: " + describe(restored.problem());
         }
-        if (restoreError == 0 && fsync(fd) != 0) {
-            restoreError = errno;
-        }
-        if (restoreError != 0) {
-            close(fd);
-            return systemText(error) +
-                   "; the earlier contents could not be put back: " + systemText(restoreError);
-        }
-        return fail(error);
+        return describe(written.problem());
     }
-    return close(fd) != 0 ? std::optional(systemText(errno)) : std::nullopt;
+    if (const auto closed = fd.close(); !closed.ok()) {
+        return describe(closed.problem());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -130,8 +127,8 @@ std::optional<std::string> writeFile(const std::string& target,
     };
 
     std::string path = target;
-    if (const int error = followLinks(path)) {
-        return cannotOpen(error);
+    if (const auto followed = followLinks(path); !followed.ok()) {
+        return cannotOpen(followed.problem().code);
     }
     struct stat existing {};
     const bool exists = stat(path.c_str(), &existing) == 0;
@@ -155,28 +152,28 @@ std::optional<std::string> writeFile(const std::string& target,
     removeStrayTemporaries(folderOf(path), kStrayTemporaryAgeSeconds);
     // The mode 0666 lets the user's umask decide, as for any file a program creates.
     const auto failure = replaceFile(path, contents, 0666, exists ? &existing : nullptr);
-    if (!failure) {
+    if (failure.ok()) {
         return std::nullopt;
     }
     using Step = ReplaceFailure::Step;
-    switch (failure->step) {
+    const int error = failure.problem().problem.code;
+    switch (failure.problem().step) {
         case Step::Create: {
-            const bool folderTakesNoEntries = failure->error == EACCES || failure->error == EPERM;
+            const bool folderTakesNoEntries = error == EACCES || error == EPERM;
             return exists && folderTakesNoEntries
                        ? writeInPlace(path, contents, requestedPath, journalFolder)
-                       : cannotOpen(failure->error);
+                       : cannotOpen(error);
         }
         case Step::TakeIdentity:
-            return failure->error == EPERM
-                       ? writeInPlace(path, contents, requestedPath, journalFolder)
-                       : systemText(failure->error);
+            return error == EPERM ? writeInPlace(path, contents, requestedPath, journalFolder)
+                                  : systemText(error);
         case Step::PutInPlace:
-            return cannotOpen(failure->error);
+            return cannotOpen(error);
         case Step::Write:
         case Step::SyncFolder:
-            return systemText(failure->error);
+            return systemText(error);
     }
-    return systemText(failure->error);
+    return systemText(error);
 }
 
 }  // namespace markhaven::services

@@ -12,6 +12,7 @@
 
 #include "storage/file_system.hpp"
 #include "storage/file_writer.hpp"
+#include "storage/owned_fd.hpp"
 #include "storage/platform_files.hpp"
 
 namespace markhaven::services {
@@ -51,16 +52,15 @@ bool isSize(const nlohmann::json& header, const char* name) {
 // sparse one is refused by its size before anything is read), or whose parts
 // do not add up.
 std::optional<Entry> readEntry(const std::string& journal) {
-    const int fd = open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const OwnedFd fd(open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
         return std::nullopt;
     }
     Entry entry;
     struct stat found {};
-    const bool read = fstat(fd, &found) == 0 && S_ISREG(found.st_mode) &&
+    const bool read = fstat(fd.get(), &found) == 0 && S_ISREG(found.st_mode) &&
                       static_cast<std::uint64_t>(found.st_size) <= kLargestJournal &&
-                      readAll(fd, entry.bytes, kLargestJournal) == 0;
-    close(fd);
+                      readAll(fd.get(), entry.bytes, kLargestJournal).ok();
     const auto lineEnd = std::find(entry.bytes.begin(), entry.bytes.end(), '\n');
     if (!read || lineEnd == entry.bytes.end()) {
         return std::nullopt;
@@ -103,17 +103,16 @@ std::optional<std::string> keepCopy(const std::string& folder, const std::string
     for (int n = 0; n < 100; ++n) {
         const std::string copy = folder + "/" + stem + ".recovered-" + timeStamp() +
                                  (n == 0 ? "" : "-" + std::to_string(n)) + extension;
-        const int fd =
-            open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST) {
+        OwnedFd fd(open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!fd.valid() && errno == EEXIST) {
             continue;
         }
-        if (fd < 0) {
+        if (!fd.valid()) {
             return std::nullopt;
         }
-        const bool kept = writeAll(fd, bytes, 0) == 0 && fsync(fd) == 0;
-        close(fd);
-        if (!kept || syncFolder(folder) != 0) {
+        const bool kept = writeAll(fd.get(), bytes, 0).ok() && fsync(fd.get()) == 0;
+        fd = OwnedFd();
+        if (!kept || !syncFolder(folder).ok()) {
             unlink(copy.c_str());
             return std::nullopt;
         }
@@ -124,7 +123,7 @@ std::optional<std::string> keepCopy(const std::string& folder, const std::string
 
 // What the file the journal names holds, if it is still that file.
 struct Named {
-    int fd = -1;
+    OwnedFd fd;
     std::vector<std::uint8_t> bytes;
 };
 
@@ -132,12 +131,12 @@ struct Named {
 // device and inode) and has the size of the old bytes or of the new ones;
 // a file of any other size cannot be a torn write and is not read.
 std::optional<TornWrite> openNamed(const Entry& entry, Named& named) {
-    named.fd = open(entry.path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (named.fd < 0) {
+    named.fd = OwnedFd(open(entry.path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!named.fd.valid()) {
         return std::nullopt;
     }
     struct stat opened {};
-    if (fstat(named.fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+    if (fstat(named.fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
         opened.st_dev != entry.device || opened.st_ino != entry.inode) {
         return std::nullopt;
     }
@@ -145,14 +144,14 @@ std::optional<TornWrite> openNamed(const Entry& entry, Named& named) {
     if (size != entry.oldSize && size != entry.newSize) {
         return TornWrite::Changed;
     }
-    if (readAll(named.fd, named.bytes, kLargestWrite) != 0) {
+    if (!readAll(named.fd.get(), named.bytes, kLargestWrite).ok()) {
         return std::nullopt;
     }
     return judgeTornWrite(entry.old(), entry.written(), named.bytes);
 }
 
 bool putBack(int fd, std::span<const std::uint8_t> old) {
-    return writeAll(fd, old, 0) == 0 && ftruncate(fd, static_cast<off_t>(old.size())) == 0 &&
+    return writeAll(fd, old, 0).ok() && ftruncate(fd, static_cast<off_t>(old.size())) == 0 &&
            fsync(fd) == 0;
 }
 
@@ -162,10 +161,8 @@ bool putBack(int fd, std::span<const std::uint8_t> old) {
 bool mend(const Entry& entry, const std::string& profile, UnfinishedWrites& mended) {
     Named named;
     const auto verdict = openNamed(entry, named);
-    const bool putBackNow = verdict == TornWrite::Torn && putBack(named.fd, entry.old());
-    if (named.fd >= 0) {
-        close(named.fd);
-    }
+    const bool putBackNow = verdict == TornWrite::Torn && putBack(named.fd.get(), entry.old());
+    named.fd = OwnedFd();
     if (verdict == TornWrite::Torn) {
         mended.restored += putBackNow ? 1 : 0;
         return putBackNow;
@@ -211,13 +208,14 @@ TornWrite judgeTornWrite(std::span<const std::uint8_t> old, std::span<const std:
     return TornWrite::Torn;
 }
 
-int InPlaceJournal::keep(const std::string& path, const struct stat& opened,
-                         std::span<const std::uint8_t> old, std::span<const std::uint8_t> written) {
+Result<> InPlaceJournal::keep(const std::string& path, const struct stat& opened,
+                              std::span<const std::uint8_t> old,
+                              std::span<const std::uint8_t> written) {
     if (folder_.empty()) {
-        return 0;
+        return {};
     }
-    if (const int error = makePrivateFolder(folder_)) {
-        return error;
+    if (auto made = makePrivateFolder(folder_); !made.ok()) {
+        return made;
     }
     nlohmann::json header;
     header["path"] = path;
@@ -227,7 +225,7 @@ int InPlaceJournal::keep(const std::string& path, const struct stat& opened,
     header["newSize"] = written.size();
     const std::string line = header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (line.size() >= kLongestHeader) {
-        return ENAMETOOLONG;
+        return problemOf(ENAMETOOLONG);
     }
     std::vector<std::uint8_t> bytes(line.begin(), line.end());
     bytes.push_back('\n');
@@ -236,17 +234,19 @@ int InPlaceJournal::keep(const std::string& path, const struct stat& opened,
     const std::string journal = folder_ + "/" + std::string(kPrefix) +
                                 std::to_string(opened.st_dev) + "-" +
                                 std::to_string(opened.st_ino) + std::string(kSuffix);
-    if (const auto failure = replaceFile(journal, bytes, 0600, nullptr)) {
-        return failure->error;
+    if (const auto replaced = replaceFile(journal, bytes, 0600, nullptr); !replaced.ok()) {
+        return replaced.problem().problem;
     }
     kept_ = journal;
-    return 0;
+    return {};
 }
 
 void InPlaceJournal::finish() {
     if (!kept_.empty()) {
         unlink(kept_.c_str());
-        syncFolder(folder_);
+        // The copy's removal need not be on disk: a journal left over whose
+        // file holds the new bytes is taken as finished.
+        static_cast<void>(syncFolder(folder_));
         kept_.clear();
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/file_result.hpp"
 #include "storage/recovered_copies.hpp"
 
 namespace markhaven::services {
@@ -27,9 +28,9 @@ class InPlaceJournal {
     ~InPlaceJournal() { finish(); }
 
     // Keeps `old`, the bytes of `path` (the file `opened` describes), and
-    // `written`, the bytes about to go over them. Answers 0 or the error number.
-    int keep(const std::string& path, const struct stat& opened, std::span<const std::uint8_t> old,
-             std::span<const std::uint8_t> written);
+    // `written`, the bytes about to go over them.
+    Result<> keep(const std::string& path, const struct stat& opened,
+                  std::span<const std::uint8_t> old, std::span<const std::uint8_t> written);
 
     // The new bytes are on disk: the copy goes.
     void finish();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "storage/file_system.hpp"
+#include "storage/owned_fd.hpp"
 #include "storage/system_text.hpp"
 #include "storage/temporary_names.hpp"
 
@@ -20,28 +21,6 @@ namespace {
 
 // What the files kept in the profile folder may be: the user's alone.
 constexpr mode_t kPrivateFileMode = 0600;
-
-FileProblem problemOf(int error) {
-    using Kind = FileProblem::Kind;
-    switch (error) {
-        case ENOENT:
-            return {Kind::Missing, error};
-        case EEXIST:
-            return {Kind::AlreadyThere, error};
-        case EISDIR:
-            return {Kind::Folder, error};
-        case EFBIG:
-            return {Kind::TooLarge, error};
-        case EWOULDBLOCK:
-            return {Kind::Locked, error};
-        default:
-            return {Kind::Other, error};
-    }
-}
-
-std::optional<FileProblem> problemIf(int error) {
-    return error == 0 ? std::nullopt : std::optional(problemOf(error));
-}
 
 }  // namespace
 
@@ -58,26 +37,25 @@ bool holdsOtherThanFolder(const std::string& path) {
     return stat(path.c_str(), &found) == 0 && !S_ISDIR(found.st_mode);
 }
 
-std::optional<FileProblem> makeProfileFolder(const std::string& folder) {
-    return problemIf(makePrivateFolder(folder));
+Result<> makeProfileFolder(const std::string& folder) {
+    return makePrivateFolder(folder);
 }
 
-std::optional<FileProblem> refusesNewEntries(const std::string& folder) {
-    return problemIf(access(folder.c_str(), W_OK | X_OK) != 0 ? errno : 0);
+Result<> refusesNewEntries(const std::string& folder) {
+    return doneUnless(access(folder.c_str(), W_OK | X_OK) != 0);
 }
 
 FileRead readRegularFile(const std::string& path, std::size_t limit) {
     FileRead read;
     // Not blocking: opening a FIFO would otherwise wait for a writer.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const OwnedFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
         read.problem = problemOf(errno);
         return read;
     }
     struct stat opened {};
-    if (fstat(fd, &opened) != 0) {
+    if (fstat(fd.get(), &opened) != 0) {
         read.problem = problemOf(errno);
-        close(fd);
         return read;
     }
     read.identity = FileIdentity{opened.st_dev, opened.st_ino};
@@ -89,29 +67,35 @@ FileRead readRegularFile(const std::string& path, std::size_t limit) {
         read.problem = problemOf(EFBIG);
     } else {
         std::vector<std::uint8_t> bytes;
-        read.problem = problemIf(readAll(fd, bytes, limit));
+        if (const auto done = readAll(fd.get(), bytes, limit); !done.ok()) {
+            read.problem = done.problem();
+        }
         read.bytes.assign(bytes.begin(), bytes.end());
     }
-    close(fd);
     return read;
 }
 
-std::optional<FileProblem> replaceWhole(const std::string& path, std::string_view bytes) {
+Result<> replaceWhole(const std::string& path, std::string_view bytes) {
     const std::span contents(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    const auto failure = replaceFile(path, contents, kPrivateFileMode, nullptr);
-    return failure ? std::optional(problemOf(failure->error)) : std::nullopt;
+    if (const auto replaced = replaceFile(path, contents, kPrivateFileMode, nullptr);
+        !replaced.ok()) {
+        return replaced.problem().problem;
+    }
+    return {};
 }
 
-std::optional<FileProblem> removeFile(const std::string& path) {
-    return problemIf(unlink(path.c_str()) != 0 ? errno : 0);
+Result<> removeFile(const std::string& path) {
+    return doneUnless(unlink(path.c_str()) != 0);
 }
 
-std::optional<FileProblem> renameNoReplace(const std::string& from, const std::string& to) {
+Result<> renameNoReplace(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
         return problemOf(errno);
     }
-    syncFolder(folderOf(to));
-    return std::nullopt;
+    // The rename is done; a folder that cannot be synced leaves it to the
+    // file system's own time.
+    static_cast<void>(syncFolder(folderOf(to)));
+    return {};
 }
 
 int removeStrayTemporaries(const std::string& folder, int age) {
@@ -146,7 +130,7 @@ std::tm localTime(std::time_t time) {
     return local;
 }
 
-std::variant<int, FileProblem> openLockFile(const std::string& path) {
+Result<int> openLockFile(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kPrivateFileMode);
     if (descriptor < 0) {
         return problemOf(errno);
@@ -154,10 +138,10 @@ std::variant<int, FileProblem> openLockFile(const std::string& path) {
     return descriptor;
 }
 
-std::optional<FileProblem> lockWithoutWaiting(int lockFile) {
+Result<> lockWithoutWaiting(int lockFile) {
     for (;;) {
         if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) {
-            return std::nullopt;
+            return {};
         }
         if (errno != EINTR) {
             return problemOf(errno);

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "storage/file_result.hpp"
 #include "storage/write_scope.hpp"
 
 // The few file operations the stores in the profile folder and the profile
@@ -14,14 +14,6 @@
 // with POSIX calls, platform_files_windows.cpp with Windows' wide ones. Paths
 // are UTF-8 text on both.
 namespace markhaven::services {
-
-// A file operation that failed: the conditions the callers act on, and the
-// system's own error code (errno, or GetLastError's code on Windows).
-struct FileProblem {
-    enum class Kind { Missing, AlreadyThere, Folder, NotRegular, TooLarge, Locked, Other };
-    Kind kind;
-    int code;
-};
 
 // The system's message for the problem, as the pages are told it:
 // "No space left on device (os error 28)".
@@ -36,10 +28,10 @@ bool holdsOtherThanFolder(const std::string& path);
 // Makes `folder` and any missing folder above it, for the user alone (POSIX:
 // 0700, and an existing folder loses what others may do there; Windows: the
 // user's own %LOCALAPPDATA% keeps other users out).
-std::optional<FileProblem> makeProfileFolder(const std::string& folder);
+Result<> makeProfileFolder(const std::string& folder);
 
 // Why the user cannot add entries to `folder` (a read-only one), if so.
-std::optional<FileProblem> refusesNewEntries(const std::string& folder);
+Result<> refusesNewEntries(const std::string& folder);
 
 // What a read found: the bytes, and which file they came from whenever it
 // was opened, so that only that file is set aside.
@@ -58,14 +50,14 @@ FileRead readRegularFile(const std::string& path, std::size_t limit);
 // Puts a new file holding `bytes` at `path` in one step, readable by the
 // user alone: a crash or kill at any moment leaves the old file or the new
 // one whole, and at most a temporary that removeStrayTemporaries finds.
-std::optional<FileProblem> replaceWhole(const std::string& path, std::string_view bytes);
+Result<> replaceWhole(const std::string& path, std::string_view bytes);
 
 // Removes the file at `path`; Missing when there is none.
-std::optional<FileProblem> removeFile(const std::string& path);
+Result<> removeFile(const std::string& path);
 
 // Renames `from` to `to` and has the new name on disk; AlreadyThere, and
 // nothing changed, when `to` exists.
-std::optional<FileProblem> renameNoReplace(const std::string& from, const std::string& to);
+Result<> renameNoReplace(const std::string& from, const std::string& to);
 
 // Removes what a replace killed in the middle left in `folder`: temporaries
 // of this program (see temporary_names.hpp) last changed at least `age`
@@ -79,12 +71,12 @@ std::tm localTime(std::time_t time);
 // not handed on to child processes: the web view's helpers must not keep the
 // lock. A descriptor on POSIX; a handle on Windows, whose kernel handles fit
 // in 32 bits.
-std::variant<int, FileProblem> openLockFile(const std::string& path);
+Result<int> openLockFile(const std::string& path);
 
 // Takes the exclusive lock on an open lock file without waiting; Locked while
 // another process holds it. The system drops it when the process ends,
 // however it ends.
-std::optional<FileProblem> lockWithoutWaiting(int lockFile);
+Result<> lockWithoutWaiting(int lockFile);
 
 void closeLockFile(int lockFile);
 

@@ -43,7 +43,7 @@ FileProblem problemOf(DWORD error) {
     }
 }
 
-std::optional<FileProblem> lastProblem() {
+FileProblem lastProblem() {
     return problemOf(GetLastError());
 }
 
@@ -52,9 +52,9 @@ std::uint64_t ticksOf(const FILETIME& time) {
 }
 
 // Writes all of `bytes` to a new hidden temporary in `folder`, flushed to
-// disk; answers its path, or nothing with the problem in `problem`.
-std::optional<fs::path> writeTemporary(const fs::path& folder, std::string_view bytes,
-                                       std::optional<FileProblem>& problem) {
+// disk; answers its path.
+Result<fs::path> writeTemporary(const fs::path& folder, std::string_view bytes) {
+    std::optional<FileProblem> problem;
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path name = folder / pathFromUtf8(newTemporaryName());
         Handle file{CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -63,8 +63,7 @@ std::optional<fs::path> writeTemporary(const fs::path& folder, std::string_view 
             if (GetLastError() == ERROR_FILE_EXISTS) {
                 continue;
             }
-            problem = lastProblem();
-            return std::nullopt;
+            return lastProblem();
         }
         while (!problem && !bytes.empty()) {
             const auto block = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
@@ -82,10 +81,9 @@ std::optional<fs::path> writeTemporary(const fs::path& folder, std::string_view 
         }
         CloseHandle(std::exchange(file.value, INVALID_HANDLE_VALUE));
         DeleteFileW(name.c_str());
-        return std::nullopt;
+        return *problem;
     }
-    problem = problemOf(ERROR_FILE_EXISTS);
-    return std::nullopt;
+    return problemOf(ERROR_FILE_EXISTS);
 }
 
 }  // namespace
@@ -103,15 +101,18 @@ bool holdsOtherThanFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::optional<FileProblem> makeProfileFolder(const std::string& folder) {
+Result<> makeProfileFolder(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(pathFromUtf8(folder), error);
-    return error ? std::optional(problemOf(ERROR_PATH_NOT_FOUND)) : std::nullopt;
+    if (error) {
+        return problemOf(ERROR_PATH_NOT_FOUND);
+    }
+    return {};
 }
 
 // Windows keeps no write permission on folders a program can ask about
 // cheaply; a folder marked read-only is the user's word.
-std::optional<FileProblem> refusesNewEntries(const std::string& folder) {
+Result<> refusesNewEntries(const std::string& folder) {
     const DWORD attributes = GetFileAttributesW(pathFromUtf8(folder).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return lastProblem();
@@ -119,7 +120,7 @@ std::optional<FileProblem> refusesNewEntries(const std::string& folder) {
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return problemOf(ERROR_ACCESS_DENIED);
     }
-    return std::nullopt;
+    return {};
 }
 
 FileRead readRegularFile(const std::string& path, std::size_t limit) {
@@ -164,32 +165,36 @@ FileRead readRegularFile(const std::string& path, std::size_t limit) {
 
 // Written to a temporary beside the file and flushed, then moved over it with
 // write-through.
-std::optional<FileProblem> replaceWhole(const std::string& path, std::string_view bytes) {
+Result<> replaceWhole(const std::string& path, std::string_view bytes) {
     const fs::path target = pathFromUtf8(path);
-    std::optional<FileProblem> problem;
-    const auto temporary = writeTemporary(target.parent_path(), bytes, problem);
-    if (!temporary) {
-        return problem;
+    const auto temporary = writeTemporary(target.parent_path(), bytes);
+    if (!temporary.ok()) {
+        return temporary.problem();
     }
-    if (!MoveFileExW(temporary->c_str(), target.c_str(),
+    if (!MoveFileExW(temporary.value().c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        problem = lastProblem();
-        DeleteFileW(temporary->c_str());
+        const FileProblem problem = lastProblem();
+        DeleteFileW(temporary.value().c_str());
         return problem;
     }
     // The file was hidden while it had the temporary's name.
     SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<FileProblem> removeFile(const std::string& path) {
-    return DeleteFileW(pathFromUtf8(path).c_str()) ? std::nullopt : lastProblem();
+Result<> removeFile(const std::string& path) {
+    if (!DeleteFileW(pathFromUtf8(path).c_str())) {
+        return lastProblem();
+    }
+    return {};
 }
 
-std::optional<FileProblem> renameNoReplace(const std::string& from, const std::string& to) {
-    const bool moved =
-        MoveFileExW(pathFromUtf8(from).c_str(), pathFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH);
-    return moved ? std::nullopt : lastProblem();
+Result<> renameNoReplace(const std::string& from, const std::string& to) {
+    if (!MoveFileExW(pathFromUtf8(from).c_str(), pathFromUtf8(to).c_str(),
+                     MOVEFILE_WRITE_THROUGH)) {
+        return lastProblem();
+    }
+    return {};
 }
 
 // A temporary that a write in progress still holds cannot be removed (it is
@@ -227,7 +232,7 @@ std::tm localTime(std::time_t time) {
     return local;
 }
 
-std::variant<int, FileProblem> openLockFile(const std::string& path) {
+Result<int> openLockFile(const std::string& path) {
     // Not inherited (no security attributes asking for it).
     const HANDLE handle = CreateFileW(pathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -238,13 +243,13 @@ std::variant<int, FileProblem> openLockFile(const std::string& path) {
     return static_cast<int>(HandleToLong(handle));
 }
 
-std::optional<FileProblem> lockWithoutWaiting(int lockFile) {
+Result<> lockWithoutWaiting(int lockFile) {
     OVERLAPPED whole{};
-    if (LockFileEx(LongToHandle(lockFile), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
-                   MAXDWORD, MAXDWORD, &whole)) {
-        return std::nullopt;
+    if (!LockFileEx(LongToHandle(lockFile), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                    MAXDWORD, MAXDWORD, &whole)) {
+        return lastProblem();
     }
-    return lastProblem();
+    return {};
 }
 
 void closeLockFile(int lockFile) {

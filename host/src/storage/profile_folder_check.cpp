@@ -16,11 +16,11 @@ std::optional<std::string> profileFolderProblem(const std::string& folder) {
     if (holdsOtherThanFolder(folder)) {
         return problemLine(folder, "it is not a folder");
     }
-    if (const auto problem = makeProfileFolder(folder)) {
-        return problemLine(folder, describe(*problem));
+    if (const auto done = makeProfileFolder(folder); !done.ok()) {
+        return problemLine(folder, describe(done.problem()));
     }
-    if (const auto problem = refusesNewEntries(folder)) {
-        return problemLine(folder, describe(*problem));
+    if (const auto done = refusesNewEntries(folder); !done.ok()) {
+        return problemLine(folder, describe(done.problem()));
     }
     return std::nullopt;
 }

@@ -30,6 +30,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The error number of a failure, 0 when the work was done.
+int errorOf(const Result<>& done) {
+    return done.ok() ? 0 : done.problem().code;
+}
+
 class FileSystemTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -93,31 +98,31 @@ TEST_F(FileSystemTest, AKilledKeepLeavesADraftWholeAndNoTemporaryPastTheNextStar
 
 TEST_F(FileSystemTest, APrivateFolderIsMadeOrClosedToOthersButNeverOpenedUp) {
     const fs::path made = root_ / "a" / "b";
-    ASSERT_EQ(makePrivateFolder(made.string()), 0);
+    ASSERT_EQ(errorOf(makePrivateFolder(made.string())), 0);
     EXPECT_EQ(modeOf(root_ / "a"), 0700u);
     EXPECT_EQ(modeOf(made), 0700u);
 
     const fs::path open = root_ / "open";
     fs::create_directory(open);
     chmod(open.c_str(), 0755);
-    ASSERT_EQ(makePrivateFolder(open.string()), 0);
+    ASSERT_EQ(errorOf(makePrivateFolder(open.string())), 0);
     EXPECT_EQ(modeOf(open), 0700u);
 
     const fs::path readOnly = root_ / "read-only";
     fs::create_directory(readOnly);
     chmod(readOnly.c_str(), 0555);
-    ASSERT_EQ(makePrivateFolder(readOnly.string()), 0);
+    ASSERT_EQ(errorOf(makePrivateFolder(readOnly.string())), 0);
     EXPECT_EQ(modeOf(readOnly), 0500u) << "the user's own read-only folder was made writable";
 
     const fs::path target = root_ / "target";
     fs::create_directory(target);
     chmod(target.c_str(), 0755);
     fs::create_directory_symlink(target, root_ / "linked");
-    ASSERT_EQ(makePrivateFolder((root_ / "linked").string()), 0);
+    ASSERT_EQ(errorOf(makePrivateFolder((root_ / "linked").string())), 0);
     EXPECT_EQ(modeOf(target), 0755u) << "a linked folder's target had its mode changed";
 
     std::ofstream(root_ / "file") << "x";
-    EXPECT_EQ(makePrivateFolder((root_ / "file").string()), ENOTDIR);
+    EXPECT_EQ(errorOf(makePrivateFolder((root_ / "file").string())), ENOTDIR);
 }
 
 TEST_F(FileSystemTest, ReadingStopsAtTheLimitAndFolderSyncReportsAMissingFolder) {
@@ -128,11 +133,11 @@ TEST_F(FileSystemTest, ReadingStopsAtTheLimitAndFolderSyncReportsAMissingFolder)
           std::pair{std::size_t{100 * 1024 - 1}, EFBIG}}) {
         const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
         std::vector<std::uint8_t> bytes;
-        EXPECT_EQ(readAll(fd, bytes, limit), error) << limit;
+        EXPECT_EQ(errorOf(readAll(fd, bytes, limit)), error) << limit;
         close(fd);
     }
-    EXPECT_EQ(syncFolder(root_.string()), 0);
-    EXPECT_EQ(syncFolder((root_ / "missing").string()), ENOENT);
+    EXPECT_EQ(errorOf(syncFolder(root_.string())), 0);
+    EXPECT_EQ(errorOf(syncFolder((root_ / "missing").string())), ENOENT);
 }
 
 TEST(SystemText, GivesTheMessageAndTheNumber) {

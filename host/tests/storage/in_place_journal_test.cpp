@@ -120,7 +120,7 @@ class JournalRestoreTest : public testing::Test {
         struct stat opened {};
         ASSERT_EQ(stat(target_.c_str(), &opened), 0);
         InPlaceJournal journal(profile_.string());
-        ASSERT_EQ(journal.keep(target_.string(), opened, old, written), 0);
+        ASSERT_TRUE(journal.keep(target_.string(), opened, old, written).ok());
         // Left as a kill leaves it.
         const fs::path kept = profile_.parent_path() / "kept.journal";
         fs::copy_file(journalPath(), kept);
