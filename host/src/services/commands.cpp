@@ -162,8 +162,9 @@ std::uint64_t readSessionNumber(const json& args, std::string_view name) {
     return readCount(args, name, std::numeric_limits<std::uint64_t>::max());
 }
 
-}  // namespace
-
+// Each command reads its arguments first and throws BadRequest when they do
+// not fit; only then does it act, and it answers through the responder, now or
+// after the user has finished with the dialog.
 void saveDialogCommand(Services& services, const json& args, Responder& responder) {
     showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", Access::Write,
                responder);
@@ -184,6 +185,8 @@ void writeFileCommand(Services& services, const json& args, Responder& responder
     writeGranted(services, path, std::move(contents), responder);
 }
 
+// A larger file than one request carries: begun with its path and size, sent
+// in chunks of base64 from where the bytes so far end, written once finished.
 // Answers the write's number, which its chunks and its finish name. The path
 // is checked now, so that no bytes are sent for a write that would be refused,
 // and again when the write is finished.
@@ -217,6 +220,9 @@ void finishWriteCommand(Services& services, const json& args, Responder& respond
     writeGranted(services, finished.path, std::move(finished.bytes), responder);
 }
 
+// A file read for the page: begun with its path, which answers { read, size },
+// then answered a chunk of base64 at a time from where the chunks so far end,
+// in order, the session ending after the last.
 // Reads the whole file on a worker, checked against its grant as any read,
 // and opens a session that answers it a chunk at a time. An empty file opens
 // none: { read: null, size: 0 }.
@@ -262,6 +268,8 @@ void readChunkCommand(Services& services, const json& args, Responder& responder
     responder.succeedWithJson(services.readSessions->next(number, at, now));
 }
 
+}  // namespace
+
 void bindCommands(Binder& binder, Services& services) {
     const auto bind = [&](std::string_view module, std::string_view command, auto run) {
         binder.bind(module, command, [&services, run](json args, Responder& responder) {
@@ -271,12 +279,6 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::dialogModule, contracts::saveDialogCommand, saveDialogCommand);
     bind(contracts::fileModule, contracts::writeFileCommand, writeFileCommand);
     bind(contracts::dialogModule, contracts::openDialogCommand, openDialogCommand);
-    // The score page's draft, in its one place in the profile folder.
-    bind(contracts::draftModule, contracts::keepDraftCommand, keepDraftCommand);
-    bind(contracts::draftModule, contracts::changeDraftCommand, changeDraftCommand);
-    bind(contracts::draftModule, contracts::loadDraftCommand, loadDraftCommand);
-    bind(contracts::draftModule, contracts::discardDraftCommand, discardDraftCommand);
-    bind(contracts::draftModule, contracts::setAsideDraftCommand, setAsideDraftCommand);
     // A file larger than one request carries, a chunk at a time.
     bind(contracts::fileModule, contracts::beginWriteCommand, beginWriteCommand);
     bind(contracts::fileModule, contracts::writeChunkCommand, writeChunkCommand);
@@ -284,6 +286,7 @@ void bindCommands(Binder& binder, Services& services) {
     // A file read for the page, a chunk at a time.
     bind(contracts::fileModule, contracts::beginReadCommand, beginReadCommand);
     bind(contracts::fileModule, contracts::readChunkCommand, readChunkCommand);
+    bindDraftCommands(binder, services);
     bindBookCommands(binder, services);
     bindClassListCommands(binder, services.book, services.background);
     bindPrintCommand(binder, services.printDialog);

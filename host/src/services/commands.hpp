@@ -49,34 +49,15 @@ struct Services {
 };
 
 // Binds every request the pages may make to its command, working on
-// `services`. The program and the tests bind through this alone, so a new
-// command is bound here.
+// `services`; the program and the tests bind through this alone. Each module
+// of requests in a file of its own has its bind function there, which this
+// calls; a new request is bound beside its module's others.
 void bindCommands(Binder& binder, Services& services);
 
-// Each command reads its arguments first and throws BadRequest when they do
-// not fit; only then does it act, and it answers through the responder, now or
-// after the user has finished with the dialog.
-void saveDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void openDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
-// A larger file than one request carries: begun with its path and size, sent
-// in chunks of base64 from where the bytes so far end, written once finished.
-void beginWriteCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void writeChunkCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void finishWriteCommand(Services& services, const nlohmann::json& args, Responder& responder);
-// A file read for the page: begun with its path, which answers { read, size },
-// the whole file read on a worker; then answered a chunk of base64 at a time
-// from where the chunks so far end, in order, the session ending after the last.
-void beginReadCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void readChunkCommand(Services& services, const nlohmann::json& args, Responder& responder);
-
-// The draft's requests (draft_commands.cpp). None takes a path: the draft has
-// one place, in the profile folder.
-void keepDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-void changeDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-void loadDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void discardDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void setAsideDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+// The draft's requests (draft_commands.cpp): the score page's list of the
+// current test, kept, changed, loaded, discarded and set aside. None takes a
+// path: the draft lives in the term book.
+void bindDraftCommands(Binder& binder, Services& services);
 
 // The term book's own requests (book_commands.cpp): its tests, a new one, the
 // one shown, its heading and its versions.

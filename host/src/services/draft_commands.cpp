@@ -113,8 +113,6 @@ void keepOnWorker(Services& services, Responder& responder, MakeChange make) {
         });
 }
 
-}  // namespace
-
 // A draft of a whole school year is checked and committed on a worker
 // thread: the window's thread only sees that it is an object.
 void keepDraftCommand(Services& services, json args, Responder& responder) {
@@ -208,6 +206,22 @@ void setAsideDraftCommand(Services& services, const json& args, Responder& respo
             return std::nullopt;
         },
         responder);
+}
+
+}  // namespace
+
+void bindDraftCommands(Binder& binder, Services& services) {
+    const auto bind = [&](std::string_view command, auto run) {
+        binder.bind(contracts::draftModule, command,
+                    [&services, run](json args, Responder& responder) {
+                        run(services, std::move(args), responder);
+                    });
+    };
+    bind(contracts::keepDraftCommand, keepDraftCommand);
+    bind(contracts::changeDraftCommand, changeDraftCommand);
+    bind(contracts::loadDraftCommand, loadDraftCommand);
+    bind(contracts::discardDraftCommand, discardDraftCommand);
+    bind(contracts::setAsideDraftCommand, setAsideDraftCommand);
 }
 
 }  // namespace markhaven::services

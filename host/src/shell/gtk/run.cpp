@@ -60,8 +60,8 @@ std::string displayProblem() {
                          : "no display to open: DISPLAY is not set";
 }
 
-// The web process is ended here rather than left to notice the program's exit:
-// one busy loading modules was seen spinning on after the program had gone.
+// The web process is ended with the window rather than left to notice the
+// program's exit, which one busy loading modules can miss and spin on.
 void endWebProcess(GtkWidget*, gpointer view) {
     webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view));
 }
