@@ -10,6 +10,7 @@
 #include "contracts/page_contracts.hpp"
 #include "protocol/arguments.hpp"
 #include "services/class_list_commands.hpp"
+#include "services/file_answers.hpp"
 #include "services/kept_file_commands.hpp"
 #include "services/print_command.hpp"
 #include "storage/file_identity.hpp"
@@ -147,7 +148,7 @@ void writeGranted(Services& services, const std::string& path, std::vector<std::
         [grant = std::move(*grant), contents = std::move(contents), path, written,
          journalFolder = services.journalFolder]() -> Reply {
             if (!grant.admits(identityOf(grant.path))) {
-                return {false, "path: " + path + ": " + kNotTheChosenFile};
+                return {false, fileProblemText(path, {FileProblem::Kind::NotTheChosenFile, 0})};
             }
             if (auto failure = writeFile(grant.path, contents, path, journalFolder)) {
                 return {false, std::move(*failure)};
@@ -243,7 +244,12 @@ void beginReadCommand(Services& services, const json& args, Responder& responder
     services.reads.run(
         [grant = std::move(*grant), path, read] {
             const auto expected = grant.bound ? grant.identity : std::nullopt;
-            read->failure = readFile(grant.path, read->bytes, path, expected);
+            auto outcome = readFile(grant.path, expected);
+            if (outcome.ok()) {
+                read->bytes = std::move(outcome.value());
+            } else {
+                read->failure = fileProblemText(path, outcome.problem());
+            }
         },
         [read, waiting, sessions = services.readSessions] {
             if (read->failure) {

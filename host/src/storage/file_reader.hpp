@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "storage/file_result.hpp"
 #include "storage/write_scope.hpp"
 
 namespace markhaven::services {
@@ -15,21 +15,11 @@ namespace markhaven::services {
 // quick to hand to the page.
 constexpr std::size_t kLargestFileRead = std::size_t{16} * 1024 * 1024;
 
-// The failure's end when a granted path names another file than it did.
-inline constexpr const char* kNotTheChosenFile = "not the file that was chosen";
-
-// Reads the regular file at `source` into `bytes`. Never waits on a FIFO or a
-// device: they are refused, as is anything larger than kLargestFileRead.
-// Answers the failure text, or nothing once the bytes are read. Failure texts
-// name `requestedPath`, the path as the page sent it:
-//   "path: <requestedPath>: <system message> (os error N)" when the file cannot
-//   be opened or read (a folder gives "Is a directory"),
-//   "path: <requestedPath>: not a regular file" for a FIFO, device or socket,
-//   "path: <requestedPath>: the file is larger than 16 MiB",
-//   "path: <requestedPath>: not the file that was chosen" when `expected` is
-//   given and the file opened is another one (the path was swapped since).
-std::optional<std::string> readFile(const std::string& source, std::vector<std::uint8_t>& bytes,
-                                    std::string_view requestedPath,
-                                    const std::optional<FileIdentity>& expected = std::nullopt);
+// Reads the regular file at `source` whole. Never waits on a FIFO or a
+// device: they are NotRegular, a folder is Folder, anything larger than
+// kLargestFileRead TooLarge, and NotTheChosenFile when `expected` is given and
+// the file opened is another one (the path was swapped since).
+Result<std::vector<std::uint8_t>> readFile(
+    const std::string& source, const std::optional<FileIdentity>& expected = std::nullopt);
 
 }  // namespace markhaven::services

@@ -8,8 +8,18 @@ namespace markhaven::services {
 
 // A file operation that failed: the conditions the callers act on, and the
 // system's own error code (errno, or GetLastError's code on Windows).
+// NotTheChosenFile: a granted path now names another file than the one granted.
 struct FileProblem {
-    enum class Kind { Missing, AlreadyThere, Folder, NotRegular, TooLarge, Locked, Other };
+    enum class Kind {
+        Missing,
+        AlreadyThere,
+        Folder,
+        NotRegular,
+        TooLarge,
+        Locked,
+        NotTheChosenFile,
+        Other
+    };
     Kind kind;
     int code;
 };

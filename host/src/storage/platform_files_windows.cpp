@@ -20,29 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FileProblem problemOf(DWORD error) {
-    using Kind = FileProblem::Kind;
-    const auto code = static_cast<int>(error);
-    switch (error) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-            return {Kind::Missing, code};
-        case ERROR_FILE_EXISTS:
-        case ERROR_ALREADY_EXISTS:
-            return {Kind::AlreadyThere, static_cast<int>(ERROR_ALREADY_EXISTS)};
-        case kErrorIsAFolder:
-            return {Kind::Folder, code};
-        case ERROR_INVALID_FUNCTION:
-            return {Kind::NotRegular, code};
-        case ERROR_FILE_TOO_LARGE:
-            return {Kind::TooLarge, code};
-        case ERROR_LOCK_VIOLATION:
-            return {Kind::Locked, code};
-        default:
-            return {Kind::Other, code};
-    }
-}
-
 FileProblem lastProblem() {
     return problemOf(GetLastError());
 }
@@ -87,6 +64,29 @@ Result<fs::path> writeTemporary(const fs::path& folder, std::string_view bytes) 
 }
 
 }  // namespace
+
+FileProblem problemOf(DWORD error) {
+    using Kind = FileProblem::Kind;
+    const auto code = static_cast<int>(error);
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return {Kind::Missing, code};
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return {Kind::AlreadyThere, static_cast<int>(ERROR_ALREADY_EXISTS)};
+        case kErrorIsAFolder:
+            return {Kind::Folder, code};
+        case ERROR_INVALID_FUNCTION:
+            return {Kind::NotRegular, code};
+        case ERROR_FILE_TOO_LARGE:
+            return {Kind::TooLarge, code};
+        case ERROR_LOCK_VIOLATION:
+            return {Kind::Locked, code};
+        default:
+            return {Kind::Other, code};
+    }
+}
 
 std::string describe(const FileProblem& problem) {
     return windowsSystemText(static_cast<std::uint32_t>(problem.code));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -44,9 +45,9 @@ TEST_F(FileReaderTest, ReadsEveryByteAsItIsUpToTheLimit) {
     int index = 0;
     for (const Bytes& contents : cases) {
         const fs::path path = put("file" + std::to_string(index++), contents);
-        Bytes read;
-        EXPECT_EQ(readFile(path.string(), read, "/as/sent"), std::nullopt);
-        EXPECT_EQ(read, contents) << path;
+        const auto read = readFile(path.string());
+        ASSERT_TRUE(read.ok()) << path;
+        EXPECT_EQ(read.value(), contents) << path;
     }
 }
 
@@ -54,20 +55,23 @@ TEST_F(FileReaderTest, RefusesWhatItShouldNotReadWithoutWaiting) {
     const fs::path large = put("large.csv", Bytes(kLargestFileRead + 1, 'x'));
     const fs::path fifo = folder_ / "pipe.csv";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    using Kind = FileProblem::Kind;
     const struct {
         fs::path source;
-        std::string failure;
+        Kind kind;
+        int code;
     } cases[] = {
-        {large, "the file is larger than 16 MiB"},
-        {fifo, "not a regular file"},
-        {"/dev/null", "not a regular file"},
-        {folder_, "Is a directory (os error 21)"},
-        {folder_ / "missing.csv", "No such file or directory (os error 2)"},
+        {large, Kind::TooLarge, EFBIG},
+        {fifo, Kind::NotRegular, EINVAL},
+        {"/dev/null", Kind::NotRegular, EINVAL},
+        {folder_, Kind::Folder, EISDIR},
+        {folder_ / "missing.csv", Kind::Missing, ENOENT},
     };
-    for (const auto& [source, failure] : cases) {
-        Bytes read;
-        EXPECT_EQ(readFile(source.string(), read, "/as/sent.csv"), "path: /as/sent.csv: " + failure)
-            << source;
+    for (const auto& [source, kind, code] : cases) {
+        const auto read = readFile(source.string());
+        ASSERT_FALSE(read.ok()) << source;
+        EXPECT_EQ(read.problem().kind, kind) << source;
+        EXPECT_EQ(read.problem().code, code) << source;
     }
 }
 
