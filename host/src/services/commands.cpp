@@ -150,8 +150,9 @@ void writeGranted(Services& services, const std::string& path, std::vector<std::
             if (!grant.admits(identityOf(grant.path))) {
                 return {false, fileProblemText(path, {FileProblem::Kind::NotTheChosenFile, 0})};
             }
-            if (auto failure = writeFile(grant.path, contents, path, journalFolder)) {
-                return {false, std::move(*failure)};
+            if (const auto written = writeFile(grant.path, contents, journalFolder);
+                !written.ok()) {
+                return {false, writeProblemText(path, written.problem())};
             }
             *written = identityOf(grant.path);
             return {true, "null"};

@@ -29,4 +29,23 @@ std::string fileProblemText(std::string_view requestedPath, const FileProblem& p
     return named + describe(problem);
 }
 
+std::string writeProblemText(std::string_view requestedPath, const WriteProblem& problem) {
+    const FileProblem& why = problem.problem;
+    std::string text = describe(why);
+    if (problem.step == WriteProblem::Step::Reaching) {
+        text = "path: " + std::string(requestedPath) + ": " +
+               (why.kind == FileProblem::Kind::NotRegular ? "not a regular file" : text);
+    }
+    if (problem.notPutBack) {
+        text += "; the earlier contents could not be put back: " + describe(*problem.notPutBack);
+    }
+    if (!problem.newKeptAs.empty()) {
+        text += "; the new contents are kept in " + problem.newKeptAs;
+        if (!problem.oldKeptAs.empty()) {
+            text += ", the old ones in " + problem.oldKeptAs;
+        }
+    }
+    return text;
+}
+
 }  // namespace markhaven::services

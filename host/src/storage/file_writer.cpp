@@ -13,7 +13,6 @@
 #include "storage/in_place_journal.hpp"
 #include "storage/owned_fd.hpp"
 #include "storage/platform_files.hpp"
-#include "storage/system_text.hpp"
 #include "storage/temporary_names.hpp"
 
 namespace markhaven::services {
@@ -58,6 +57,16 @@ Result<> overwrite(int fd, std::span<const std::uint8_t> bytes) {
     return doneUnless(fsync(fd) != 0);
 }
 
+using Step = WriteProblem::Step;
+
+WriteProblem reaching(FileProblem problem) {
+    return {Step::Reaching, problem};
+}
+
+WriteProblem writing(FileProblem problem) {
+    return {Step::Writing, problem};
+}
+
 // Writes into the existing file, for when a new file in its place would break
 // its identity: other hard links, an owner or group this process cannot give,
 // a folder that takes no new entries. The old bytes are kept in memory, not in
@@ -68,112 +77,107 @@ Result<> overwrite(int fd, std::span<const std::uint8_t> bytes) {
 // the middle leaves the file torn only until the next start, which puts the
 // old bytes back from the copy kept in `journalFolder`. A file larger than any
 // write makes (kLargestWrite) is refused, as its copy would be too.
-// Answers the failure text, or nothing.
-std::optional<std::string> writeInPlace(const std::string& path,
+Result<void, WriteProblem> writeInPlace(const std::string& path,
                                         std::span<const std::uint8_t> contents,
-                                        std::string_view requestedPath,
                                         const std::string& journalFolder) {
     OwnedFd fd(open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
-        return "path: " + std::string(requestedPath) + ": " + systemText(errno);
+        return reaching(problemOf(errno));
     }
     struct stat opened {};
     if (fstat(fd.get(), &opened) != 0) {
-        return systemText(errno);
+        return writing(problemOf(errno));
     }
     if (!S_ISREG(opened.st_mode)) {
-        return "path: " + std::string(requestedPath) + ": not a regular file";
+        return reaching({FileProblem::Kind::NotRegular, EINVAL});
     }
     std::vector<std::uint8_t> old;
     if (const auto read = readAll(fd.get(), old, kLargestWrite); !read.ok()) {
-        return describe(read.problem());
+        return writing(read.problem());
     }
     // Kept before the file grows, so that a kill at any later moment leaves
     // bytes the journal can account for.
     InPlaceJournal journal(journalFolder);
     if (const auto kept = journal.keep(path, opened, old, contents); !kept.ok()) {
-        return describe(kept.problem());
+        return writing(kept.problem());
     }
     if (!contents.empty()) {
         if (const int error = posix_fallocate(fd.get(), 0, static_cast<off_t>(contents.size()))) {
-            return systemText(error);
+            return writing(problemOf(error));
         }
     }
     if ((opened.st_mode & kSetIdBits) != 0 &&
         fchmod(fd.get(), opened.st_mode & 07777 & ~kSetIdBits) != 0) {
-        return systemText(errno);
+        return writing(problemOf(errno));
     }
     if (const auto written = overwrite(fd.get(), contents); !written.ok()) {
+        WriteProblem problem = writing(written.problem());
         if (const auto restored = overwrite(fd.get(), old); !restored.ok()) {
-            return describe(written.problem()) +
-                   "; the earlier contents could not be put back: " + describe(restored.problem());
+            problem.notPutBack = restored.problem();
         }
-        return describe(written.problem());
+        return problem;
     }
     if (const auto closed = fd.close(); !closed.ok()) {
-        return describe(closed.problem());
+        return writing(closed.problem());
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
-std::optional<std::string> writeFile(const std::string& target,
+Result<void, WriteProblem> writeFile(const std::string& target,
                                      std::span<const std::uint8_t> contents,
-                                     std::string_view requestedPath,
                                      const std::string& journalFolder) {
-    const auto cannotOpen = [&](int error) {
-        return "path: " + std::string(requestedPath) + ": " + systemText(error);
-    };
-
     std::string path = target;
     if (const auto followed = followLinks(path); !followed.ok()) {
-        return cannotOpen(followed.problem().code);
+        return reaching(followed.problem());
     }
     struct stat existing {};
     const bool exists = stat(path.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) {
-        return cannotOpen(errno);
+        return reaching(problemOf(errno));
     }
     if (exists && S_ISDIR(existing.st_mode)) {
-        return cannotOpen(EISDIR);
+        return reaching(problemOf(EISDIR));
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        return "path: " + std::string(requestedPath) + ": not a regular file";
+        return reaching({FileProblem::Kind::NotRegular, EINVAL});
     }
     // Writing would change a file the user protected against writing.
     if (exists && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-        return cannotOpen(errno);
+        return reaching(problemOf(errno));
     }
     if (exists && existing.st_nlink > 1) {
-        return writeInPlace(path, contents, requestedPath, journalFolder);
+        return writeInPlace(path, contents, journalFolder);
     }
 
     removeStrayTemporaries(folderOf(path), kStrayTemporaryAgeSeconds);
     // The mode 0666 lets the user's umask decide, as for any file a program creates.
-    const auto failure = replaceFile(path, contents, 0666, exists ? &existing : nullptr);
-    if (failure.ok()) {
-        return std::nullopt;
+    const auto replaced = replaceFile(path, contents, 0666, exists ? &existing : nullptr);
+    if (replaced.ok()) {
+        return {};
     }
-    using Step = ReplaceFailure::Step;
-    const int error = failure.problem().problem.code;
-    switch (failure.problem().step) {
-        case Step::Create: {
-            const bool folderTakesNoEntries = error == EACCES || error == EPERM;
-            return exists && folderTakesNoEntries
-                       ? writeInPlace(path, contents, requestedPath, journalFolder)
-                       : cannotOpen(error);
+    const FileProblem& problem = replaced.problem().problem;
+    switch (replaced.problem().step) {
+        case ReplaceFailure::Step::Create: {
+            const bool folderTakesNoEntries = problem.code == EACCES || problem.code == EPERM;
+            if (exists && folderTakesNoEntries) {
+                return writeInPlace(path, contents, journalFolder);
+            }
+            return reaching(problem);
         }
-        case Step::TakeIdentity:
-            return error == EPERM ? writeInPlace(path, contents, requestedPath, journalFolder)
-                                  : systemText(error);
-        case Step::PutInPlace:
-            return cannotOpen(error);
-        case Step::Write:
-        case Step::SyncFolder:
-            return systemText(error);
+        case ReplaceFailure::Step::TakeIdentity:
+            if (problem.code == EPERM) {
+                return writeInPlace(path, contents, journalFolder);
+            }
+            return writing(problem);
+        case ReplaceFailure::Step::PutInPlace:
+            return reaching(problem);
+        case ReplaceFailure::Step::Write:
+        case ReplaceFailure::Step::SyncFolder:
+            break;
     }
-    return systemText(error);
+    return writing(problem);
 }
 
 }  // namespace markhaven::services

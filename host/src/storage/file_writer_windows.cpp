@@ -71,17 +71,20 @@ bool heldOpenElsewhere(DWORD error) {
            error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_USER_MAPPED_FILE;
 }
 
+using Step = WriteProblem::Step;
+
+// The text of a write's problem is the system's message for its code.
+FileProblem systemProblem(DWORD error) {
+    return {FileProblem::Kind::Other, static_cast<int>(error)};
+}
+
 // A replace that could be neither finished nor undone leaves the bytes under
 // other names; the answer names them, so the teacher can put them back.
-std::string keptBeside(std::string_view requestedPath, const Replaced& replaced) {
+WriteProblem keptBeside(const Replaced& replaced) {
     SetFileAttributesW(replaced.newKeptAs.c_str(), FILE_ATTRIBUTE_NORMAL);
-    std::string text = "path: " + std::string(requestedPath) + ": " +
-                       windowsSystemText(replaced.error) + "; the new contents are kept in " +
-                       utf8FromPath(replaced.newKeptAs);
-    if (!replaced.oldKeptAs.empty()) {
-        text += ", the old ones in " + utf8FromPath(replaced.oldKeptAs);
-    }
-    return text;
+    return {Step::Reaching, systemProblem(replaced.error), std::nullopt,
+            utf8FromPath(replaced.newKeptAs),
+            replaced.oldKeptAs.empty() ? std::string() : utf8FromPath(replaced.oldKeptAs)};
 }
 
 }  // namespace
@@ -92,15 +95,13 @@ std::string keptBeside(std::string_view requestedPath, const Replaced& replaced)
 // permissions, so no file is ever written in place and no journal is kept. A
 // file that another program holds open (a spreadsheet program has it) is left
 // untouched, and the answer says why.
-std::optional<std::string> writeFile(const std::string& target,
+Result<void, WriteProblem> writeFile(const std::string& target,
                                      std::span<const std::uint8_t> contents,
-                                     std::string_view requestedPath,
                                      const std::string& /*journalFolder*/) {
-    const auto cannotOpen = [&](DWORD error) {
-        if (heldOpenElsewhere(error)) {
-            error = ERROR_SHARING_VIOLATION;
-        }
-        return "path: " + std::string(requestedPath) + ": " + windowsSystemText(error);
+    const auto cannotOpen = [](DWORD error) {
+        return WriteProblem{
+            Step::Reaching,
+            systemProblem(heldOpenElsewhere(error) ? ERROR_SHARING_VIOLATION : error)};
     };
 
     const fs::path path = pathFromUtf8(target);
@@ -125,7 +126,9 @@ std::optional<std::string> writeFile(const std::string& target,
             return cannotOpen(GetLastError());
         }
         if (GetFileType(probe.value) != FILE_TYPE_DISK) {
-            return "path: " + std::string(requestedPath) + ": not a regular file";
+            return WriteProblem{
+                Step::Reaching,
+                {FileProblem::Kind::NotRegular, static_cast<int>(ERROR_INVALID_FUNCTION)}};
         }
     }
 
@@ -135,13 +138,13 @@ std::optional<std::string> writeFile(const std::string& target,
         return cannotOpen(error);
     }
     if (const DWORD error = fill(file, contents)) {
-        return windowsSystemText(error);
+        return WriteProblem{Step::Writing, systemProblem(error)};
     }
     if (exists) {
         const Replaced replaced = replaceKeepingOneCopy(path, file.name);
         if (!replaced.newKeptAs.empty()) {
             file.name.clear();
-            return keptBeside(requestedPath, replaced);
+            return keptBeside(replaced);
         }
         if (replaced.error != ERROR_SUCCESS) {
             return cannotOpen(replaced.error);
@@ -152,7 +155,7 @@ std::optional<std::string> writeFile(const std::string& target,
     file.name.clear();
     // The new file was hidden while it had its temporary name.
     SetFileAttributesW(path.c_str(), exists ? attributes : FILE_ATTRIBUTE_NORMAL);
-    return std::nullopt;
+    return {};
 }
 
 // Writes on Windows never go in place (see writeFile): nothing is torn.

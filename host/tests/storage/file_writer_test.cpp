@@ -27,10 +27,24 @@
 
 #include "kill_loops.hpp"
 #include "storage/in_place_journal.hpp"
+#include "storage/platform_files.hpp"
 #include "test_files.hpp"
 
 namespace markhaven::services {
 namespace {
+
+// How a write ended, as these tests compare it: nothing once written, else
+// the step that failed and why ("reaching: not a regular file").
+std::optional<std::string> outcomeOf(const Result<void, WriteProblem>& written) {
+    if (written.ok()) {
+        return std::nullopt;
+    }
+    const WriteProblem& problem = written.problem();
+    std::string text = problem.step == WriteProblem::Step::Reaching ? "reaching: " : "writing: ";
+    text += problem.problem.kind == FileProblem::Kind::NotRegular ? "not a regular file"
+                                                                  : describe(problem.problem);
+    return text;
+}
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -60,7 +74,7 @@ class FileWriterTest : public testing::Test {
     void TearDown() override { fs::remove_all(folder_); }
 
     std::optional<std::string> write(const fs::path& target, const Bytes& contents) {
-        return writeFile(target.string(), contents, target.string());
+        return outcomeOf(writeFile(target.string(), contents));
     }
 
     fs::path folder_;
@@ -175,15 +189,14 @@ TEST_F(FileWriterTest, RefusesWhatIsNotARegularFileAndWritesNothing) {
     }
     for (const auto& name : names) {
         const fs::path target = folder_ / name;
-        EXPECT_EQ(write(target, textBytes("7,100")),
-                  "path: " + target.string() + ": not a regular file");
+        EXPECT_EQ(write(target, textBytes("7,100")), "reaching: not a regular file");
     }
     EXPECT_TRUE(fs::is_fifo(folder_ / "pipe.csv"));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(entriesOf(folder_), names);
 }
 
-TEST_F(FileWriterTest, FailureTextsNameThePathAsRequestedWithTheSystemError) {
+TEST_F(FileWriterTest, AFileThatCannotBeReachedGivesTheSystemError) {
     fs::create_directory(folder_ / "a folder");
     const struct {
         fs::path target;
@@ -193,8 +206,7 @@ TEST_F(FileWriterTest, FailureTextsNameThePathAsRequestedWithTheSystemError) {
         {folder_ / "a folder", "Is a directory (os error 21)"},
     };
     for (const auto& [target, message] : cases) {
-        EXPECT_EQ(writeFile(target.string(), textBytes("1,2"), "/as/the/page/sent/it.csv"),
-                  "path: /as/the/page/sent/it.csv: " + message);
+        EXPECT_EQ(write(target, textBytes("1,2")), "reaching: " + message);
     }
     EXPECT_EQ(entriesOf(folder_), std::vector<std::string>{"a folder"});
     EXPECT_TRUE(fs::is_empty(folder_ / "a folder"));
@@ -214,7 +226,7 @@ std::optional<std::string> writeAsAnotherUser(const fs::path& target, const Byte
         if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
             _exit(2);
         }
-        const auto failure = writeFile(target.string(), contents, target.string());
+        const auto failure = outcomeOf(writeFile(target.string(), contents));
         const std::string text = failure ? "failed: " + *failure : "written";
         _exit(::write(answer[1], text.data(), text.size()) == ssize_t(text.size()) ? 0 : 3);
     }
@@ -274,7 +286,7 @@ TEST_F(FileWriterTest, AKilledWriteLeavesTheEarlierFileAndNothingElse) {
         putBytes(target, earlier);
         const pid_t child = fork();
         if (child == 0) {
-            writeFile(target.string(), large, target.string());
+            static_cast<void>(writeFile(target.string(), large));
             _exit(0);
         }
         std::this_thread::sleep_for(delay);
@@ -301,8 +313,7 @@ TEST_F(FileWriterTest, AKilledInPlaceWriteIsPutBackWholeAtTheNextStart) {
     putBytes(target, Bytes(8 << 20, 'o'));
     fs::create_hard_link(target, folder_ / "other-link");
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(writeFile(target.string(), Bytes(8 << 20, 'n'), target.string(), journal.string()),
-              std::nullopt);
+    ASSERT_TRUE(writeFile(target.string(), Bytes(8 << 20, 'n'), journal.string()).ok());
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
     std::mt19937 random(std::random_device{}());
@@ -320,7 +331,7 @@ TEST_F(FileWriterTest, AKilledInPlaceWriteIsPutBackWholeAtTheNextStart) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            writeFile(target.string(), later, target.string(), journal.string());
+            static_cast<void>(writeFile(target.string(), later, journal.string()));
             _exit(0);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
@@ -374,7 +385,8 @@ TEST_F(MountedFileWriterTest, AFullFileSystemLeavesTheEarlierFileIntact) {
     const fs::path target = mountPoint_ / "scores.csv";
     putBytes(target, textBytes("the earlier export"));
 
-    EXPECT_EQ(write(target, Bytes(64 * 1024, 'x')), "No space left on device (os error 28)");
+    EXPECT_EQ(write(target, Bytes(64 * 1024, 'x')),
+              "writing: No space left on device (os error 28)");
 
     EXPECT_EQ(readBytes(target), textBytes("the earlier export"));
     EXPECT_EQ(entriesOf(mountPoint_), std::vector<std::string>{"scores.csv"});
@@ -385,7 +397,8 @@ TEST_F(MountedFileWriterTest, AFullFileSystemLeavesAHardLinkedFileIntact) {
     putBytes(target, textBytes("the earlier export"));
     fs::create_hard_link(target, mountPoint_ / "linked.csv");
 
-    EXPECT_EQ(write(target, Bytes(64 * 1024, 'x')), "No space left on device (os error 28)");
+    EXPECT_EQ(write(target, Bytes(64 * 1024, 'x')),
+              "writing: No space left on device (os error 28)");
 
     EXPECT_EQ(readBytes(target), textBytes("the earlier export"));
     EXPECT_EQ(entriesOf(mountPoint_), (std::vector<std::string>{"linked.csv", "scores.csv"}));
@@ -398,8 +411,7 @@ TEST_F(MountedFileWriterTest, AReadOnlyFolderLeavesTheEarlierFileIntact) {
         << std::strerror(errno);
 
     for (const fs::path& path : {target, mountPoint_ / "new.csv"}) {
-        EXPECT_EQ(write(path, textBytes("7,100")),
-                  "path: " + path.string() + ": Read-only file system (os error 30)");
+        EXPECT_EQ(write(path, textBytes("7,100")), "reaching: Read-only file system (os error 30)");
     }
     EXPECT_EQ(readBytes(target), textBytes("the earlier export"));
 }
