@@ -41,6 +41,18 @@ export const bookOpenTestCommand = 'openTest'
 export const bookSetHeadingCommand = 'setHeading'
 export const bookVersionsCommand = 'versions'
 export const bookRestoreVersionCommand = 'restoreVersion'
+// A class's term, and the whole book's backup and restore.
+export const bookTermCommand = 'term'
+export const bookBackupCommand = 'backup'
+export const bookRestoreCommand = 'restore'
+export const bookUndoRestoreCommand = 'undoRestore'
+export const bookBackupStateCommand = 'backupState'
+// Why a restore or a term is refused, as the host's failure says it.
+export const bookNotOurBookFailure = 'not a Markhaven book'
+export const bookDamagedBackupFailure = 'the backup is damaged'
+export const bookNewerBackupFailure = 'the backup is from a newer Markhaven'
+export const bookNoRestoreToUndoFailure = 'no restore to undo'
+export const bookNoSuchClassFailure = 'no such class'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.

@@ -79,5 +79,7 @@ void setAsideDraftCommand(Services& services, const nlohmann::json& args, Respon
 // The term book's own requests (book_commands.cpp): its tests, a new one, the
 // one shown, its heading and its versions.
 void bindBookCommands(Binder& binder, Services& services);
+// The whole book's backup, restore and the restore's undo (book_backup_commands.cpp).
+void bindBookBackupCommands(Binder& binder, Services& services);
 
 }  // namespace markhaven::services
