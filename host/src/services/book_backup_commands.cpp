@@ -72,15 +72,15 @@ storage::Database checkedCandidate(std::string bytes) {
 }
 
 // Keeps the book aside as `kind`, then brings `candidate` in its place.
-json bringIn(ProfileBook& profile, storage::Database& candidate, std::string_view kind,
-             std::string& aside) {
+json bringIn(ProfileBook& profile, std::uint64_t change, storage::Database& candidate,
+             std::string_view kind, std::string& aside) {
     auto kept = profile.keepCopy(kind);
     if (const auto* problem = std::get_if<FileProblem>(&kept)) {
         throw RefusedByBook{"the book could not be kept aside: " + profile.path() + ": " +
                             describe(*problem)};
     }
     aside = std::get<std::string>(kept);
-    const storage::BookTally tally = profile.book().replaceWith(candidate);
+    const storage::BookTally tally = profile.book().replaceWith(change, candidate);
     return {{"classes", tally.classes},
             {"tests", tally.tests},
             {"aside", utf8FromPath(pathFromUtf8(aside).filename())}};
@@ -127,11 +127,12 @@ void bookRestoreCommand(Services& services, const json& args, Responder& respond
         responder.fail(WriteScope::refusal(path));
         return;
     }
-    answerFromBook(services, responder, [grant = *grant, path](ProfileBook& profile) {
+    const std::uint64_t change = services.book.nextChange();
+    answerFromBook(services, responder, [grant = *grant, path, change](ProfileBook& profile) {
         const auto turn = profile.restoreTurn();
         storage::Database candidate = checkedCandidate(readBookFile(grant.path, path, grant));
         std::string aside;
-        json answer = bringIn(profile, candidate, kBeforeRestore, aside);
+        json answer = bringIn(profile, change, candidate, kBeforeRestore, aside);
         profile.noteRestore(aside);
         return answer;
     });
@@ -139,7 +140,8 @@ void bookRestoreCommand(Services& services, const json& args, Responder& respond
 
 void bookUndoRestoreCommand(Services& services, const json& args, Responder& responder) {
     refuseArgumentsBeyond(args, {});
-    answerFromBook(services, responder, [](ProfileBook& profile) {
+    const std::uint64_t change = services.book.nextChange();
+    answerFromBook(services, responder, [change](ProfileBook& profile) {
         const auto turn = profile.restoreTurn();
         const auto restoredOver = profile.restoredOver();
         if (!restoredOver) {
@@ -149,7 +151,7 @@ void bookUndoRestoreCommand(Services& services, const json& args, Responder& res
         storage::Database candidate = checkedCandidate(
             readBookFile(*restoredOver, *restoredOver, Grant{*restoredOver, false, std::nullopt}));
         std::string aside;
-        json answer = bringIn(profile, candidate, kBeforeUndo, aside);
+        json answer = bringIn(profile, change, candidate, kBeforeUndo, aside);
         profile.forgetRestore();
         return answer;
     });

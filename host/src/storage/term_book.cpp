@@ -814,9 +814,10 @@ std::optional<double> TermBook::lastBackupAt() {
     return settingTime(database_);
 }
 
-BookTally TermBook::replaceWith(Database& book) {
+BookTally TermBook::replaceWith(std::uint64_t change, Database& book) {
     {
         const std::lock_guard lock(mutex_);
+        lastMade_ = std::max(lastMade_, change);
         const auto ours = settingTime(database_);
         const auto theirs = settingTime(book);
         if (ours && (!theirs || *theirs < *ours)) {

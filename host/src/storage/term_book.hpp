@@ -220,8 +220,10 @@ class TermBook {
 
     // Brings `book` (checked, of this version, in memory) in place of this
     // one in one step: a kill leaves this book or that one. The later of the
-    // two books' last backups is kept. Answers what the book now holds.
-    BookTally replaceWith(Database& book);
+    // two books' last backups is kept, and changes numbered before `change`
+    // (a keep still on its way for the book replaced) are skipped. Answers
+    // what the book now holds.
+    BookTally replaceWith(std::uint64_t change, Database& book);
 
   private:
     struct Row {

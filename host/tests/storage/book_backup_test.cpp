@@ -72,10 +72,12 @@ TEST_F(BookBackupTest, ABackupBroughtBackIsTheBookAsItWasRowForRow) {
     ASSERT_NE(rowsOfBook(folder_.path()), before);
 
     Database candidate = checkedBook(image);
-    const BookTally tally = book_.replaceWith(candidate);
+    const std::uint64_t onItsWay = changes_.next();
+    const BookTally tally = book_.replaceWith(changes_.next(), candidate);
+    book_.keep(onItsWay, {{{"5", "0"}}, 9, false});
     EXPECT_EQ(tally.classes, 1);
     EXPECT_EQ(tally.tests, 1);
-    EXPECT_EQ(rowsOfBook(folder_.path()), before);
+    EXPECT_EQ(rowsOfBook(folder_.path()), before) << "a keep made for the book replaced is skipped";
     EXPECT_EQ(book_.load().scores->records, (Records{{"5", "77"}}));
     EXPECT_TRUE(book_.unexported());
     EXPECT_EQ(book_.lastBackupAt(), 1767500000000);
@@ -89,7 +91,7 @@ TEST_F(BookBackupTest, ARestoreKeepsTheLaterOfTheTwoBackupTimes) {
     const std::string older = book_.image(1000);
     book_.noteBackup(5000);
     Database candidate = checkedBook(older);
-    book_.replaceWith(candidate);
+    book_.replaceWith(changes_.next(), candidate);
     EXPECT_EQ(book_.lastBackupAt(), 5000) << "a backup made since still counts";
     EXPECT_FALSE(BookFolder().open().lastBackupAt());
 }
@@ -108,7 +110,7 @@ TEST_F(BookBackupTest, AnEarlierBookOrOtherPagesComeInAtThisVersion) {
             " VALUES (1, 1, '3', '85.5', 5)");
         Database candidate = checkedBook(imageOf(earlier));
         EXPECT_EQ(candidate.firstText("PRAGMA user_version"), std::to_string(bookVersion()));
-        book_.replaceWith(candidate);
+        book_.replaceWith(changes_.next(), candidate);
         EXPECT_EQ(book_.term(1)->tests.at(0).records, (Records{{"3", "85.5"}}));
     }
     Database small = Database::open(":memory:", Database::Mode::Create);
@@ -116,7 +118,7 @@ TEST_F(BookBackupTest, AnEarlierBookOrOtherPagesComeInAtThisVersion) {
     migrate(small);
     small.run("INSERT INTO classes (id, name) VALUES (1, '小页')");
     Database candidate = checkedBook(imageOf(small));
-    book_.replaceWith(candidate);
+    book_.replaceWith(changes_.next(), candidate);
     EXPECT_EQ(book_.contents().classes.at(0).name, "小页");
     EXPECT_EQ(book_.integrityCheck(), "ok");
     EXPECT_EQ(
