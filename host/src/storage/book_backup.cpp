@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -76,7 +76,7 @@ Database inMemory(std::string& bytes) {
     if (pages == nullptr) {
         throw BookError({BookProblem::Kind::Other, "no memory for the backup"});
     }
-    std::memcpy(pages, bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), pages);
     // SQLite frees the pages with the book, and at once when it fails.
     const int code =
         sqlite3_deserialize(book.handle(), "main", pages, size, size,
