@@ -1,11 +1,13 @@
 // The whole book's backup and restore in the real program: scores entered,
 // the book backed up where the save dialog chose, changed, restored from the
-// file the open dialog chose, and the restore undone.
+// file the open dialog chose, and the restore undone; then the class's term as
+// the term table reads it.
 import assert from 'node:assert/strict'
 import { readdir, stat } from 'node:fs/promises'
 import { join } from 'node:path'
 import { describe, test } from 'node:test'
 
+import { termTable } from '../../../.vitepress/theme/logic/term-progress.js'
 import { requestFromPage } from './support/driven_program.js'
 import { drivenRuns } from './support/driven_runs.js'
 import { waitFor } from './support/programs.js'
@@ -78,6 +80,24 @@ describe('the book backed up and restored in the program', () => {
       assert.deepEqual(kept.sort(), [restored.aside, undone.aside].sort())
       assert.deepEqual(await run.requestBook('undoRestore', {}), { failure: 'no restore to undo' })
       assert.deepEqual(await runs.bookRows('PRAGMA integrity_check'), [{ integrity_check: 'ok' }])
+
+      // A second test of the class, out of 150, with an absence: the term
+      // comes to the term table as it reads it.
+      const { classId } = (await bookReply(run, 'tests', {})).tests[0]
+      await bookReply(run, 'newTest', { classId, name: '期末', date: '2099-01-01', fullMark: 150 })
+      await run.keep({ records: [['3', '120'], ['1', '缺考']], changedAt: 2, exported: false })
+      const term = await bookReply(run, 'term', { classId })
+      assert.equal(term.class.id, classId)
+      assert.deepEqual(term.tests.map(({ name, fullMark }) => [name, fullMark]).at(-1), ['期末', 150])
+      const { rows } = termTable(term)
+      assert.deepEqual(
+        rows.map(({ numberText, cells, average, rankChange }) => [numberText, cells.map((cell) => cell?.share ?? cell?.status ?? null), average, rankChange]),
+        [
+          ['1', [90, '缺考'], 90, null],
+          ['2', [80, null], 80, null],
+          ['3', [70, 80], 75, 2]
+        ]
+      )
     } finally {
       await run.end()
       await runs.clearBook()
