@@ -63,6 +63,19 @@ std::string readBookFile(const std::string& source, const std::string& shown, co
     return std::move(read.bytes);
 }
 
+// Whether `target` is one of the book's own files (the book, its log, its
+// index of the log), which a backup written there would replace under SQLite.
+bool isBookFile(const std::string& target, const ProfileBook& profile) {
+    const auto named = identityOf(target);
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = profile.path() + part;
+        if (target == file || (named && named == identityOf(file))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 storage::Database checkedCandidate(std::string bytes) {
     try {
         return storage::checkedBook(std::move(bytes));
@@ -99,6 +112,9 @@ void bookBackupCommand(Services& services, const json& args, Responder& responde
     answerFromBook(
         services, responder,
         [grant = *grant, path, written](ProfileBook& profile) {
+            if (isBookFile(grant.path, profile)) {
+                throw RefusedByBook{"path: " + path + ": the term book's own file"};
+            }
             if (!grant.admits(identityOf(grant.path))) {
                 throw RefusedByBook{"path: " + path + ": " + kNotTheChosenFile};
             }

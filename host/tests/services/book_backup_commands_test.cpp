@@ -62,6 +62,7 @@ json pairs(const std::vector<std::pair<std::string, std::string>>& items) {
 TEST_F(BookBackupCommandsTest, RefusesWhatDoesNotFitWithTheReason) {
     const std::string unchosen = (root_ / "x.sqlite").string();
     const std::string written = chosen(root_ / "saved.sqlite", Access::Write);
+    const std::string log = chosen(root_ / "profile" / "markhaven.sqlite-wal", Access::Write);
     const struct {
         std::string command;
         json args;
@@ -74,6 +75,7 @@ TEST_F(BookBackupCommandsTest, RefusesWhatDoesNotFitWithTheReason) {
         {"backup", json::object(), "missing argument: path"},
         {"backup", {{"path", 7}}, "argument path must be text"},
         {"backup", {{"path", unchosen}}, "path not allowed on the configured scope: " + unchosen},
+        {"backup", {{"path", log}}, "path: " + log + ": the term book's own file"},
         {"restore", {{"path", unchosen}}, "path not allowed on the configured scope: " + unchosen},
         {"restore",
          {{"path", written}},
