@@ -99,12 +99,25 @@ json bringIn(ProfileBook& profile, std::uint64_t change, storage::Database& cand
             {"aside", utf8FromPath(pathFromUtf8(aside).filename())}};
 }
 
-void bookBackupCommand(Services& services, const json& args, Responder& responder) {
+// The request's one argument, a path the page was granted for `use`; nothing,
+// the refusal answered, when it was not.
+std::optional<Grant> grantedPath(Services& services, const json& args, Access use,
+                                 Responder& responder, std::string& path) {
     refuseArgumentsBeyond(args, {"path"});
-    const std::string path = readText(args, "path");
-    auto grant = services.scope.permit(path, Access::Write);
+    path = readText(args, "path");
+    auto grant = services.scope.permit(path, use);
     if (!grant) {
         responder.fail(WriteScope::refusal(path));
+    }
+    return grant;
+}
+
+}  // namespace
+
+void bookBackupCommand(Services& services, const json& args, Responder& responder) {
+    std::string path;
+    const auto grant = grantedPath(services, args, Access::Write, responder, path);
+    if (!grant) {
         return;
     }
     // The file written, which the grant then names.
@@ -136,11 +149,9 @@ void bookBackupCommand(Services& services, const json& args, Responder& responde
 }
 
 void bookRestoreCommand(Services& services, const json& args, Responder& responder) {
-    refuseArgumentsBeyond(args, {"path"});
-    const std::string path = readText(args, "path");
-    auto grant = services.scope.permit(path, Access::Read);
+    std::string path;
+    const auto grant = grantedPath(services, args, Access::Read, responder, path);
     if (!grant) {
-        responder.fail(WriteScope::refusal(path));
         return;
     }
     const std::uint64_t change = services.book.nextChange();
@@ -181,21 +192,6 @@ void bookBackupStateCommand(Services& services, const json& args, Responder& res
         return json{{"lastBackupAt", at ? json(static_cast<std::int64_t>(*at)) : json(nullptr)},
                     {"tests", book.tally().tests}};
     });
-}
-
-}  // namespace
-
-void bindBookBackupCommands(Binder& binder, Services& services) {
-    const auto bind = [&](std::string_view command, auto run) {
-        binder.bind(contracts::bookModule, command,
-                    [&services, run](const json& args, Responder& responder) {
-                        run(services, args, responder);
-                    });
-    };
-    bind(contracts::bookBackupCommand, bookBackupCommand);
-    bind(contracts::bookRestoreCommand, bookRestoreCommand);
-    bind(contracts::bookUndoRestoreCommand, bookUndoRestoreCommand);
-    bind(contracts::bookBackupStateCommand, bookBackupStateCommand);
 }
 
 }  // namespace markhaven::services

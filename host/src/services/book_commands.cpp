@@ -205,6 +205,10 @@ void bindBookCommands(Binder& binder, Services& services) {
     bind(contracts::bookVersionsCommand, bookVersionsCommand);
     bind(contracts::bookRestoreVersionCommand, bookRestoreVersionCommand);
     bind(contracts::bookTermCommand, bookTermCommand);
+    bind(contracts::bookBackupCommand, bookBackupCommand);
+    bind(contracts::bookRestoreCommand, bookRestoreCommand);
+    bind(contracts::bookUndoRestoreCommand, bookUndoRestoreCommand);
+    bind(contracts::bookBackupStateCommand, bookBackupStateCommand);
 }
 
 }  // namespace markhaven::services

@@ -283,7 +283,6 @@ void bindCommands(Binder& binder, Services& services) {
     bind(contracts::fileModule, contracts::beginReadCommand, beginReadCommand);
     bind(contracts::fileModule, contracts::readChunkCommand, readChunkCommand);
     bindBookCommands(binder, services);
-    bindBookBackupCommands(binder, services);
 }
 
 }  // namespace markhaven::services
