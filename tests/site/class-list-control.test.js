@@ -8,7 +8,7 @@ function setup({ files = { '/home/t/二班.csv': listFile }, kept = null, failKe
   const calls = []
   const cards = []
   const host = {
-    available: () => true,
+    hostAvailable: () => true,
     loadClassList: async () => kept,
     keepClassList: async (form) => {
       calls.push(['keep', form])
@@ -28,7 +28,7 @@ function setup({ files = { '/home/t/二班.csv': listFile }, kept = null, failKe
       return files[path]
     }
   }
-  const control = createClassListControl({ host, notify: (title, kind, message, options) => cards.push({ title, kind, message, options }) })
+  const control = createClassListControl({ host, readFile: host.readFile, notify: (title, kind, message, options) => cards.push({ title, kind, message, options }) })
   return { control, calls, cards, kept: () => kept }
 }
 

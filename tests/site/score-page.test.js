@@ -25,7 +25,7 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
     keeps: 0,
     // The drafts set aside, as they were on disk at that moment.
     aside: [],
-    available: () => available,
+    hostAvailable: () => available,
     failIf(command) {
       if (hostFails[command]) throw hostFails[command]
     },
@@ -88,6 +88,9 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
     history: createLineHistory(),
     entry,
     host,
+    readFile: host.readFile,
+    chooseExportPath: host.chooseExportPath,
+    writeScores: host.writeScores,
     // A card's fold (how it joins others of its kind) is kept apart, for the tests of folding.
     notify: (title, kind, message, { fold, ...options } = {}) => {
       const card = { title, kind, ...(message === undefined ? {} : { message }), ...(options.action ? { options } : {}) }

@@ -17,7 +17,7 @@ function standInBook() {
   let next = 1
   const calls = []
   const host = {
-    tests: async () => ({ classes: book.classes.map((group) => ({ ...group })), tests: book.tests.map(summary), current: book.current }),
+    bookTests: async () => ({ classes: book.classes.map((group) => ({ ...group })), tests: book.tests.map(summary), current: book.current }),
     newTest: async ({ classId, className, subject, name, date }) => {
       calls.push(['newTest', { classId, className, subject, name, date }])
       let inClass = classId
@@ -37,13 +37,13 @@ function standInBook() {
       book.current = testId
       return { records: book.records.get(testId), changedAt: 1, exported: false, test: summary(book.tests.find((test) => test.id === testId)) }
     },
-    versions: async (testId) => (book.versions ?? []).filter((version) => version.testId === testId),
+    testVersions: async (testId) => (book.versions ?? []).filter((version) => version.testId === testId),
     restoreVersion: async (versionId) => {
       const version = book.versions.find((kept) => kept.id === versionId)
       book.records.set(version.testId, version.records)
       return { records: version.records, changedAt: 1, exported: false }
     },
-    setHeading: async ({ testId, className, subject, name, date }) => {
+    setTestHeading: async ({ testId, className, subject, name, date }) => {
       const test = book.tests.find((kept) => kept.id === testId)
       Object.assign(test, { subject, name, date })
       if (className) book.classes.find((group) => group.id === test.classId).name = className

@@ -33,7 +33,7 @@ function studentsOfKept(kept) {
   return students.every((student) => !Number.isNaN(student.number)) && numbers.size === students.length ? students : null
 }
 
-export function createClassListControl({ host, notify, readSheets, pause }) {
+export function createClassListControl({ host, readFile, notify, readSheets, pause }) {
   let list = null
   let kept = null
   const listeners = new Set()
@@ -58,7 +58,7 @@ export function createClassListControl({ host, notify, readSheets, pause }) {
   }
 
   async function loadFromPath(path) {
-    return loadTables(path, await openTableFile(path, host.readFile, readSheets))
+    return loadTables(path, await openTableFile(path, readFile, readSheets))
   }
 
   async function loadTables(path, tables) {
@@ -116,7 +116,7 @@ export function createClassListControl({ host, notify, readSheets, pause }) {
 
     // At start, the list kept from an earlier run.
     async start() {
-      if (!host.available()) return
+      if (!host.hostAvailable()) return
       try {
         const form = await host.loadClassList()
         if (form === null) return

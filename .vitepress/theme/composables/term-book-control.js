@@ -18,7 +18,7 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
   const classNameOf = (classId) => book.classes.find((group) => group.id === classId)?.name ?? ''
 
   async function refresh() {
-    book = await host.tests()
+    book = await host.bookTests()
     const test = currentTest()
     if (test) remember(reportHeadingOf(test, classNameOf(test.classId)))
     changed(book)
@@ -67,7 +67,7 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
     // What 替换 and 丢弃 replaced in the test shown, newest first.
     async versions() {
       const test = currentTest()
-      return test ? host.versions(test.id) : []
+      return test ? host.testVersions(test.id) : []
     },
     // Brings a version back; what it replaces is kept as a version in turn.
     restoreVersion: (versionId) => switching(() => host.restoreVersion(versionId)),
@@ -76,7 +76,7 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
       const test = currentTest()
       if (!test) return
       try {
-        await host.setHeading({
+        await host.setTestHeading({
           testId: test.id,
           className: heading.className,
           subject: heading.subject,

@@ -63,6 +63,9 @@ export function createScorePage({
   history,
   entry,
   host,
+  readFile,
+  chooseExportPath,
+  writeScores,
   notify,
   ask,
   schedule,
@@ -70,7 +73,7 @@ export function createScorePage({
   fullMark,
   status,
   readSheets,
-  classList = createClassListControl({ host, notify, readSheets }),
+  classList = createClassListControl({ host, readFile, notify, readSheets }),
   opened = () => {},
   className = () => ''
 }) {
@@ -246,11 +249,11 @@ export function createScorePage({
   // Answers true when the file was written and the draft marked exported.
   async function exportScores() {
     try {
-      const path = await host.chooseExportPath()
+      const path = await chooseExportPath()
       session.orderForExport()
       entry.focus()
       if (path === null) return false
-      await host.writeScores(path, session.records)
+      await writeScores(path, session.records)
       session.markExported()
       notify(texts.savedTo(path), 'success')
     } catch (failure) {
@@ -295,7 +298,7 @@ export function createScorePage({
   }
 
   async function openPath(path, tables) {
-    tables ??= await openTableFile(path, host.readFile, readSheets)
+    tables ??= await openTableFile(path, readFile, readSheets)
     const { records, error, sheet, prepared } = await readOpened(tables)
     if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
     opened(fileNameOf(path))
@@ -347,7 +350,7 @@ export function createScorePage({
   }
 
   async function openDropped(path) {
-    const tables = await openTableFile(path, host.readFile, readSheets)
+    const tables = await openTableFile(path, readFile, readSheets)
     return isClassList(tables) ? classList.loadTables(path, tables) : openPath(path, tables)
   }
 
@@ -499,6 +502,6 @@ export function createScorePage({
     },
     // Once the page is shown: in the program, the kept draft is offered and
     // then kept up to date. Resolves when the offer is settled.
-    start: () => (host.available() ? Promise.all([classList.start(), offerDraft()]) : Promise.resolve())
+    start: () => (host.hostAvailable() ? Promise.all([classList.start(), offerDraft()]) : Promise.resolve())
   }
 }
