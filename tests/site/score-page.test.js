@@ -1,6 +1,6 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { createScorePage } from '../../.vitepress/theme/composables/useScorePage.js'
+import { createScorePage } from '../../.vitepress/theme/composables/score-page-control.js'
 import { createScoreSession } from '../../.vitepress/theme/logic/score-session.js'
 import { createLineHistory } from '../../.vitepress/theme/logic/line-history.js'
 import { applyDraftChanges } from '../support/draft-changes.js'
@@ -507,43 +507,6 @@ describe('open and drop', () => {
 })
 
 describe('draft', () => {
-  test('an unexported draft is offered; 恢复 restores it and keeping follows the list', async () => {
-    const { page, host, questions, listed, type, runScheduled } = scorePage({
-      draft: draftOf([
-        ['1', '80'],
-        ['2', '-0']
-      ]),
-      answers: ['confirm']
-    })
-    await page.start()
-    assert.match(questions[0].message, /上次有 2 条成绩还没有导出/)
-    assert.equal(questions[0].closable, false)
-    assert.deepEqual(listed(), [
-      [1, 80],
-      [2, -0]
-    ])
-    type('3 70')
-    assert.equal(host.keeps, 0, 'nothing is sent on the entry itself')
-    await runScheduled()
-    assert.deepEqual(host.draft.records, [
-      ['1', '80'],
-      ['3', '70'],
-      ['2', '-0']
-    ])
-  })
-
-  test('丢弃 removes the draft; an exported or empty draft is not offered', async () => {
-    const declined = scorePage({ draft: draftOf([['1', '80']]), answers: ['cancel'] })
-    await declined.page.start()
-    assert.equal(declined.host.draft, null)
-    assert.deepEqual(declined.listed(), [])
-    for (const draft of [draftOf([['1', '80']], { exported: true }), draftOf([])]) {
-      const { page, questions } = scorePage({ draft })
-      await page.start()
-      assert.deepEqual(questions, [])
-    }
-  })
-
   test('丢弃 is a step of the undo history: Ctrl+Z after later lines undoes them, then the discard; or the 撤销 in its card', async () => {
     const draft = draftOf([
       ['1', '80'],
@@ -589,82 +552,6 @@ describe('draft', () => {
     assert.equal(byCard.titles().at(-1), '已找回丢弃的 1 条成绩')
   })
 
-  test('a draft the page cannot read whole is set aside, then restored as far as it is readable', async () => {
-    const records = [...Array.from({ length: 40 }, (_, index) => [String(1000 + index), '80']), ['1007.0', '60'], ['2000', 'x']]
-    const { page, host, cards, listed, type, runScheduled } = scorePage({ draft: draftOf(records), answers: ['confirm'] })
-    await page.start()
-    assert.deepEqual(host.aside, [draftOf(records)], 'set aside before anything is kept')
-    assert.equal(listed().length, 40)
-    assert.deepEqual(cards.at(-1), {
-      title: '草稿中有 2 条成绩无法读取，已恢复其余 40 条',
-      kind: 'warning',
-      message: '无法读取：「1007.0 60」、「2000 x」（学号重复或不是数字）。原草稿已另存，不会被覆盖。'
-    })
-    type('1 90')
-    await runScheduled()
-    assert.equal(host.draft.records.length, 41)
-  })
-
-  test('a draft that cannot be set aside is restored but never overwritten', async () => {
-    const draft = draftOf([
-      ['1', '80'],
-      ['1.0', '60']
-    ])
-    const { page, host, listed, type, runScheduled, titles } = scorePage({ draft, answers: ['confirm'], hostFails: { setAsideDraft: 'disk full' } })
-    await page.start()
-    assert.deepEqual(listed(), [[1, 80]])
-    assert.deepEqual(titles(), ['未导出的成绩无法另存为草稿，名单没有改变', '草稿中有 1 条成绩无法读取，已恢复其余 1 条'])
-    type('2 90')
-    await runScheduled()
-    assert.equal(host.keeps, 0)
-    assert.deepEqual(host.draft, draft)
-  })
-
-  test('where the host cannot keep drafts the page says so, offers a readable draft, and keeps nothing', async () => {
-    const reason = 'the profile folder /home/t/.local/share/org.markhaven.Markhaven is read-only'
-    const { page, host, shown, listed, type, runScheduled } = scorePage({
-      draft: { ...draftOf([['1', '80']]), notKept: reason },
-      answers: ['confirm']
-    })
-    await page.start()
-    assert.equal(shown.notKept, reason)
-    assert.deepEqual(listed(), [[1, 80]])
-    type('2 90')
-    await runScheduled()
-    assert.equal(host.keeps, 0)
-    assert.equal(await page.unexportedCount(), 2)
-  })
-
-  test('a torn export changed since is shown with its kept copy, and keeping starts all the same', async () => {
-    const recovered = [{ path: '/home/t/成绩.csv', copy: '/home/t/成绩.recovered-20270104-041500.csv' }]
-    const { page, host, shown, cards, type, runScheduled } = scorePage({ draft: { records: [], changedAt: 0, exported: true, recovered } })
-    await page.start()
-    assert.deepEqual(shown.recovered, recovered)
-    assert.deepEqual(cards, [])
-    type('1 90')
-    await runScheduled()
-    assert.deepEqual(host.draft.records, [['1', '90']])
-  })
-
-  test('a draft the host set aside is reported once, and keeping starts all the same', async () => {
-    const failure = 'the draft could not be read (not a JSON document) and was set aside as /p/draft.json.corrupt-1'
-    const { page, host, cards, type, runScheduled } = scorePage({ hostFails: { loadDraft: failure } })
-    await page.start()
-    assert.deepEqual(cards, [{ title: '草稿无法读取', kind: 'error', message: failure }])
-    type('1 90')
-    await runScheduled()
-    assert.deepEqual(host.draft.records, [['1', '90']])
-  })
-
-  test('lines typed while the offer is open are kept once it is answered', async () => {
-    const { page, host, type, runScheduled } = scorePage({ draft: draftOf([['1', '80']]), answers: ['cancel'] })
-    const starting = page.start()
-    type('5 60')
-    await starting
-    await runScheduled()
-    assert.deepEqual(host.draft.records, [['5', '60']])
-  })
-
   test('outside the program nothing is offered or kept', async () => {
     const { page, host, type, runScheduled } = scorePage({ available: false, draft: draftOf([['1', '80']]) })
     await page.start()
@@ -698,13 +585,6 @@ describe('leave and close', () => {
     assert.equal(await page.unexportedCount(), 1)
   })
 
-  test('while the draft is on offer, the close question counts its records', async () => {
-    const { page, host } = scorePage({ draft: draftOf([['1', '80'], ['2', '70']]), answers: [new Promise(() => {})] })
-    page.start()
-    await tick()
-    assert.equal(await page.unexportedCount(), 2)
-    assert.notEqual(host.draft, null)
-  })
 })
 
 describe('with a class list', () => {

@@ -30,7 +30,6 @@ import { hasInputForms } from '../logic/input-forms.js'
 import { entryFault } from '../logic/entry-faults.js'
 import { cardFolds as folds } from '../logic/card-folds.js'
 import { readDraftRecords, replacingInSlices } from '../logic/score-session.js'
-import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
 import { linesUnderHeader } from '../logic/pasted-table.js'
@@ -40,11 +39,10 @@ import { readScoreSheetsInSlices } from '../logic/score-table.js'
 import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
 import { createClassListControl } from './class-list-control.js'
+import { createDraftControl } from './draft-control.js'
 import { runInSlices } from './in-slices.js'
 import { filterInSlices } from '../logic/slices.js'
 import * as texts from '../logic/score-texts.js'
-import { draftBookNoticeMember, draftNotKeptMember, draftRecoveredMember, draftTestMember } from '../bridge/contracts.js'
-import { bookNoticeTitle, offerNamingTest } from '../logic/test-heading.js'
 
 const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
@@ -77,20 +75,19 @@ export function createScorePage({
   opened = () => {},
   className = () => ''
 }) {
-  // Only in the program, once a kept draft has been restored or discarded,
-  // and only while the host can keep drafts.
-  let keeper = null
   let questionOpen = false
-  // The draft on offer while the teacher has not yet answered.
-  let offered = null
-  // The scores set aside with the host (before 替换) during this visit, by
-  // student number: Ctrl+Z may bring them back into the list.
-  const setAside = new Map()
-
-  // The draft follows the list; a new order alone is no change of content.
-  session.listen((reason) => {
-    if (reason === 'order') return
-    keeper?.changed()
+  const draftControl = createDraftControl({
+    session,
+    host,
+    notify,
+    ask: asking,
+    schedule,
+    pause,
+    status,
+    warn: warnIfOutOfRange,
+    takeBack: takeBackStep,
+    focus: () => entry.focus(),
+    className
   })
   // Removing the class list is a step of the same undo history.
   classList.keepStepsIn({ note: (step) => session.noteOutside(step), takeBack: takeBackStep, forget: (step) => session.forget(step) })
@@ -243,7 +240,7 @@ export function createScorePage({
     if (session.lastChange === step) return undoChange()
     if (!session.holds(step)) return
     session.forget(step)
-    return step.kind === 'discard' ? takeBackDiscarded(step.records) : tellStep({ done: step.undo() }, () => texts.undoneTitle(step))
+    return step.kind === 'discard' ? draftControl.takeBackDiscarded(step.records) : tellStep({ done: step.undo() }, () => texts.undoneTitle(step))
   }
 
   // Answers true when the file was written and the draft marked exported.
@@ -261,7 +258,10 @@ export function createScorePage({
       return false
     }
     // A failed keep has already been shown.
-    return keeper ? keeper.flush().then(() => true, () => false) : true
+    return draftControl.flush().then(
+      () => true,
+      () => false
+    )
   }
 
   async function openScoreFile() {
@@ -308,7 +308,7 @@ export function createScorePage({
     const answer = await asking({ ...question, confirm: question.add, cancel: question.replace, closable: true })
     entry.focus()
     if (answer === 'cancel') {
-      if (await setAsideUnexported()) await replaceWith(records, prepared)
+      if (await draftControl.setAsideUnexported()) await replaceWith(records, prepared)
     } else if (answer === 'confirm') {
       const { change, refused } = session.openAdding(records)
       const addedCount = change ? change.records.length : 0
@@ -327,22 +327,6 @@ export function createScorePage({
     return warnIfOutOfRangeInSlices(records)
   }
 
-  // Before the list is replaced, its unexported records go aside with the
-  // host as a draft the next start offers, so closing cannot lose them.
-  // Answers false, with a card, when they could not be set aside.
-  async function setAsideUnexported() {
-    if (!session.unexported || keeper === null) return true
-    try {
-      await keeper.flush()
-      await host.setAsideDraft()
-    } catch (failure) {
-      notify(texts.setAsideFailed, 'error', failure)
-      return false
-    }
-    for (const { number, score } of session.records) setAside.set(number, score)
-    return true
-  }
-
   function filesDropped(paths) {
     if (paths.length !== 1) return notify(texts.dropOneFile, 'error')
     if (!droppedFileTypes.test(paths[0])) return notify(texts.dropTablesOnly, 'error')
@@ -357,120 +341,14 @@ export function createScorePage({
   // Answers true to let the teacher leave the page.
   async function askBeforeLeaving() {
     if (!session.unexported || session.count === 0) return true
-    const question = texts.leaveQuestion(keeper !== null)
+    const question = texts.leaveQuestion(draftControl.keeping)
     const answer = await asking({ ...question, confirm: question.stay, cancel: question.leave, closable: true })
     if (answer !== 'cancel') {
       entry.focus()
       return false
     }
-    await keeper?.flush().catch(() => {})
+    await draftControl.flush().catch(() => {})
     return true
-  }
-
-  // What the close question counts: the records not exported, once the
-  // draft holds them all (so closing without exporting loses nothing), and
-  // each score set aside once: not when the list holds its student unexported
-  // (counted there) or holds that very score exported.
-  async function unexportedCount() {
-    if (offered) return offered.records.length
-    await keeper?.flush().catch(() => {})
-    let count = session.unexported ? session.count : 0
-    for (const [number, score] of setAside) {
-      const listed = session.recordOf(number)
-      if (!listed || (!session.unexported && !Object.is(listed.score, score))) count++
-    }
-    return count
-  }
-
-  function startKeeping() {
-    keeper = createDraftKeeper({
-      keep: async (draft) => host.keepDraft(await draft),
-      keepChanges: host.changeDraft,
-      list: {
-        // The whole list as it is now; a long one's texts are written between frames.
-        draft: () => runInSlices(session.draftInSlices(), { pause }),
-        draftMembers: () => session.draftMembers(),
-        takeDraftChanges: () => session.takeDraftChanges()
-      },
-      schedule,
-      onFailure: (failure) => notify(texts.draftFailed, 'error', failure)
-    })
-    if (session.changedAt !== null) keeper.changed()
-  }
-
-  // A draft with entries the page cannot read is set aside whole first, so
-  // keeping the readable ones never overwrites the only copy of the others.
-  // Answers false when the draft must not be overwritten.
-  async function restoreDraft(draft) {
-    const { records, bad } = readDraftRecords(draft)
-    let keepable = true
-    if (bad.length > 0) {
-      try {
-        await host.setAsideDraft()
-      } catch (failure) {
-        // The draft stays as it is on disk, to be offered again.
-        notify(texts.setAsideFailed, 'error', failure)
-        keepable = false
-      }
-      const { title, message } = texts.draftPartlyRestored(records.length, bad)
-      notify(title, 'warning', message)
-    }
-    session.restore(records)
-    warnIfOutOfRange(records)
-    return keepable
-  }
-
-  // The discarded records come back into the list (the host's draft of
-  // them is gone); students recorded since keep their new score.
-  function takeBackDiscarded(records) {
-    const { change } = session.restore(records)
-    notify(texts.draftTakenBack(change ? change.records.length : 0), 'success')
-  }
-
-  // The discard is a step of the undo history: Ctrl+Z, after undoing what
-  // came later, brings the records back.
-  async function discardDraft(draft) {
-    try {
-      await host.discardDraft()
-    } catch (failure) {
-      return notify(texts.draftFailed, 'error', failure)
-    }
-    const step = session.noteDiscarded(readDraftRecords(draft).records)
-    const action = step ? { action: { text: texts.takeBack, run: () => takeBackStep(step) } } : undefined
-    notify(texts.draftDiscarded(draft.records.length), 'success', undefined, action)
-  }
-
-  // A draft with records that were not exported is offered back; declining
-  // removes it, and it can be taken back. A draft the host could not read was
-  // set aside, and it says so once. Where the host cannot keep drafts (a
-  // read-only profile), and for each file a kill tore in the middle of an
-  // export and that was changed since, the page says so for as long as it is
-  // shown, and a readable draft is still offered.
-  async function offerDraft() {
-    let draft = null
-    try {
-      draft = await host.loadDraft()
-    } catch (failure) {
-      notify(texts.draftUnreadable, 'error', failure)
-    }
-    const notKept = draft?.[draftNotKeptMember] ?? null
-    if (notKept !== null) status.notKept(notKept)
-    const recovered = draft?.[draftRecoveredMember] ?? []
-    if (recovered.length > 0) status.recovered(recovered)
-    // What became of a book file that could not be opened, said once.
-    if (draft?.[draftBookNoticeMember]) notify(bookNoticeTitle, 'warning', draft[draftBookNoticeMember])
-    if (draft && draft.records.length > 0 && !draft.exported) {
-      offered = draft
-      const offer = offerNamingTest(texts.restoreOffer(draft), draft[draftTestMember], className(draft[draftTestMember]))
-      const answer = await asking({ ...offer, confirm: offer.restore, cancel: offer.discard, closable: false })
-      offered = null
-      let keepable = true
-      if (answer === 'confirm') keepable = await restoreDraft(draft)
-      else await discardDraft(draft)
-      entry.focus()
-      if (!keepable) return
-    }
-    if (notKept === null) startKeeping()
   }
 
   return {
@@ -491,17 +369,17 @@ export function createScorePage({
     classList,
     filesDropped,
     askBeforeLeaving,
-    unexportedCount,
+    unexportedCount: draftControl.unexportedCount,
     // Before another test of the book is shown: everything typed is kept.
-    flushDraft: () => keeper?.flush() ?? Promise.resolve(),
+    flushDraft: draftControl.flush,
     // Another test's scores, as the host answers them, take the list's place.
     showTest(draft) {
       session.showTest(readDraftRecords(draft).records, draft.exported)
-      setAside.clear()
+      draftControl.forgetSetAside()
       entry.focus()
     },
     // Once the page is shown: in the program, the kept draft is offered and
     // then kept up to date. Resolves when the offer is settled.
-    start: () => (host.hostAvailable() ? Promise.all([classList.start(), offerDraft()]) : Promise.resolve())
+    start: () => (host.hostAvailable() ? Promise.all([classList.start(), draftControl.offer()]) : Promise.resolve())
   }
 }
