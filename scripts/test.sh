@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the tests: the host's unit tests and fuzz corpora
-# (CTest), the site's unit and browser tests and the host's end-to-end tests
-# (Node's runner, several files at a time).
+# Sets up, builds and runs the tests: the page's type check, the host's unit
+# tests and fuzz corpora (CTest), the site's unit and browser tests and the
+# host's end-to-end tests (Node's runner, several files at a time).
 #   bash scripts/test.sh          the everyday loop
 #   bash scripts/test.sh --full   adds what CI runs: the package test (which
 #                                 installs the .deb with apt), a minute of
@@ -39,6 +39,8 @@ timed "host build" bash scripts/build-host.sh -DMARKHAVEN_WERROR=ON
 
 # Every part runs even after one fails, so one run shows every failure.
 failed=()
+# The page's logic, bridge and controllers against their JSDoc types.
+timed "type check" npx tsc -p jsconfig.json || failed+=("type check")
 # The package test installs the .deb with apt: CI's run only.
 timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$jobs" --label-exclude full || failed+=("unit tests")
 if $full; then

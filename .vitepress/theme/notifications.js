@@ -363,7 +363,7 @@ function svgOf(icon) {
 // The page's button or link under a card at this point, if any.
 function pageControlAt(x, y) {
   const under = document.elementsFromPoint(x, y).find((element) => !element.closest('.page-notification'))
-  return under?.closest('button, a[href]') ?? null
+  return /** @type {HTMLElement | null} */ (under?.closest('button, a[href]') ?? null)
 }
 
 // A press on a card (or on page text under one) keeps the focus where it is;

@@ -10,6 +10,27 @@ import * as texts from '../logic/score-texts.js'
 import { draftBookNoticeMember, draftNotKeptMember, draftRecoveredMember, draftTestMember } from '../bridge/contracts.js'
 import { bookNoticeTitle, offerNamingTest } from '../logic/test-heading.js'
 
+/**
+ * What the page shows besides cards: why drafts cannot be kept, and files a
+ * kill tore in an export and that were changed since, with where their old
+ * bytes were kept.
+ * @typedef {{ notKept: (reason: string) => void, recovered: (copies: { path: string, copy: string }[]) => void }} DraftStatus
+ */
+
+/**
+ * @param {object} parts
+ * @param {import('./controller-types.js').ScoreSession} parts.session
+ * @param {Pick<import('./controller-types.js').Host, 'loadDraft' | 'keepDraft' | 'changeDraft' | 'discardDraft' | 'setAsideDraft'>} parts.host
+ * @param {import('./controller-types.js').Notify} parts.notify
+ * @param {import('./controller-types.js').Ask} parts.ask
+ * @param {(run: () => void) => void} parts.schedule when the draft is built and sent
+ * @param {import('./controller-types.js').Pause} parts.pause
+ * @param {DraftStatus} parts.status
+ * @param {(records: import('./controller-types.js').ScoreRecord[]) => void} parts.warn checks restored scores against the full mark
+ * @param {(step: object) => unknown} parts.takeBack the 撤销 on a discard's card (the page's undo history)
+ * @param {() => void} parts.focus gives the entry box the focus
+ * @param {(test: import('../bridge/contracts.js').TestSummary | undefined) => string} parts.className
+ */
 export function createDraftControl({ session, host, notify, ask, schedule, pause, status, warn, takeBack, focus, className }) {
   // Only in the program, once a kept draft has been restored or discarded,
   // and only while the host can keep drafts.

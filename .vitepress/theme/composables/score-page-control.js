@@ -1,29 +1,7 @@
 // The score page's controller: what happens on Enter, on a paste, a
-// correction, an undo, an export, an open or a drop, on leaving the page and
-// closing the window, and with the draft the host keeps. Everything it works
-// with is handed in, so its flows run without a browser:
-//   session   the class's scores (logic/score-session.js)
-//   history   the entered lines, for Up and Down (logic/line-history.js)
-//   entry     the entry box: its `text` (read and written) and `focus()`
-//   host      the bridge to the host: available(), loadDraft(), keepDraft(draft),
-//             changeDraft({ version, changes, changedAt, exported }),
-//             discardDraft(), openDialog(options), readFile(path),
-//             chooseExportPath(), writeScores(path, records)
-//   notify    (title, kind, message) shows a card
-//   ask       ({ title, message, confirm, cancel, closable }) answers
-//             'confirm', 'cancel' or, when the question may be closed, 'close'
-//   schedule  (run) runs `run` soon; the page runs it after the next frame
-//   pause     () resolves once the page has had a frame to itself
-//   fullMark  () answers the bands' full mark in effect
-//   status    what the page shows besides cards: reading(share of a file
-//             read, or null when done), notKept(why drafts cannot be kept) and
-//             recovered([{ path, copy }, …], files a kill tore in an export
-//             and changed since, with where their old bytes were kept)
-//   classList the class list's control (class-list-control.js), optional:
-//             lines and opened files are read against its list
-//   opened    (name) tells the view which file the list came from, optional
-//   readSheets (bytes) reads a spreadsheet (see readTableFile), optional
-//   className (test) the name of a test's class, for the restore question, optional
+// correction, an undo, an export, an open or a drop, and on leaving the page;
+// the draft's life is draft-control.js's. Everything it works with is handed
+// in, so its flows run without a browser.
 import { readScore, pastedLine } from '../logic/entry.js'
 import { isAbsent } from '../logic/absence.js'
 import { hasInputForms } from '../logic/input-forms.js'
@@ -56,6 +34,28 @@ function isClassList(tables) {
   return headOfTables(tables).some(({ rows }) => findHeader(rows, ['number', 'name']) && !findHeader(rows, ['score']))
 }
 
+/**
+ * @param {object} parts
+ * @param {import('./controller-types.js').ScoreSession} parts.session the class's scores
+ * @param {ReturnType<typeof import('../logic/line-history.js').createLineHistory>} parts.history the entered lines, for Up and Down
+ * @param {{ text: string, focus: () => void }} parts.entry the entry box
+ * @param {Pick<import('./controller-types.js').Host, 'hostAvailable' | 'openDialog' | 'loadDraft' | 'keepDraft' | 'changeDraft'
+ *   | 'discardDraft' | 'setAsideDraft' | 'loadClassList' | 'keepClassList' | 'discardClassList'>} parts.host
+ * @param {import('./controller-types.js').ReadFile} parts.readFile an opened or dropped file's bytes
+ * @param {() => Promise<string | null>} parts.chooseExportPath the save dialog of an export
+ * @param {(path: string, records: import('./controller-types.js').ScoreRecord[]) => Promise<void>} parts.writeScores
+ * @param {import('./controller-types.js').Notify} parts.notify
+ * @param {import('./controller-types.js').Ask} parts.ask
+ * @param {(run: () => void) => void} parts.schedule runs `run` soon; the page runs it after the next frame
+ * @param {import('./controller-types.js').Pause} parts.pause
+ * @param {() => number} parts.fullMark the bands' full mark in effect
+ * @param {{ reading: (share: number | null) => void } & import('./draft-control.js').DraftStatus} parts.status
+ *   what the page shows besides cards: the share of a file read (null once done)
+ * @param {import('./controller-types.js').ReadSheets} [parts.readSheets]
+ * @param {ReturnType<typeof createClassListControl>} [parts.classList] lines and opened files are read against its list
+ * @param {(name: string) => void} [parts.opened] tells the view which file the list came from
+ * @param {(test: import('../bridge/contracts.js').TestSummary | undefined) => string} [parts.className] for the restore question
+ */
 export function createScorePage({
   session,
   history,

@@ -12,6 +12,7 @@ import { FileProblem, ReadCancelled } from '../logic/file-problem.js'
 // so that a small file opens without the line flashing up.
 const showAfterMs = 200
 
+/** @param {{ onProgress?: (share: number | null) => void, onReading?: (active: boolean) => void }} [shown] */
 export function createSpreadsheetReading({ onProgress = () => {}, onReading = () => {} } = {}) {
   const running = new Set()
   // The share last heard, and whether the progress is shown.

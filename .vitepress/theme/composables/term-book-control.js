@@ -1,16 +1,18 @@
 // The term book on the score page: which class and test it shows, the lists
 // of both, a new test or class, and the test's heading, which feeds the
 // report and the names save dialogs suggest (through the stored heading).
-// Everything it works with is handed in, so its flows run without a browser:
-//   host     tests(), newTest(args), openTest(testId), setHeading(args),
-//            versions(testId), restoreVersion(versionId)
-//   page     the score page's controller: flushDraft(), showTest(draft)
-//   notify   (title, kind, message) shows a card
-//   remember (heading) keeps the report's heading (logic/report-heading.js)
-//   today    () the date a new test is named for
-//   changed  (book) tells the view what the book now holds
+// Everything it works with is handed in, so its flows run without a browser.
 import { dayTestHeading, reportHeadingOf, switchFailed, testsOfClass } from '../logic/test-heading.js'
 
+/**
+ * @param {object} parts
+ * @param {Pick<import('./controller-types.js').Host, 'bookTests' | 'newTest' | 'openTest' | 'setTestHeading' | 'testVersions' | 'restoreVersion'>} parts.host
+ * @param {{ flushDraft: () => Promise<unknown>, showTest: (draft: import('../bridge/contracts.js').Draft) => void }} parts.page the score page's controller
+ * @param {import('./controller-types.js').Notify} parts.notify
+ * @param {(heading: object) => void} parts.remember keeps the report's heading (logic/report-heading.js)
+ * @param {() => Date} [parts.today] the date a new test is named for
+ * @param {(book: import('../bridge/contracts.js').TermBook) => void} [parts.changed] tells the view what the book now holds
+ */
 export function createTermBookControl({ host, page, notify, remember, today = () => new Date(), changed = () => {} }) {
   let book = { classes: [], tests: [], current: null }
 
@@ -45,6 +47,7 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
     refresh,
     openTest: (testId) => switching(() => host.openTest(testId)),
     // A new test, named for the day, in the class shown or in a new class.
+    /** @param {{ classId?: number, className?: string }} [where] */
     newTest({ classId = currentTest()?.classId ?? book.classes[0]?.id, className } = {}) {
       return switching(async () => {
         const where = className !== undefined ? { className } : classId !== undefined ? { classId } : { className: '我的班级' }

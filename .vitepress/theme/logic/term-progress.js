@@ -135,7 +135,7 @@ export function termTable({ students = [], tests = [] }) {
 }
 
 function orderOfNumbers(a, b) {
-  if (Number.isNaN(a.number) || Number.isNaN(b.number)) return Number.isNaN(a.number) - Number.isNaN(b.number)
+  if (Number.isNaN(a.number) || Number.isNaN(b.number)) return +Number.isNaN(a.number) - +Number.isNaN(b.number)
   return a.number - b.number
 }
 
