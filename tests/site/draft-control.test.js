@@ -2,57 +2,22 @@ import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { createDraftControl } from '../../.vitepress/theme/composables/draft-control.js'
 import { createScoreSession } from '../../.vitepress/theme/logic/score-session.js'
-import { applyDraftChanges } from '../support/draft-changes.js'
+import { draftOf, laterWork, standInDraftHost } from '../support/draft-host.js'
 
 const tick = () => new Promise((resolve) => setImmediate(resolve))
 
-// The draft's control over a real session, with a host that keeps its draft
-// in a plain object, questions answered from a list, and scheduled work run
-// when the test says so.
+// The draft's control over a real session, with a stand-in host, questions
+// answered from a list, and scheduled work run when the test says so.
 function draftControl({ draft = null, answers = [], hostFails = {} } = {}) {
   let now = 1000
   const session = createScoreSession({ now: () => now++ })
   const cards = []
   const questions = []
-  const scheduled = []
+  const { schedule, runScheduled } = laterWork()
   const warned = []
   const takenBack = []
   const shown = { notKept: null, recovered: [] }
-  const failIf = (command) => {
-    if (hostFails[command]) throw hostFails[command]
-  }
-  const host = {
-    draft,
-    keeps: 0,
-    // The drafts set aside, as they were on disk at that moment.
-    aside: [],
-    async loadDraft() {
-      failIf('loadDraft')
-      return host.draft
-    },
-    async keepDraft(kept) {
-      failIf('keepDraft')
-      host.keeps++
-      host.draft = kept
-      return null
-    },
-    async changeDraft({ changes, changedAt, exported }) {
-      failIf('keepDraft')
-      host.keeps++
-      host.draft = { records: applyDraftChanges(host.draft.records, changes), changedAt, exported }
-      return null
-    },
-    async discardDraft() {
-      failIf('discardDraft')
-      host.draft = null
-      return null
-    },
-    async setAsideDraft() {
-      failIf('setAsideDraft')
-      host.aside.push(host.draft)
-      return null
-    }
-  }
+  const host = standInDraftHost({ draft, fails: hostFails })
   const control = createDraftControl({
     session,
     host,
@@ -61,7 +26,7 @@ function draftControl({ draft = null, answers = [], hostFails = {} } = {}) {
       questions.push(question)
       return answers.shift() ?? 'close'
     },
-    schedule: (run) => scheduled.push(run),
+    schedule,
     pause: async () => {},
     status: {
       notKept: (reason) => (shown.notKept = reason),
@@ -75,16 +40,10 @@ function draftControl({ draft = null, answers = [], hostFails = {} } = {}) {
   const add = (...lines) => {
     for (const [number, score] of lines) session.add({ number, score })
   }
-  const runScheduled = async () => {
-    while (scheduled.length > 0) scheduled.shift()()
-    await tick()
-  }
   const listed = () => session.records.map(({ number, score }) => [number, score])
   const titles = () => cards.map((card) => card.title)
   return { control, session, host, cards, titles, questions, warned, takenBack, shown, add, runScheduled, listed }
 }
-
-const draftOf = (records, { exported = false } = {}) => ({ records, changedAt: 1765699509000, exported })
 
 describe('the offer', () => {
   test('an unexported draft is offered; 恢复 restores it and keeping follows the list', async () => {

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict'
 import { createScorePage } from '../../.vitepress/theme/composables/score-page-control.js'
 import { createScoreSession } from '../../.vitepress/theme/logic/score-session.js'
 import { createLineHistory } from '../../.vitepress/theme/logic/line-history.js'
-import { applyDraftChanges } from '../support/draft-changes.js'
+import { draftOf, laterWork, standInDraftHost } from '../support/draft-host.js'
 
 const tick = () => new Promise((resolve) => setImmediate(resolve))
 const utf8 = (text) => new TextEncoder().encode(text)
@@ -17,45 +17,11 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
   const cards = []
   const questions = []
   const written = []
-  const scheduled = []
+  const { schedule, runScheduled } = laterWork()
   const entry = { text: '', focused: 0, focus: () => entry.focused++ }
   const shown = { reading: [], notKept: null, recovered: [], pauses: 0 }
-  const host = {
-    draft,
-    keeps: 0,
-    // The drafts set aside, as they were on disk at that moment.
-    aside: [],
+  const host = Object.assign(standInDraftHost({ draft, fails: hostFails }), {
     hostAvailable: () => available,
-    failIf(command) {
-      if (hostFails[command]) throw hostFails[command]
-    },
-    async loadDraft() {
-      host.failIf('loadDraft')
-      return host.draft
-    },
-    async keepDraft(kept) {
-      host.failIf('keepDraft')
-      host.keeps++
-      host.draft = kept
-      return null
-    },
-    // Changes count as keeps: the draft is the same whichever way it came.
-    async changeDraft({ changes, changedAt, exported }) {
-      host.failIf('keepDraft')
-      host.keeps++
-      host.draft = { records: applyDraftChanges(host.draft.records, changes), changedAt, exported }
-      return null
-    },
-    async discardDraft() {
-      host.failIf('discardDraft')
-      host.draft = null
-      return null
-    },
-    async setAsideDraft() {
-      host.failIf('setAsideDraft')
-      host.aside.push(host.draft)
-      return null
-    },
     classList,
     async loadClassList() {
       return host.classList
@@ -82,7 +48,7 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
       host.failIf('writeScores')
       written.push({ path, records: records.map(({ number, score }) => [number, score]) })
     }
-  }
+  })
   const page = createScorePage({
     session,
     history: createLineHistory(),
@@ -101,7 +67,7 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
       questions.push(question)
       return answers.shift() ?? 'close'
     },
-    schedule: (run) => scheduled.push(run),
+    schedule,
     pause: async () => shown.pauses++,
     fullMark: () => fullMark,
     status: {
@@ -116,16 +82,10 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
       page.recordEntry()
     }
   }
-  const runScheduled = async () => {
-    while (scheduled.length > 0) scheduled.shift()()
-    await tick()
-  }
   const listed = () => session.records.map(({ number, score }) => [number, score])
   const titles = () => cards.map((card) => card.title)
   return { page, session, host, entry, cards, titles, questions, written, type, runScheduled, listed, shown }
 }
-
-const draftOf = (records, { exported = false } = {}) => ({ records, changedAt: 1765699509000, exported })
 
 const halfWidthHint =
   '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
