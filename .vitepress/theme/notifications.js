@@ -162,12 +162,7 @@ function draw({ instantly = false } = {}) {
     // while on its way) or over a control kept clear is made at once.
     const from = standing[index]
     const passes = (top, bottom) => Math.min(from, card.top) < bottom && Math.max(from, card.top) + card.height > top
-    if (
-      instantly ||
-      Number.isNaN(from) ||
-      passes(window.innerHeight, Infinity) ||
-      room.keptClear.some((band) => passes(band.top, band.bottom))
-    ) {
+    if (instantly || Number.isNaN(from) || passes(window.innerHeight, Infinity) || room.keptClear.some((band) => passes(band.top, band.bottom))) {
       element.classList.add('is-placing')
       placedAtOnce.push(element)
     }

@@ -140,7 +140,12 @@ describe('the offer', () => {
     const cases = [
       { name: 'not kept', given: { draft: { ...draftOf([['1', '80']]), notKept: reason }, answers: ['confirm'] }, notKept: reason, cards: [], kept: false },
       { name: 'a torn export', given: { draft: { records: [], changedAt: 0, exported: true, recovered } }, recovered, cards: [], kept: true },
-      { name: 'an unreadable draft', given: { hostFails: { loadDraft: failure } }, cards: [{ title: '草稿无法读取', kind: 'error', message: failure }], kept: true }
+      {
+        name: 'an unreadable draft',
+        given: { hostFails: { loadDraft: failure } },
+        cards: [{ title: '草稿无法读取', kind: 'error', message: failure }],
+        kept: true
+      }
     ]
     for (const { name, given, notKept = null, recovered: copies = [], cards: expected, kept } of cases) {
       const { control, host, shown, cards, add, runScheduled } = draftControl(given)
@@ -166,7 +171,13 @@ describe('the offer', () => {
 
 describe('the close count', () => {
   test('while the draft is on offer, it counts the offered records and the draft stays', async () => {
-    const { control, host } = draftControl({ draft: draftOf([['1', '80'], ['2', '70']]), answers: [new Promise(() => {})] })
+    const { control, host } = draftControl({
+      draft: draftOf([
+        ['1', '80'],
+        ['2', '70']
+      ]),
+      answers: [new Promise(() => {})]
+    })
     control.offer()
     await tick()
     assert.equal(await control.unexportedCount(), 2)

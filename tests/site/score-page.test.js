@@ -11,7 +11,16 @@ const utf8 = (text) => new TextEncoder().encode(text)
 // The score page's controller over a real session, with a host that keeps its
 // draft and files in plain objects, questions answered from a list, and
 // scheduled work run when the test says so.
-function scorePage({ draft = null, classList = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {}, fullMark = 100 } = {}) {
+function scorePage({
+  draft = null,
+  classList = null,
+  files = {},
+  answers = [],
+  savePath = '/home/t/成绩.csv',
+  available = true,
+  hostFails = {},
+  fullMark = 100
+} = {}) {
   let now = 1000
   const session = createScoreSession({ now: () => now++ })
   const cards = []
@@ -87,8 +96,7 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
   return { page, session, host, entry, cards, titles, questions, written, type, runScheduled, listed, shown }
 }
 
-const halfWidthHint =
-  '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+const halfWidthHint = '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
 
 describe('entry', () => {
   test('typed lines are recorded, refused or left in the box, each with its card', () => {
@@ -334,8 +342,22 @@ describe('open and drop', () => {
 
   test('over a list the teacher chooses: 添加 refuses students already there, 替换 replaces, closing changes nothing', async () => {
     const cases = [
-      { answer: 'confirm', list: [[2, 80], [1, 75]], card: '已从文件添加 1 条成绩，1 条未添加：该学号已经存在，请更换学号' },
-      { answer: 'cancel', list: [[1, 90], [2, 80]], card: '已打开，共 2 条成绩' },
+      {
+        answer: 'confirm',
+        list: [
+          [2, 80],
+          [1, 75]
+        ],
+        card: '已从文件添加 1 条成绩，1 条未添加：该学号已经存在，请更换学号'
+      },
+      {
+        answer: 'cancel',
+        list: [
+          [1, 90],
+          [2, 80]
+        ],
+        card: '已打开，共 2 条成绩'
+      },
       { answer: 'close', list: [[1, 75]], card: '添加成功' }
     ]
     for (const { answer, list, card } of cases) {
@@ -369,7 +391,16 @@ describe('open and drop', () => {
     await page.start()
     type('5 60', '6 70')
     await page.openScoreFile()
-    assert.deepEqual(host.aside, [{ records: [['6', '70'], ['5', '60']], changedAt: 1001, exported: false }])
+    assert.deepEqual(host.aside, [
+      {
+        records: [
+          ['6', '70'],
+          ['5', '60']
+        ],
+        changedAt: 1001,
+        exported: false
+      }
+    ])
     assert.deepEqual(listed(), [
       [1, 90],
       [2, 80]
@@ -398,7 +429,20 @@ describe('open and drop', () => {
       await opened.runScheduled()
       assert.equal(await opened.page.unexportedCount(), count, name)
       // The copy set aside is never touched: it still holds both typed scores.
-      assert.deepEqual(opened.host.aside, [{ records: [['6', '70'], ['5', '60']], changedAt: 1001, exported: false }], name)
+      assert.deepEqual(
+        opened.host.aside,
+        [
+          {
+            records: [
+              ['6', '70'],
+              ['5', '60']
+            ],
+            changedAt: 1001,
+            exported: false
+          }
+        ],
+        name
+      )
     }
   })
 
@@ -451,7 +495,10 @@ describe('open and drop', () => {
     assert.ok(shown.pauses >= 1, 'the page had frames to itself while reading')
     assert.equal(shown.reading.at(-1), null, 'the progress is gone once read')
     const shares = shown.reading.slice(0, -1)
-    assert.deepEqual(shares, [...shares].sort((a, b) => a - b))
+    assert.deepEqual(
+      shares,
+      [...shares].sort((a, b) => a - b)
+    )
     assert.ok(shares.every((share) => share > 0 && share < 1))
   })
 
@@ -544,11 +591,18 @@ describe('leave and close', () => {
     page.undoChange()
     assert.equal(await page.unexportedCount(), 1)
   })
-
 })
 
 describe('with a class list', () => {
-  const kept = { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' }
+  const kept = {
+    students: [
+      ['12', '张三'],
+      ['14', '李四'],
+      ['21', '王五']
+    ],
+    source: '二班.xlsx',
+    sheet: '二班'
+  }
 
   async function withList(options = {}) {
     const scores = scorePage({ classList: structuredClone(kept), ...options })
@@ -570,8 +624,15 @@ describe('with a class list', () => {
     assert.deepEqual(cards.at(-1), { title: '添加成功：99 69（不在名单中）', kind: 'success' })
     type('21 张三 70')
     assert.equal(cards.at(-1).title, '学号 21 与姓名「张三」不符')
-    assert.deepEqual(listed(), [[14, 90], [12, 85], [99, 69]])
-    assert.equal(page.classList.missingText((number) => listed().some(([recorded]) => recorded === number)), '未录入：21 王五')
+    assert.deepEqual(listed(), [
+      [14, 90],
+      [12, 85],
+      [99, 69]
+    ])
+    assert.equal(
+      page.classList.missingText((number) => listed().some(([recorded]) => recorded === number)),
+      '未录入：21 王五'
+    )
   })
 
   test('a recorded line names its student; a duplicate names who holds the number and how to take that line back', async () => {
@@ -593,10 +654,22 @@ describe('with a class list', () => {
   })
 
   test('names with spaces read against the list; a name that cannot be read says to use the number', async () => {
-    const spaced = { students: [['4', '欧阳 娜娜'], ['5', 'Anna Lee'], ['6', '欧阳']], source: 'a.csv', sheet: null }
+    const spaced = {
+      students: [
+        ['4', '欧阳 娜娜'],
+        ['5', 'Anna Lee'],
+        ['6', '欧阳']
+      ],
+      source: 'a.csv',
+      sheet: null
+    }
     const { cards, type, listed, entry } = await withList({ classList: spaced })
     type('欧阳 娜娜 88', 'Anna Lee 61', '欧阳 70')
-    assert.deepEqual(listed(), [[4, 88], [6, 70], [5, 61]])
+    assert.deepEqual(listed(), [
+      [4, 88],
+      [6, 70],
+      [5, 61]
+    ])
     assert.equal(cards[0].title, '添加成功：4 欧阳 娜娜 88')
     type('Anna Li 61')
     assert.equal(entry.text, 'Anna Li 61')
@@ -634,7 +707,17 @@ describe('with a class list', () => {
 
     // Once another list is loaded, undoing an earlier removal would put the old list over it.
     await page.classList.remove()
-    await page.classList.loadTables('/t/三班.csv', { sheets: [{ name: null, rows: [['学号', '姓名'], ['1', '赵一']] }] })
+    await page.classList.loadTables('/t/三班.csv', {
+      sheets: [
+        {
+          name: null,
+          rows: [
+            ['学号', '姓名'],
+            ['1', '赵一']
+          ]
+        }
+      ]
+    })
     page.undoChange()
     assert.equal(titles().at(-1), '没有可以撤销的修改')
     assert.deepEqual(host.classList.students, [['1', '赵一']])
@@ -654,7 +737,10 @@ describe('with a class list', () => {
   test('a paste skips its header row and reads names against the list', async () => {
     const { page, listed, cards } = await withList()
     page.paste('学号\t姓名\t性别\t成绩\n12\t张三\t男\t85\n14\t张三\t女\t90\n21\t王五\t男\t77\n')
-    assert.deepEqual(listed(), [[12, 85], [21, 77]])
+    assert.deepEqual(listed(), [
+      [12, 85],
+      [21, 77]
+    ])
     assert.equal(cards.at(-1).title, '添加了 2 条成绩，1 行未添加')
     assert.match(cards.at(-1).message, /「14 张三 90」：学号 14 与姓名「张三」不符/)
   })
@@ -673,7 +759,10 @@ describe('with a class list', () => {
     })
     await page.filesDropped(['/t/三班.csv'])
     assert.equal(cards.at(-1).title, '已读取名单，共 2 名学生')
-    assert.deepEqual(host.classList.students, [['1', '赵一'], ['2', '钱二']])
+    assert.deepEqual(host.classList.students, [
+      ['1', '赵一'],
+      ['2', '钱二']
+    ])
     assert.deepEqual(listed(), [])
   })
 })

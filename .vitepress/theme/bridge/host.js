@@ -26,7 +26,7 @@ async function postText(module, command, argsText) {
   try {
     return await channel().postMessage(`{"module":${JSON.stringify(module)},"command":${JSON.stringify(command)},"args":${argsText}}`)
   } catch (failure) {
-    throw typeof failure === 'string' ? failure : failure?.message ?? String(failure)
+    throw typeof failure === 'string' ? failure : (failure?.message ?? String(failure))
   }
 }
 
@@ -132,7 +132,7 @@ export async function readFile(path, { onShare = () => {}, signal } = {}) {
   const ask = (command, args) => Promise.race([post(fileModule, command, args), cancelled])
   const { read, size } = JSON.parse(await ask(contracts.beginReadCommand, { path }))
   const bytes = new Uint8Array(size)
-  for (let at = 0; at < size; ) {
+  for (let at = 0; at < size;) {
     const chunk = bytesOfReply(await ask(contracts.readChunkCommand, { read, at }))
     if (chunk.length === 0 || chunk.length > size - at) throw new SyntaxError('the chunk does not fit the file the read was begun with')
     bytes.set(chunk, at)

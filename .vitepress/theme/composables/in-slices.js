@@ -25,4 +25,3 @@ export async function runInSlices(work, { pause, sliceMs = 10, onShare = () => {
     sliceStart = performance.now()
   }
 }
-

@@ -148,13 +148,23 @@ export function createScorePage({
 
   function warnIfOutOfRange(records, how) {
     const mark = fullMark()
-    warnOf(records.filter((record) => outside(record, mark)), mark, how)
+    warnOf(
+      records.filter((record) => outside(record, mark)),
+      mark,
+      how
+    )
   }
 
   // An opened file may hold a million records: they are checked a slice at a time.
   async function warnIfOutOfRangeInSlices(records) {
     const mark = fullMark()
-    warnOf(await runInSlices(filterInSlices(records, (record) => outside(record, mark)), { pause }), mark)
+    warnOf(
+      await runInSlices(
+        filterInSlices(records, (record) => outside(record, mark)),
+        { pause }
+      ),
+      mark
+    )
   }
 
   function recall(line) {
@@ -280,8 +290,7 @@ export function createScorePage({
   // slice at a time; other files and spreadsheets are read by their header.
   // Answers what readScoreSheets does, with the records `prepared` for 替换.
   async function readOpened(tables) {
-    const inSlices = (work, from, size) =>
-      runInSlices(work, { pause, sliceMs: readingSliceMs, onShare: (share) => status.reading(from + share * size) })
+    const inSlices = (work, from, size) => runInSlices(work, { pause, sliceMs: readingSliceMs, onShare: (share) => status.reading(from + share * size) })
     try {
       const plain = tables.text === undefined ? null : await inSlices(readScoreFileInSlices(tables.text, 1000), 0, readingShare)
       const read = await inSlices(readScoreSheetsInSlices(tables, classList.list, plain), 0, readingShare)

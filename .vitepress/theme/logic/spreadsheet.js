@@ -97,7 +97,9 @@ async function checkBeforeReading(bytes, CFB, limits) {
 }
 
 const libraryProblem = (failure) =>
-  failure instanceof FileProblem ? failure : new FileProblem({ reason: /password|encrypt/i.test(String(failure?.message ?? failure)) ? 'encrypted' : 'damaged' })
+  failure instanceof FileProblem
+    ? failure
+    : new FileProblem({ reason: /password|encrypt/i.test(String(failure?.message ?? failure)) ? 'encrypted' : 'damaged' })
 
 // Every sheet in workbook order, as { name, rows }; numbers become the text
 // of the number, empty cells empty texts. `onProgress(share)` hears how far
