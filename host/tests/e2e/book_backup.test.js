@@ -42,8 +42,7 @@ async function reloadedShows(run, rows, what) {
   await waitFor(shown, { what })
 }
 
-const recordsAre = (records, what) =>
-  waitFor(async () => JSON.stringify(await runs.keptRecords()) === JSON.stringify(records), { what })
+const recordsAre = (records, what) => waitFor(async () => JSON.stringify(await runs.keptRecords()) === JSON.stringify(records), { what })
 
 describe('the book backed up and restored in the program', () => {
   test('scores backed up, changed, restored from the file, and the restore undone', async () => {
@@ -52,7 +51,13 @@ describe('the book backed up and restored in the program', () => {
     try {
       const input = await openScorePage(run)
       for (const line of ['1 90', '2 80']) await run.session.type(input, `${line}\uE007`)
-      await recordsAre([['1', '90'], ['2', '80']], 'the scores in the book')
+      await recordsAre(
+        [
+          ['1', '90'],
+          ['2', '80']
+        ],
+        'the scores in the book'
+      )
 
       const target = await chooseInDialog(run, 'saveDialog', '备份成绩册', choosePath)
       const made = await bookReply(run, 'backup', { path: target })
@@ -62,20 +67,55 @@ describe('the book backed up and restored in the program', () => {
       assert.deepEqual(await bookReply(run, 'backupState', {}), { lastBackupAt: made.at, tests: 1 })
 
       await run.session.type(input, '3 70\uE007')
-      await recordsAre([['1', '90'], ['2', '80'], ['3', '70']], 'the change in the book')
+      await recordsAre(
+        [
+          ['1', '90'],
+          ['2', '80'],
+          ['3', '70']
+        ],
+        'the change in the book'
+      )
 
       const source = await chooseInDialog(run, 'openDialog', '恢复备份', openPath)
       assert.equal(source, target)
       const restored = await bookReply(run, 'restore', { path: source })
       assert.equal(restored.tests, 1)
       assert.match(restored.aside, /^markhaven\.sqlite\.before-restore-/)
-      await recordsAre([['1', '90'], ['2', '80']], 'the backed-up scores in the book')
-      await reloadedShows(run, [['1', '90'], ['2', '80']], 'the backed-up scores on the page')
+      await recordsAre(
+        [
+          ['1', '90'],
+          ['2', '80']
+        ],
+        'the backed-up scores in the book'
+      )
+      await reloadedShows(
+        run,
+        [
+          ['1', '90'],
+          ['2', '80']
+        ],
+        'the backed-up scores on the page'
+      )
 
       const undone = await bookReply(run, 'undoRestore', {})
       assert.match(undone.aside, /^markhaven\.sqlite\.before-undo-/)
-      await recordsAre([['1', '90'], ['2', '80'], ['3', '70']], 'the book before the restore')
-      await reloadedShows(run, [['1', '90'], ['2', '80'], ['3', '70']], 'the scores before the restore on the page')
+      await recordsAre(
+        [
+          ['1', '90'],
+          ['2', '80'],
+          ['3', '70']
+        ],
+        'the book before the restore'
+      )
+      await reloadedShows(
+        run,
+        [
+          ['1', '90'],
+          ['2', '80'],
+          ['3', '70']
+        ],
+        'the scores before the restore on the page'
+      )
       const kept = (await readdir(runs.home.profileFolder)).filter((name) => name.startsWith('markhaven.sqlite.before-'))
       assert.deepEqual(kept.sort(), [restored.aside, undone.aside].sort())
       assert.deepEqual(await run.requestBook('undoRestore', {}), { failure: 'no restore to undo' })
@@ -85,7 +125,14 @@ describe('the book backed up and restored in the program', () => {
       // comes to the term table as it reads it.
       const { classId } = (await bookReply(run, 'tests', {})).tests[0]
       await bookReply(run, 'newTest', { classId, name: '期末', date: '2099-01-01', fullMark: 150 })
-      await run.keep({ records: [['3', '120'], ['1', '缺考']], changedAt: 2, exported: false })
+      await run.keep({
+        records: [
+          ['3', '120'],
+          ['1', '缺考']
+        ],
+        changedAt: 2,
+        exported: false
+      })
       const term = await bookReply(run, 'term', { classId })
       assert.equal(term.class.id, classId)
       assert.deepEqual(term.tests.map(({ name, fullMark }) => [name, fullMark]).at(-1), ['期末', 150])
