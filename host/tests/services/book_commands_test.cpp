@@ -4,58 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "bound_dispatcher.hpp"
-#include "held_print_dialog.hpp"
-#include "inline_background.hpp"
-#include "protocol/dispatcher.hpp"
-#include "test_files.hpp"
-#include "unasked_dialogs.hpp"
+#include "book_commands_fixture.hpp"
 
 namespace markhaven::services {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
-
-class BookCommandsTest : public testing::Test {
-  protected:
-    ~BookCommandsTest() override { fs::remove_all(root_); }
-
-    Reply ask(const std::string& module, const std::string& command, const json& args) {
-        std::vector<Reply> replies;
-        dispatcher_.dispatch(json{{"module", module}, {"command", command}, {"args", args}}.dump(),
-                             Responder([&](Reply reply) { replies.push_back(reply); }));
-        EXPECT_EQ(replies.size(), 1u);
-        return replies.empty() ? Reply{false, "no answer"} : replies[0];
-    }
-
-    json answer(const std::string& module, const std::string& command, const json& args) {
-        const Reply reply = ask(module, command, args);
-        EXPECT_TRUE(reply.succeeded) << command << ": " << reply.text;
-        return reply.succeeded ? json::parse(reply.text) : json();
-    }
-
-    json book(const std::string& command, const json& args) {
-        return answer("Book", command, args);
-    }
-
-    void keep(const json& records, bool exported) {
-        answer("Draft", "keep",
-               {{"draft", {{"records", records}, {"changedAt", 1}, {"exported", exported}}}});
-    }
-
-    const fs::path root_ = makeTemporaryFolder("markhaven-book-commands");
-    ProfileBook profile_{(root_ / "profile").string(), std::nullopt};
-    DraftStatus status_;
-    WriteScope scope_;
-    NoSaveDialog dialog_;
-    NoOpenDialog openDialog_;
-    HeldPrintDialog printDialog_;
-    InlineBackground background_;
-    ReadQueue reads_{background_, 2};
-    BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, reads_, openDialog_, printDialog_, profile_, status_}};
-};
 
 // Two tests of a class: each keeps its own scores and heading, the load
 // answers the one shown, and the first comes back when it is opened.

@@ -42,6 +42,11 @@ const std::pair<std::string, std::string> kRequests[] = {
     {"bookModule", "bookSetHeadingCommand"},
     {"bookModule", "bookVersionsCommand"},
     {"bookModule", "bookRestoreVersionCommand"},
+    {"bookModule", "bookTermCommand"},
+    {"bookModule", "bookBackupCommand"},
+    {"bookModule", "bookRestoreCommand"},
+    {"bookModule", "bookUndoRestoreCommand"},
+    {"bookModule", "bookBackupStateCommand"},
 };
 
 // The header's `inline constexpr std::string_view name = "value";` lines.
