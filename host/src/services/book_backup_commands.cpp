@@ -113,8 +113,6 @@ std::optional<Grant> grantedPath(Services& services, const json& args, Access us
     return grant;
 }
 
-}  // namespace
-
 void bookBackupCommand(Services& services, const json& args, Responder& responder) {
     std::string path;
     const auto grant = grantedPath(services, args, Access::Write, responder, path);
@@ -194,6 +192,16 @@ void bookBackupStateCommand(Services& services, const json& args, Responder& res
         return json{{"lastBackupAt", at ? json(static_cast<std::int64_t>(*at)) : json(nullptr)},
                     {"tests", book.tally().tests}};
     });
+}
+
+}  // namespace
+
+void bindBookBackupCommands(Binder& binder, Services& services) {
+    bindModule(binder, services, contracts::bookModule,
+               {{contracts::bookBackupCommand, bookBackupCommand},
+                {contracts::bookRestoreCommand, bookRestoreCommand},
+                {contracts::bookUndoRestoreCommand, bookUndoRestoreCommand},
+                {contracts::bookBackupStateCommand, bookBackupStateCommand}});
 }
 
 }  // namespace markhaven::services

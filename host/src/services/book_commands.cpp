@@ -192,23 +192,15 @@ void bookTermCommand(Services& services, const json& args, Responder& responder)
 }  // namespace
 
 void bindBookCommands(Binder& binder, Services& services) {
-    const auto bind = [&](std::string_view command, auto run) {
-        binder.bind(contracts::bookModule, command,
-                    [&services, run](const json& args, Responder& responder) {
-                        run(services, args, responder);
-                    });
-    };
-    bind(contracts::bookTestsCommand, bookTestsCommand);
-    bind(contracts::bookNewTestCommand, bookNewTestCommand);
-    bind(contracts::bookOpenTestCommand, bookOpenTestCommand);
-    bind(contracts::bookSetHeadingCommand, bookSetHeadingCommand);
-    bind(contracts::bookVersionsCommand, bookVersionsCommand);
-    bind(contracts::bookRestoreVersionCommand, bookRestoreVersionCommand);
-    bind(contracts::bookTermCommand, bookTermCommand);
-    bind(contracts::bookBackupCommand, bookBackupCommand);
-    bind(contracts::bookRestoreCommand, bookRestoreCommand);
-    bind(contracts::bookUndoRestoreCommand, bookUndoRestoreCommand);
-    bind(contracts::bookBackupStateCommand, bookBackupStateCommand);
+    bindModule(binder, services, contracts::bookModule,
+               {{contracts::bookTestsCommand, bookTestsCommand},
+                {contracts::bookNewTestCommand, bookNewTestCommand},
+                {contracts::bookOpenTestCommand, bookOpenTestCommand},
+                {contracts::bookSetHeadingCommand, bookSetHeadingCommand},
+                {contracts::bookVersionsCommand, bookVersionsCommand},
+                {contracts::bookRestoreVersionCommand, bookRestoreVersionCommand},
+                {contracts::bookTermCommand, bookTermCommand}});
+    bindBookBackupCommands(binder, services);
 }
 
 }  // namespace markhaven::services

@@ -277,22 +277,28 @@ void readChunkCommand(Services& services, const json& args, Responder& responder
 
 }  // namespace
 
-void bindCommands(Binder& binder, Services& services) {
-    const auto bind = [&](std::string_view module, std::string_view command, auto run) {
+void bindModule(Binder& binder, Services& services, std::string_view module,
+                std::initializer_list<std::pair<std::string_view, Command>> commands) {
+    for (const auto& [command, run] : commands) {
         binder.bind(module, command, [&services, run](json args, Responder& responder) {
             run(services, std::move(args), responder);
         });
-    };
-    bind(contracts::dialogModule, contracts::saveDialogCommand, saveDialogCommand);
-    bind(contracts::fileModule, contracts::writeFileCommand, writeFileCommand);
-    bind(contracts::dialogModule, contracts::openDialogCommand, openDialogCommand);
-    // A file larger than one request carries, a chunk at a time.
-    bind(contracts::fileModule, contracts::beginWriteCommand, beginWriteCommand);
-    bind(contracts::fileModule, contracts::writeChunkCommand, writeChunkCommand);
-    bind(contracts::fileModule, contracts::finishWriteCommand, finishWriteCommand);
-    // A file read for the page, a chunk at a time.
-    bind(contracts::fileModule, contracts::beginReadCommand, beginReadCommand);
-    bind(contracts::fileModule, contracts::readChunkCommand, readChunkCommand);
+    }
+}
+
+void bindCommands(Binder& binder, Services& services) {
+    bindModule(binder, services, contracts::dialogModule,
+               {{contracts::saveDialogCommand, saveDialogCommand},
+                {contracts::openDialogCommand, openDialogCommand}});
+    bindModule(binder, services, contracts::fileModule,
+               {{contracts::writeFileCommand, writeFileCommand},
+                // A file larger than one request carries, a chunk at a time.
+                {contracts::beginWriteCommand, beginWriteCommand},
+                {contracts::writeChunkCommand, writeChunkCommand},
+                {contracts::finishWriteCommand, finishWriteCommand},
+                // A file read for the page, a chunk at a time.
+                {contracts::beginReadCommand, beginReadCommand},
+                {contracts::readChunkCommand, readChunkCommand}});
     bindDraftCommands(binder, services);
     bindBookCommands(binder, services);
     bindClassListCommands(binder, services.book, services.background);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "protocol/background.hpp"
 #include "protocol/binder.hpp"
@@ -54,6 +58,13 @@ struct Services {
 // calls; a new request is bound beside its module's others.
 void bindCommands(Binder& binder, Services& services);
 
+// A command: reads its arguments, works on `services`, answers through `responder`.
+using Command = std::function<void(Services& services, nlohmann::json args, Responder& responder)>;
+
+// Binds each command of `module` to its handler, handed `services`.
+void bindModule(Binder& binder, Services& services, std::string_view module,
+                std::initializer_list<std::pair<std::string_view, Command>> commands);
+
 // The draft's requests (draft_commands.cpp): the score page's list of the
 // current test, kept, changed, loaded, discarded and set aside. None takes a
 // path: the draft lives in the term book.
@@ -64,10 +75,7 @@ void bindDraftCommands(Binder& binder, Services& services);
 void bindBookCommands(Binder& binder, Services& services);
 // The whole book's backup to a path from the save dialog, its restore from
 // one from the open dialog, the restore's undo, and when the last backup was
-// made (book_backup_commands.cpp); bound with the book's others.
-void bookBackupCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void bookRestoreCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void bookUndoRestoreCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void bookBackupStateCommand(Services& services, const nlohmann::json& args, Responder& responder);
+// made (book_backup_commands.cpp); bindBookCommands binds them with the book's others.
+void bindBookBackupCommands(Binder& binder, Services& services);
 
 }  // namespace markhaven::services

@@ -211,17 +211,12 @@ void setAsideDraftCommand(Services& services, const json& args, Responder& respo
 }  // namespace
 
 void bindDraftCommands(Binder& binder, Services& services) {
-    const auto bind = [&](std::string_view command, auto run) {
-        binder.bind(contracts::draftModule, command,
-                    [&services, run](json args, Responder& responder) {
-                        run(services, std::move(args), responder);
-                    });
-    };
-    bind(contracts::keepDraftCommand, keepDraftCommand);
-    bind(contracts::changeDraftCommand, changeDraftCommand);
-    bind(contracts::loadDraftCommand, loadDraftCommand);
-    bind(contracts::discardDraftCommand, discardDraftCommand);
-    bind(contracts::setAsideDraftCommand, setAsideDraftCommand);
+    bindModule(binder, services, contracts::draftModule,
+               {{contracts::keepDraftCommand, keepDraftCommand},
+                {contracts::changeDraftCommand, changeDraftCommand},
+                {contracts::loadDraftCommand, loadDraftCommand},
+                {contracts::discardDraftCommand, discardDraftCommand},
+                {contracts::setAsideDraftCommand, setAsideDraftCommand}});
 }
 
 }  // namespace markhaven::services
