@@ -279,10 +279,11 @@ void readChunkCommand(Services& services, const json& args, Responder& responder
 
 void bindModule(Binder& binder, Services& services, std::string_view module,
                 std::initializer_list<std::pair<std::string_view, Command>> commands) {
-    for (const auto& [command, run] : commands) {
-        binder.bind(module, command, [&services, run](json args, Responder& responder) {
-            run(services, std::move(args), responder);
-        });
+    for (const auto& command : commands) {
+        binder.bind(module, command.first,
+                    [&services, run = command.second](json args, Responder& responder) {
+                        run(services, std::move(args), responder);
+                    });
     }
 }
 
