@@ -22,6 +22,7 @@
 #include "services/write_sessions.hpp"
 #include "storage/file_system.hpp"
 
+using namespace markhaven;
 using namespace markhaven::services;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -31,7 +32,7 @@ namespace {
 // What the workers hand to the window's thread.
 class WindowThread {
   public:
-    void post(Background::Task task) {
+    void post(protocol::Background::Task task) {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
         ready_.notify_one();
@@ -40,7 +41,7 @@ class WindowThread {
     double runUntil(const bool& done) {
         double longest = 0;
         while (!done) {
-            Background::Task task;
+            protocol::Background::Task task;
             {
                 std::unique_lock lock(mutex_);
                 ready_.wait(lock, [this] { return !tasks_.empty(); });
@@ -59,7 +60,7 @@ class WindowThread {
   private:
     std::mutex mutex_;
     std::condition_variable ready_;
-    std::deque<Background::Task> tasks_;
+    std::deque<protocol::Background::Task> tasks_;
 };
 
 class NoDialog : public SaveDialog, public OpenDialog, public PrintDialog {
@@ -79,7 +80,7 @@ std::vector<std::string> chunkedWrite(const std::string& path, std::size_t size)
     for (std::size_t at = 0; at < size; at += kChunk) {
         const std::vector<std::uint8_t> chunk(std::min(kChunk, size - at), '7');
         requests.push_back(head + R"(writeChunk","args":{"write":1,"at":)" + std::to_string(at) +
-                           R"(,"contents":)" + base64JsonString(chunk) + "}}");
+                           R"(,"contents":)" + protocol::base64JsonString(chunk) + "}}");
     }
     requests.push_back(head + R"(finishWrite","args":{"write":1}})");
     return requests;
@@ -119,17 +120,18 @@ int main() {
     const fs::path writable = folder / "export.csv";
 
     WindowThread window;
-    ThreadedBackground background(
-        [&window](Background::Task task) { window.post(std::move(task)); });
-    ReadQueue reads(background, 2);
+    protocol::ThreadedBackground background(
+        [&window](protocol::Background::Task task) { window.post(std::move(task)); });
+    protocol::ReadQueue reads(background, 2);
     NoDialog dialogs;
-    WriteScope scope;
-    (void)scope.allowFile(readable.string(), Access::Read, identityOf(readable.string()));
-    (void)scope.allowFile(writable.string(), Access::Write, std::nullopt);
+    storage::WriteScope scope;
+    (void)scope.allowFile(readable.string(), storage::Access::Read,
+                          storage::identityOf(readable.string()));
+    (void)scope.allowFile(writable.string(), storage::Access::Write, std::nullopt);
     ProfileBook book((folder / "profile").string(), std::nullopt);
     DraftStatus draftStatus;
     Services services{scope, dialogs, background, reads, dialogs, dialogs, book, draftStatus};
-    Dispatcher dispatcher(background);
+    protocol::Dispatcher dispatcher(background);
     bindCommands(dispatcher, services);
 
     const struct {
@@ -151,7 +153,7 @@ int main() {
             // The channel hands the dispatcher a text of its own, as here.
             std::string text = request;
             const auto sent = Clock::now();
-            dispatcher.dispatch(std::move(text), Responder([&](Reply reply) {
+            dispatcher.dispatch(std::move(text), protocol::Responder([&](protocol::Reply reply) {
                                     answered = true;
                                     succeeded = succeeded && reply.succeeded;
                                 }));

@@ -30,13 +30,13 @@ Application::Application(shell::Shell& shell)
                 .book = book_,
                 .draftStatus = draftStatus_,
                 .journalFolder = shell.profileFolder(),
-                .recovered = std::make_shared<services::RecoveredCopies>(true)} {
+                .recovered = std::make_shared<storage::RecoveredCopies>(true)} {
     // What a kill in the middle of a write left behind is mended before any
     // request, and the book is opened before the page asks for it.
     shell.background().run(
         [this, profile = shell.profileFolder(), recovered = services_.recovered] {
-            recovered->settle(services::restoreUnfinishedInPlaceWrites(profile).recovered);
-            services::DraftStore(profile).removeStrayFiles();
+            recovered->settle(storage::restoreUnfinishedInPlaceWrites(profile).recovered);
+            storage::DraftStore(profile).removeStrayFiles();
             book_.book();
         },
         [] {});
@@ -51,7 +51,7 @@ Application::Application(shell::Shell& shell)
 // with its direct entries.
 void Application::filesDropped(const shell::Drop& drop) {
     for (const auto& file : drop.files) {
-        if (!scope_.allowFile(file, services::Access::ReadWrite, services::identityOf(file))) {
+        if (!scope_.allowFile(file, storage::Access::ReadWrite, storage::identityOf(file))) {
             std::cerr << "a dropped file has no absolute path: " << file << std::endl;
         }
     }

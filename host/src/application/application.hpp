@@ -29,12 +29,12 @@ class Application {
     void filesDropped(const shell::Drop& drop);
 
     // What the pages may read and write, granted by the dialogs and by drops.
-    services::WriteScope scope_;
+    storage::WriteScope scope_;
     // Every test of every class, with its scores and the class's list, kept
     // on disk; and whether the page's scores were exported since.
     services::ProfileBook book_;
     services::DraftStatus draftStatus_;
-    services::ReadQueue reads_;
+    protocol::ReadQueue reads_;
     services::Services services_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "protocol/base64_text.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 namespace {
 
 using nlohmann::json;
@@ -118,4 +118,4 @@ const json& readArray(const json& object, std::string_view name) {
     return member;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // A request the host cannot carry out as sent; its text is the page's answer.
 class BadRequest : public std::runtime_error {
@@ -32,4 +32,4 @@ const nlohmann::json& readObject(const nlohmann::json& object, std::string_view 
 const nlohmann::json* readOptionalObject(const nlohmann::json& object, std::string_view name);
 const nlohmann::json& readArray(const nlohmann::json& object, std::string_view name);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -3,7 +3,7 @@
 #include <thread>
 #include <utility>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 ThreadedBackground::~ThreadedBackground() {
     waitForWrites();
@@ -37,4 +37,4 @@ void ThreadedBackground::runRead(Task work, Task done) {
     }).detach();
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // Where slow work goes so that the window keeps drawing and answering: file
 // reads and writes run on a worker thread, and what follows from them (the
@@ -55,4 +55,4 @@ class ThreadedBackground : public Background {
     std::size_t running_ = 0;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

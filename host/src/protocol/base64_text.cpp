@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -86,4 +86,4 @@ std::optional<std::vector<std::uint8_t>> bytesOfBase64(std::string_view text) {
     return bytes;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

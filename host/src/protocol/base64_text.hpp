@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // The JSON text of a string holding these bytes in base64 (the standard
 // alphabet, padded): the form a file's bytes take to the page. It is 4/3 the
@@ -20,4 +20,4 @@ std::string base64JsonString(std::span<const std::uint8_t> bytes);
 // padding inside). Nothing when the text is not exactly that.
 std::optional<std::vector<std::uint8_t>> bytesOfBase64(std::string_view text);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -6,7 +6,7 @@
 
 #include "protocol/responder.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // Carries out one page request: reads `args`, throws BadRequest when they do
 // not fit, and answers through `responder`, now or later.
@@ -21,4 +21,4 @@ class Binder {
     ~Binder() = default;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

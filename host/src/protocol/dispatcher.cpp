@@ -9,7 +9,7 @@
 #include "protocol/arguments.hpp"
 #include "protocol/request.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 namespace {
 
 // A request carrying a few kilobytes is read in microseconds; one carrying a
@@ -93,4 +93,4 @@ void Dispatcher::startReadRequests() {
     }
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -9,7 +9,7 @@
 #include "protocol/binder.hpp"
 #include "protocol/responder.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // Carries each page request to the handler bound to its module and command.
 // Every request is answered exactly once, with a failure text when it cannot
@@ -42,4 +42,4 @@ class Dispatcher : public Binder {
     std::shared_ptr<Queue> waiting_;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -1,6 +1,6 @@
 #include "protocol/read_queue.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 void ReadQueue::run(Task work, Task done) {
     waiting_.emplace_back(std::move(work), std::move(done));
@@ -20,4 +20,4 @@ void ReadQueue::startNext() {
     }
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

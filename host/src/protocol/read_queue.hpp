@@ -6,7 +6,7 @@
 
 #include "protocol/background.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // Runs at most `limit` reads at once and queues the rest in the order they
 // came, so that many reads asked for together never hold more than a few
@@ -34,4 +34,4 @@ class ReadQueue {
     std::deque<std::pair<Task, Task>> waiting_;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -4,7 +4,7 @@
 
 #include "protocol/arguments.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 Request parseRequest(std::string_view text) {
     nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
@@ -23,4 +23,4 @@ Request parseRequest(std::string_view text) {
     return request;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

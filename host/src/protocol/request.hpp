@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // One page-to-host request: the module and command it names, and the
 // command's arguments as a JSON object.
@@ -18,4 +18,4 @@ struct Request {
 // is not a request.
 Request parseRequest(std::string_view text);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

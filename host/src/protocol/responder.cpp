@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 Responder::Responder(Send send) : send_(std::move(send)) {}
 
@@ -44,4 +44,4 @@ void Responder::send(Reply reply) {
     std::exchange(send_, nullptr)(std::move(reply));
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // How a request ends: with the JSON text of its result, or with a failure text.
 struct Reply {
@@ -40,4 +40,4 @@ class Responder {
     Send send_;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

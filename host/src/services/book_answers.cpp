@@ -100,7 +100,7 @@ json loadAnswer(const std::optional<storage::TestScores>& scores,
     return answer;
 }
 
-void answerFromBook(Services& services, Responder& responder,
+void answerFromBook(Services& services, protocol::Responder& responder,
                     std::function<json(ProfileBook&)> work, std::function<void()> then) {
     // (The JSON library's move is noexcept, though its invariant check inside
     // is not marked so.)
@@ -108,7 +108,7 @@ void answerFromBook(Services& services, Responder& responder,
         json result;
         std::optional<std::string> failure;
     };
-    auto waiting = std::make_shared<Responder>(std::move(responder));
+    auto waiting = std::make_shared<protocol::Responder>(std::move(responder));
     auto answer = std::make_shared<Answer>();
     services.background.run(
         [&book = services.book, work = std::move(work), answer] {

@@ -39,7 +39,7 @@ nlohmann::json draftJson(const storage::TestScores& scores,
 struct StartNews {
     std::optional<std::string> notKept;
     std::optional<std::string> bookNotice;
-    std::vector<RecoveredCopy> recovered;
+    std::vector<storage::RecoveredCopy> recovered;
 };
 
 // The load's answer: the draft, with `notKept`, `bookNotice` and `recovered`
@@ -54,7 +54,7 @@ nlohmann::json loadAnswer(const std::optional<storage::TestScores>& scores,
 struct RefusedByBook {
     std::string text;
 };
-void answerFromBook(Services& services, Responder& responder,
+void answerFromBook(Services& services, protocol::Responder& responder,
                     std::function<nlohmann::json(ProfileBook&)> work,
                     std::function<void()> then = {});
 

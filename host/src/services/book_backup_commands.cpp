@@ -30,36 +30,39 @@ constexpr std::string_view kBeforeRestore = "before-restore";
 constexpr std::string_view kBeforeUndo = "before-undo";
 
 struct ReadWords {
-    FileProblem::Kind kind;
+    storage::FileProblem::Kind kind;
     std::string_view words;
 };
 
 // The words of a file that is no book file, as the page's reads say them; any
 // other problem is the system's message.
 constexpr std::array kReadWords = {
-    ReadWords{FileProblem::Kind::NotRegular, "not a regular file"},
-    ReadWords{FileProblem::Kind::TooLarge, "the file is larger than 64 MiB"},
+    ReadWords{storage::FileProblem::Kind::NotRegular, "not a regular file"},
+    ReadWords{storage::FileProblem::Kind::TooLarge, "the file is larger than 64 MiB"},
 };
 
-std::string readWordsFor(const FileProblem& problem) {
+std::string readWordsFor(const storage::FileProblem& problem) {
     const auto* found = std::ranges::find(kReadWords, problem.kind, &ReadWords::kind);
-    return found != kReadWords.end() ? std::string(found->words) : describe(problem);
+    return found != kReadWords.end() ? std::string(found->words) : storage::describe(problem);
 }
 
 // The bytes of the book file at `source`: a regular file, no link, of at
 // most a book's size, and the one `grant` admits. Failures name `shown`.
-std::string readBookFile(const std::string& source, const std::string& shown, const Grant& grant) {
+std::string readBookFile(const std::string& source, const std::string& shown,
+                         const storage::Grant& grant) {
     const std::string named = "path: " + shown + ": ";
     std::error_code error;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(pathFromUtf8(source), error))) {
+    if (std::filesystem::is_symlink(
+            std::filesystem::symlink_status(storage::pathFromUtf8(source), error))) {
         throw RefusedByBook{named + "not a regular file"};
     }
-    FileRead read = readRegularFile(source, storage::kLargestBook);
+    storage::FileRead read = storage::readRegularFile(source, storage::kLargestBook);
     if (read.problem) {
         throw RefusedByBook{named + readWordsFor(*read.problem)};
     }
     if (!grant.admits(read.identity)) {
-        throw RefusedByBook{fileProblemText(shown, {FileProblem::Kind::NotTheChosenFile, 0})};
+        throw RefusedByBook{
+            fileProblemText(shown, {storage::FileProblem::Kind::NotTheChosenFile, 0})};
     }
     return std::move(read.bytes);
 }
@@ -67,10 +70,10 @@ std::string readBookFile(const std::string& source, const std::string& shown, co
 // Whether `target` is one of the book's own files (the book, its log, its
 // index of the log), which a backup written there would replace under SQLite.
 bool isBookFile(const std::string& target, const ProfileBook& profile) {
-    const auto named = identityOf(target);
+    const auto named = storage::identityOf(target);
     for (const char* part : {"", "-wal", "-shm", "-journal"}) {
         const std::string file = profile.path() + part;
-        if (target == file || (named && named == identityOf(file))) {
+        if (target == file || (named && named == storage::identityOf(file))) {
             return true;
         }
     }
@@ -89,55 +92,55 @@ storage::Database checkedCandidate(std::string bytes) {
 json bringIn(ProfileBook& profile, std::uint64_t change, storage::Database& candidate,
              std::string_view kind, std::string& aside) {
     auto kept = profile.keepCopy(kind);
-    if (const auto* problem = std::get_if<FileProblem>(&kept)) {
+    if (const auto* problem = std::get_if<storage::FileProblem>(&kept)) {
         throw RefusedByBook{"the book could not be kept aside: " + profile.path() + ": " +
-                            describe(*problem)};
+                            storage::describe(*problem)};
     }
     aside = std::get<std::string>(kept);
     const storage::BookTally tally = profile.book().replaceWith(change, candidate);
     return {{"classes", tally.classes},
             {"tests", tally.tests},
-            {"aside", utf8FromPath(pathFromUtf8(aside).filename())}};
+            {"aside", storage::utf8FromPath(storage::pathFromUtf8(aside).filename())}};
 }
 
 // The request's one argument, a path the page was granted for `use`; nothing,
 // the refusal answered, when it was not.
-std::optional<Grant> grantedPath(Services& services, const json& args, Access use,
-                                 Responder& responder, std::string& path) {
+std::optional<storage::Grant> grantedPath(Services& services, const json& args, storage::Access use,
+                                          protocol::Responder& responder, std::string& path) {
     refuseArgumentsBeyond(args, {"path"});
-    path = readText(args, "path");
+    path = protocol::readText(args, "path");
     auto grant = services.scope.permit(path, use);
     if (!grant) {
-        responder.fail(WriteScope::refusal(path));
+        responder.fail(storage::WriteScope::refusal(path));
     }
     return grant;
 }
 
-void bookBackupCommand(Services& services, const json& args, Responder& responder) {
+void bookBackupCommand(Services& services, const json& args, protocol::Responder& responder) {
     std::string path;
-    const auto grant = grantedPath(services, args, Access::Write, responder, path);
+    const auto grant = grantedPath(services, args, storage::Access::Write, responder, path);
     if (!grant) {
         return;
     }
     // The file written, which the grant then names.
-    auto written = std::make_shared<std::optional<FileIdentity>>();
+    auto written = std::make_shared<std::optional<storage::FileIdentity>>();
     answerFromBook(
         services, responder,
         [grant = *grant, path, written](ProfileBook& profile) {
             if (isBookFile(grant.path, profile)) {
                 throw RefusedByBook{"path: " + path + ": the term book's own file"};
             }
-            if (!grant.admits(identityOf(grant.path))) {
+            if (!grant.admits(storage::identityOf(grant.path))) {
                 throw RefusedByBook{
-                    fileProblemText(path, {FileProblem::Kind::NotTheChosenFile, 0})};
+                    fileProblemText(path, {storage::FileProblem::Kind::NotTheChosenFile, 0})};
             }
             storage::TermBook& book = profile.book();
             const auto at = static_cast<std::int64_t>(millisecondsNow());
             const std::string image = book.image(static_cast<double>(at));
-            if (const auto kept = replaceWhole(grant.path, image); !kept.ok()) {
-                throw RefusedByBook{"path: " + path + ": " + describe(kept.problem())};
+            if (const auto kept = storage::replaceWhole(grant.path, image); !kept.ok()) {
+                throw RefusedByBook{"path: " + path + ": " + storage::describe(kept.problem())};
             }
-            *written = identityOf(grant.path);
+            *written = storage::identityOf(grant.path);
             book.noteBackup(static_cast<double>(at));
             return json{{"at", at}, {"tests", book.tally().tests}, {"bytes", image.size()}};
         },
@@ -148,9 +151,9 @@ void bookBackupCommand(Services& services, const json& args, Responder& responde
         });
 }
 
-void bookRestoreCommand(Services& services, const json& args, Responder& responder) {
+void bookRestoreCommand(Services& services, const json& args, protocol::Responder& responder) {
     std::string path;
-    const auto grant = grantedPath(services, args, Access::Read, responder, path);
+    const auto grant = grantedPath(services, args, storage::Access::Read, responder, path);
     if (!grant) {
         return;
     }
@@ -165,7 +168,7 @@ void bookRestoreCommand(Services& services, const json& args, Responder& respond
     });
 }
 
-void bookUndoRestoreCommand(Services& services, const json& args, Responder& responder) {
+void bookUndoRestoreCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {});
     const std::uint64_t change = services.book.nextChange();
     answerFromBook(services, responder, [change](ProfileBook& profile) {
@@ -175,8 +178,8 @@ void bookUndoRestoreCommand(Services& services, const json& args, Responder& res
             throw RefusedByBook{std::string(contracts::bookNoRestoreToUndoFailure)};
         }
         // The program's own copy: bound to no file the teacher chose.
-        storage::Database candidate = checkedCandidate(
-            readBookFile(*restoredOver, *restoredOver, Grant{*restoredOver, false, std::nullopt}));
+        storage::Database candidate = checkedCandidate(readBookFile(
+            *restoredOver, *restoredOver, storage::Grant{*restoredOver, false, std::nullopt}));
         std::string aside;
         json answer = bringIn(profile, change, candidate, kBeforeUndo, aside);
         profile.forgetRestore();
@@ -184,7 +187,7 @@ void bookUndoRestoreCommand(Services& services, const json& args, Responder& res
     });
 }
 
-void bookBackupStateCommand(Services& services, const json& args, Responder& responder) {
+void bookBackupStateCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {});
     answerFromBook(services, responder, [](ProfileBook& profile) {
         storage::TermBook& book = profile.book();
@@ -196,7 +199,7 @@ void bookBackupStateCommand(Services& services, const json& args, Responder& res
 
 }  // namespace
 
-void bindBookBackupCommands(Binder& binder, Services& services) {
+void bindBookBackupCommands(protocol::Binder& binder, Services& services) {
     bindModule(binder, services, contracts::bookModule,
                {{contracts::bookBackupCommand, bookBackupCommand},
                 {contracts::bookRestoreCommand, bookRestoreCommand},

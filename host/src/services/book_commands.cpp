@@ -23,20 +23,22 @@ constexpr std::size_t kLongestHeadingText = 200;
 std::int64_t readId(const json& args, std::string_view name) {
     const auto found = args.find(name);
     if (found == args.end() || found->is_null()) {
-        throw BadRequest("missing argument: " + std::string(name));
+        throw protocol::BadRequest("missing argument: " + std::string(name));
     }
     if (!found->is_number_unsigned() || found->get<std::uint64_t>() == 0 ||
         found->get<std::uint64_t>() > INT64_MAX) {
-        throw BadRequest("argument " + std::string(name) + " must be a whole number from 1");
+        throw protocol::BadRequest("argument " + std::string(name) +
+                                   " must be a whole number from 1");
     }
     return found->get<std::int64_t>();
 }
 
 std::string readHeadingText(const json& args, std::string_view name) {
-    std::string text = readOptionalText(args, name).value_or("");
+    std::string text = protocol::readOptionalText(args, name).value_or("");
     if (text.size() > kLongestHeadingText || text.find('\0') != std::string::npos) {
-        throw BadRequest("argument " + std::string(name) + " must be one line of at most " +
-                         std::to_string(kLongestHeadingText) + " bytes");
+        throw protocol::BadRequest("argument " + std::string(name) +
+                                   " must be one line of at most " +
+                                   std::to_string(kLongestHeadingText) + " bytes");
     }
     return text;
 }
@@ -47,7 +49,8 @@ std::optional<double> readMark(const json& args, std::string_view name) {
         return std::nullopt;
     }
     if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() < 0) {
-        throw BadRequest("argument " + std::string(name) + " must be a number from 0, or null");
+        throw protocol::BadRequest("argument " + std::string(name) +
+                                   " must be a number from 0, or null");
     }
     return found->get<double>();
 }
@@ -62,7 +65,7 @@ json scoresAnswer(ProfileBook& profile, const storage::TestScores& scores) {
     return draftJson(scores, profile.book().currentTest());
 }
 
-void bookTestsCommand(Services& services, const json& args, Responder& responder) {
+void bookTestsCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {});
     answerFromBook(services, responder, [](ProfileBook& profile) {
         const storage::BookContents book = profile.book().contents();
@@ -80,7 +83,7 @@ void bookTestsCommand(Services& services, const json& args, Responder& responder
     });
 }
 
-void bookNewTestCommand(Services& services, const json& args, Responder& responder) {
+void bookNewTestCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(
         args, {"classId", "className", "subject", "name", "date", "fullMark", "excellentLine"});
     const bool inClass = args.contains("classId") && !args["classId"].is_null();
@@ -88,7 +91,7 @@ void bookNewTestCommand(Services& services, const json& args, Responder& respond
         inClass ? std::optional(readId(args, "classId")) : std::nullopt;
     const std::string className = inClass ? "" : readHeadingText(args, "className");
     if (!inClass && className.empty()) {
-        throw BadRequest("a new test needs classId, or className for a new class");
+        throw protocol::BadRequest("a new test needs classId, or className for a new class");
     }
     const storage::TestHeading heading = readHeading(args);
     const std::uint64_t change = services.book.nextChange();
@@ -101,7 +104,7 @@ void bookNewTestCommand(Services& services, const json& args, Responder& respond
     });
 }
 
-void bookOpenTestCommand(Services& services, const json& args, Responder& responder) {
+void bookOpenTestCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {"testId"});
     const std::int64_t testId = readId(args, "testId");
     const std::uint64_t change = services.book.nextChange();
@@ -114,7 +117,7 @@ void bookOpenTestCommand(Services& services, const json& args, Responder& respon
     });
 }
 
-void bookSetHeadingCommand(Services& services, const json& args, Responder& responder) {
+void bookSetHeadingCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(
         args, {"testId", "className", "subject", "name", "date", "fullMark", "excellentLine"});
     const std::int64_t testId = readId(args, "testId");
@@ -132,7 +135,7 @@ void bookSetHeadingCommand(Services& services, const json& args, Responder& resp
     });
 }
 
-void bookVersionsCommand(Services& services, const json& args, Responder& responder) {
+void bookVersionsCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {"testId"});
     const std::int64_t testId = readId(args, "testId");
     answerFromBook(services, responder, [=](ProfileBook& profile) {
@@ -148,7 +151,8 @@ void bookVersionsCommand(Services& services, const json& args, Responder& respon
     });
 }
 
-void bookRestoreVersionCommand(Services& services, const json& args, Responder& responder) {
+void bookRestoreVersionCommand(Services& services, const json& args,
+                               protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {"versionId"});
     const std::int64_t versionId = readId(args, "versionId");
     const std::uint64_t change = services.book.nextChange();
@@ -161,7 +165,7 @@ void bookRestoreVersionCommand(Services& services, const json& args, Responder& 
     });
 }
 
-void bookTermCommand(Services& services, const json& args, Responder& responder) {
+void bookTermCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {"classId"});
     const std::int64_t classId = readId(args, "classId");
     answerFromBook(services, responder, [=](ProfileBook& profile) {
@@ -191,7 +195,7 @@ void bookTermCommand(Services& services, const json& args, Responder& responder)
 
 }  // namespace
 
-void bindBookCommands(Binder& binder, Services& services) {
+void bindBookCommands(protocol::Binder& binder, Services& services) {
     bindModule(binder, services, contracts::bookModule,
                {{contracts::bookTestsCommand, bookTestsCommand},
                 {contracts::bookNewTestCommand, bookNewTestCommand},

@@ -48,8 +48,8 @@ class OpenSessions {
     Session& find(std::uint64_t number) {
         const auto found = sessions_.find(number);
         if (found == sessions_.end()) {
-            throw BadRequest("no " + kind_ + " " + std::to_string(number) +
-                             " is open: it was finished, failed or abandoned");
+            throw protocol::BadRequest("no " + kind_ + " " + std::to_string(number) +
+                                       " is open: it was finished, failed or abandoned");
         }
         return found->second;
     }
@@ -57,7 +57,7 @@ class OpenSessions {
     // Ends the session and throws BadRequest with `problem`.
     [[noreturn]] void refuse(std::uint64_t number, const std::string& problem) {
         sessions_.erase(number);
-        throw BadRequest(problem);
+        throw protocol::BadRequest(problem);
     }
 
     void end(std::uint64_t number) { sessions_.erase(number); }

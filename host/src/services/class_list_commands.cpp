@@ -48,7 +48,7 @@ json listOfRoll(const storage::ClassRoll& roll) {
 
 // Runs `change` on the book on a worker thread; answers null or why it failed.
 template <typename Change>
-void changeRoll(ProfileBook& book, Background& background, Responder& responder,
+void changeRoll(ProfileBook& book, protocol::Background& background, protocol::Responder& responder,
                 std::string_view failing, Change change) {
     answerAfter(
         background,
@@ -65,13 +65,14 @@ void changeRoll(ProfileBook& book, Background& background, Responder& responder,
 
 }  // namespace
 
-void bindClassListCommands(Binder& binder, ProfileBook& book, Background& background) {
+void bindClassListCommands(protocol::Binder& binder, ProfileBook& book,
+                           protocol::Background& background) {
     binder.bind(contracts::classListModule, contracts::keepClassListCommand,
-                [&book, &background](const json& args, Responder& responder) {
+                [&book, &background](const json& args, protocol::Responder& responder) {
                     refuseArgumentsBeyond(args, {"list"});
-                    const json& list = readObject(args, "list");
-                    if (const auto problem = classListProblem(list)) {
-                        throw BadRequest("the class list is not valid: " + *problem);
+                    const json& list = protocol::readObject(args, "list");
+                    if (const auto problem = storage::classListProblem(list)) {
+                        throw protocol::BadRequest("the class list is not valid: " + *problem);
                     }
                     changeRoll(
                         book, background, responder, "the class list could not be kept: ",
@@ -79,9 +80,9 @@ void bindClassListCommands(Binder& binder, ProfileBook& book, Background& backgr
                             storage::TermBook& termBook) { termBook.keepClassRoll(change, roll); });
                 });
     binder.bind(contracts::classListModule, contracts::loadClassListCommand,
-                [&book, &background](const json& args, Responder& responder) {
+                [&book, &background](const json& args, protocol::Responder& responder) {
                     refuseArgumentsBeyond(args, {});
-                    auto waiting = std::make_shared<Responder>(std::move(responder));
+                    auto waiting = std::make_shared<protocol::Responder>(std::move(responder));
                     auto loaded = std::make_shared<json>();
                     auto failure = std::make_shared<std::optional<std::string>>();
                     background.run(
@@ -103,7 +104,7 @@ void bindClassListCommands(Binder& binder, ProfileBook& book, Background& backgr
                         });
                 });
     binder.bind(contracts::classListModule, contracts::discardClassListCommand,
-                [&book, &background](const json& args, Responder& responder) {
+                [&book, &background](const json& args, protocol::Responder& responder) {
                     refuseArgumentsBeyond(args, {});
                     changeRoll(book, background, responder, "the class list could not be removed: ",
                                [change = book.nextRollChange()](storage::TermBook& termBook) {

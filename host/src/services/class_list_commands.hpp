@@ -11,7 +11,8 @@ namespace markhaven::services {
 // Binds the class list's requests (load, keep, discard), working on the list
 // of the current test's class in `book`, with the book's work on
 // `background`. None takes a path: the list has one place, the book.
-void bindClassListCommands(Binder& binder, ProfileBook& book, Background& background);
+void bindClassListCommands(protocol::Binder& binder, ProfileBook& book,
+                           protocol::Background& background);
 
 // The list of a class list that classListProblem found sound.
 storage::ClassRoll classRollOf(const nlohmann::json& list);

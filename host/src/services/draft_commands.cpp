@@ -27,10 +27,10 @@ constexpr std::chrono::milliseconds kMendingWait{2000};
 std::uint64_t readVersion(const json& args) {
     const auto version = args.find("version");
     if (version == args.end() || version->is_null()) {
-        throw BadRequest("missing argument: version");
+        throw protocol::BadRequest("missing argument: version");
     }
     if (!version->is_number_unsigned() || version->get<std::uint64_t>() == 0) {
-        throw BadRequest("argument version must be a whole number from 1");
+        throw protocol::BadRequest("argument version must be a whole number from 1");
     }
     return version->get<std::uint64_t>();
 }
@@ -38,7 +38,7 @@ std::uint64_t readVersion(const json& args) {
 // Each change is [at, removed, [[number, score], …]]; the pairs are checked
 // with the draft's own rules on the worker.
 std::vector<storage::RecordSplice> readSplices(const json& args, json& insertedPairs) {
-    const json& changes = readArray(args, "changes");
+    const json& changes = protocol::readArray(args, "changes");
     std::vector<storage::RecordSplice> splices;
     splices.reserve(changes.size());
     insertedPairs = json::array();
@@ -46,8 +46,8 @@ std::vector<storage::RecordSplice> readSplices(const json& args, json& insertedP
         const json& change = changes[i];
         if (!change.is_array() || change.size() != 3 || !change[0].is_number_unsigned() ||
             !change[1].is_number_unsigned() || !change[2].is_array()) {
-            throw BadRequest("argument changes[" + std::to_string(i) +
-                             "] must be [at, removed, [[number, score], …]]");
+            throw protocol::BadRequest("argument changes[" + std::to_string(i) +
+                                       "] must be [at, removed, [[number, score], …]]");
         }
         splices.push_back({change[0].get<std::size_t>(), change[1].get<std::size_t>(), {}});
         insertedPairs.push_back(change[2]);
@@ -60,12 +60,12 @@ std::vector<storage::RecordSplice> readSplices(const json& args, json& insertedP
 std::optional<std::string> changesProblem(json draft, const json& insertedPairs) {
     const std::string records(contracts::draftRecordsMember);
     draft[records] = json::array();
-    if (auto problem = draftProblem(draft)) {
+    if (auto problem = storage::draftProblem(draft)) {
         return problem;
     }
     for (std::size_t i = 0; i < insertedPairs.size(); ++i) {
         draft[records] = insertedPairs[i];
-        if (auto problem = draftProblem(draft)) {
+        if (auto problem = storage::draftProblem(draft)) {
             return "change " + std::to_string(i) + ": " + *problem;
         }
     }
@@ -76,13 +76,13 @@ std::optional<std::string> changesProblem(json draft, const json& insertedPairs)
 // on the worker with the change's number: it answers why the request makes no
 // change, or nothing once the book has it; `unexported` says what it left.
 template <typename MakeChange>
-void keepOnWorker(Services& services, Responder& responder, MakeChange make) {
+void keepOnWorker(Services& services, protocol::Responder& responder, MakeChange make) {
     struct Kept {
         std::optional<std::string> refused;
         std::optional<std::string> failure;
         bool unexported = false;
     };
-    auto waiting = std::make_shared<Responder>(std::move(responder));
+    auto waiting = std::make_shared<protocol::Responder>(std::move(responder));
     auto kept = std::make_shared<Kept>();
     const std::uint64_t change = services.book.nextChange();
     services.background.run(
@@ -115,14 +115,14 @@ void keepOnWorker(Services& services, Responder& responder, MakeChange make) {
 
 // A draft of a whole school year is checked and committed on a worker
 // thread: the window's thread only sees that it is an object.
-void keepDraftCommand(Services& services, json args, Responder& responder) {
+void keepDraftCommand(Services& services, json args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {"draft"});
-    readObject(args, "draft");
+    protocol::readObject(args, "draft");
     keepOnWorker(services, responder,
                  [args = std::move(args)](storage::TermBook& book, std::uint64_t change,
                                           bool& unexported) -> std::optional<std::string> {
                      const json& draft = args.at("draft");
-                     if (auto problem = draftProblem(draft)) {
+                     if (auto problem = storage::draftProblem(draft)) {
                          return "the draft is not valid: " + *problem;
                      }
                      const storage::TestScores scores = scoresOfDraft(draft);
@@ -135,7 +135,7 @@ void keepDraftCommand(Services& services, json args, Responder& responder) {
 // What changed since the draft kept last, in place of the whole list: the
 // book applies it to the rows it holds. Changes that do not follow the draft
 // kept last fail, and the page keeps the whole draft instead.
-void changeDraftCommand(Services& services, json args, Responder& responder) {
+void changeDraftCommand(Services& services, json args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {"version", "changes", "changedAt", "exported"});
     const std::uint64_t version = readVersion(args);
     json insertedPairs;
@@ -164,7 +164,7 @@ void changeDraftCommand(Services& services, json args, Responder& responder) {
         });
 }
 
-void loadDraftCommand(Services& services, const json& args, Responder& responder) {
+void loadDraftCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {});
     answerFromBook(services, responder, [recovered = services.recovered](ProfileBook& profile) {
         const storage::TermBook::Offer offer = profile.book().load();
@@ -175,7 +175,7 @@ void loadDraftCommand(Services& services, const json& args, Responder& responder
     });
 }
 
-void discardDraftCommand(Services& services, const json& args, Responder& responder) {
+void discardDraftCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {});
     const std::uint64_t change = services.book.nextChange();
     services.draftStatus.discarded(change);
@@ -192,7 +192,7 @@ void discardDraftCommand(Services& services, const json& args, Responder& respon
         responder);
 }
 
-void setAsideDraftCommand(Services& services, const json& args, Responder& responder) {
+void setAsideDraftCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {});
     const std::uint64_t change = services.book.nextChange();
     answerAfter(
@@ -210,7 +210,7 @@ void setAsideDraftCommand(Services& services, const json& args, Responder& respo
 
 }  // namespace
 
-void bindDraftCommands(Binder& binder, Services& services) {
+void bindDraftCommands(protocol::Binder& binder, Services& services) {
     bindModule(binder, services, contracts::draftModule,
                {{contracts::keepDraftCommand, keepDraftCommand},
                 {contracts::changeDraftCommand, changeDraftCommand},

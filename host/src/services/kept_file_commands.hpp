@@ -19,7 +19,8 @@ void refuseArgumentsBeyond(const nlohmann::json& args,
                            std::initializer_list<std::string_view> taken);
 
 // Runs `change` on a worker thread and answers null, or its failure text.
-void answerAfter(Background& background, std::function<std::optional<std::string>()> change,
-                 Responder& responder);
+void answerAfter(protocol::Background& background,
+                 std::function<std::optional<std::string>()> change,
+                 protocol::Responder& responder);
 
 }  // namespace markhaven::services

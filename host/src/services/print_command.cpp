@@ -10,19 +10,20 @@
 
 namespace markhaven::services {
 
-void bindPrintCommand(Binder& binder, PrintDialog& dialog) {
+void bindPrintCommand(protocol::Binder& binder, PrintDialog& dialog) {
     // Shared with the dialog's callback, which runs after the handler returned.
     auto shown = std::make_shared<bool>(false);
     binder.bind(contracts::printModule, contracts::printCommand,
-                [&dialog, shown](const nlohmann::json& args, Responder& responder) {
+                [&dialog, shown](const nlohmann::json& args, protocol::Responder& responder) {
                     refuseArgumentsBeyond(args, {"title"});
-                    const std::optional<std::string> title = readOptionalText(args, "title");
+                    const std::optional<std::string> title =
+                        protocol::readOptionalText(args, "title");
                     if (*shown) {
-                        throw BadRequest("the print dialog is already open");
+                        throw protocol::BadRequest("the print dialog is already open");
                     }
                     *shown = true;
                     dialog.nameNext(title.value_or(""));
-                    auto waiting = std::make_shared<Responder>(std::move(responder));
+                    auto waiting = std::make_shared<protocol::Responder>(std::move(responder));
                     dialog.show([waiting, shown](PrintDialog::Outcome outcome) {
                         *shown = false;
                         if (outcome.failure) {

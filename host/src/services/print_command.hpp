@@ -9,6 +9,6 @@ namespace markhaven::services {
 // arguments, answers true once the page was sent to print and false when the
 // user cancelled, and fails with the reason when printing failed. One dialog
 // at a time: a second request while it is shown fails at once.
-void bindPrintCommand(Binder& binder, PrintDialog& dialog);
+void bindPrintCommand(protocol::Binder& binder, PrintDialog& dialog);
 
 }  // namespace markhaven::services

@@ -19,10 +19,8 @@
 namespace markhaven::services {
 namespace {
 
-using storage::BookProblem;
-
 struct ProblemWords {
-    BookProblem::Kind kind;
+    storage::BookProblem::Kind kind;
     std::string_view aside;
     std::string_view words;
 };
@@ -30,27 +28,27 @@ struct ProblemWords {
 // What the teacher is told of each kind of book file that cannot be opened,
 // and the name the file is set aside under.
 constexpr std::array kProblemWords = {
-    ProblemWords{BookProblem::Kind::NotAFile, "not-a-file",
+    ProblemWords{storage::BookProblem::Kind::NotAFile, "not-a-file",
                  "成绩册的位置上不是普通文件，或文件大得不像成绩册"},
-    ProblemWords{BookProblem::Kind::NotABook, "corrupt", "成绩册文件已损坏，或不是成绩册"},
-    ProblemWords{BookProblem::Kind::Newer, "newer",
+    ProblemWords{storage::BookProblem::Kind::NotABook, "corrupt", "成绩册文件已损坏，或不是成绩册"},
+    ProblemWords{storage::BookProblem::Kind::Newer, "newer",
                  "成绩册由更新版本的 Markhaven 写成，这一版打不开"},
-    ProblemWords{BookProblem::Kind::Locked, "locked", "成绩册正被另一个程序占用"},
-    ProblemWords{BookProblem::Kind::ReadOnly, "read-only", "成绩册文件不能写入"},
-    ProblemWords{BookProblem::Kind::Other, "unusable", "成绩册打不开"},
+    ProblemWords{storage::BookProblem::Kind::Locked, "locked", "成绩册正被另一个程序占用"},
+    ProblemWords{storage::BookProblem::Kind::ReadOnly, "read-only", "成绩册文件不能写入"},
+    ProblemWords{storage::BookProblem::Kind::Other, "unusable", "成绩册打不开"},
 };
 
-const ProblemWords& wordsFor(BookProblem::Kind kind) {
+const ProblemWords& wordsFor(storage::BookProblem::Kind kind) {
     return *std::ranges::find(kProblemWords, kind, &ProblemWords::kind);
 }
 
 std::string fileName(const std::string& path) {
-    return utf8FromPath(pathFromUtf8(path).filename());
+    return storage::utf8FromPath(storage::pathFromUtf8(path).filename());
 }
 
 // A test named for the day: "1月4日", dated 2027-01-04.
 storage::TestHeading headingForToday() {
-    const std::tm local = localTime(std::time(nullptr));
+    const std::tm local = storage::localTime(std::time(nullptr));
     return {"", std::to_string(local.tm_mon + 1) + "月" + std::to_string(local.tm_mday) + "日",
             std::to_string(local.tm_year + 1900) + "-" + (local.tm_mon < 9 ? "0" : "") +
                 std::to_string(local.tm_mon + 1) + "-" + (local.tm_mday < 10 ? "0" : "") +
@@ -75,7 +73,7 @@ double millisecondsNow() {
 
 ProfileBook::ProfileBook(std::string folder, std::optional<std::string> profileProblem, Clock clock)
     : folder_(std::move(folder)),
-      path_(pathIn(folder_, "markhaven.sqlite")),
+      path_(storage::pathIn(folder_, "markhaven.sqlite")),
       profileProblem_(std::move(profileProblem)),
       clock_(std::move(clock)) {}
 
@@ -92,22 +90,22 @@ storage::TermBook& ProfileBook::book() {
 }
 
 std::string ProfileBook::stamp() const {
-    return fileTimeStamp(clock_());
+    return storage::fileTimeStamp(clock_());
 }
 
 std::optional<std::string> ProfileBook::setAside(const std::string& kind) {
     const std::string stamped = path_ + "." + kind + "-" + stamp();
     for (int n = 0;; ++n) {
         const std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
-        const auto renamed = renameNoReplace(path_, aside);
+        const auto renamed = storage::renameNoReplace(path_, aside);
         if (renamed.ok()) {
             // Its log goes with it: the book's last changes may be there.
             for (const char* part : {"-wal", "-shm"}) {
-                static_cast<void>(renameNoReplace(path_ + part, aside + part));
+                static_cast<void>(storage::renameNoReplace(path_ + part, aside + part));
             }
             return aside;
         }
-        if (renamed.problem().kind != FileProblem::Kind::AlreadyThere) {
+        if (renamed.problem().kind != storage::FileProblem::Kind::AlreadyThere) {
             return std::nullopt;
         }
     }
@@ -142,8 +140,9 @@ void ProfileBook::open() {
     if (profileProblem_) {
         notKept_ = profileProblem_;
         book_ = bookOver(storage::openBookInMemory());
-    } else if (const auto made = makeProfileFolder(folder_); !made.ok()) {
-        notKept_ = "the book could not be kept: " + folder_ + ": " + describe(made.problem());
+    } else if (const auto made = storage::makeProfileFolder(folder_); !made.ok()) {
+        notKept_ =
+            "the book could not be kept: " + folder_ + ": " + storage::describe(made.problem());
         book_ = bookOver(storage::openBookInMemory());
     } else {
         openFile();
@@ -165,8 +164,8 @@ void ProfileBook::importOldFiles() {
     }
     std::vector<std::string> taken;
     std::vector<std::string> unreadable;
-    const std::string draftPath = pathIn(folder_, "draft.json");
-    const auto draft = readDraftFile(draftPath);
+    const std::string draftPath = storage::pathIn(folder_, "draft.json");
+    const auto draft = storage::readDraftFile(draftPath);
     if (const auto* found = std::get_if<nlohmann::json>(&draft); found && !found->is_null()) {
         // Change 0: before any of the page's.
         book.keep(0, scoresOfDraft(*found));
@@ -176,15 +175,16 @@ void ProfileBook::importOldFiles() {
     }
     std::vector<std::string> replaced;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(pathFromUtf8(folder_), error)) {
-        const std::string name = utf8FromPath(entry.path().filename());
+    for (const auto& entry :
+         std::filesystem::directory_iterator(storage::pathFromUtf8(folder_), error)) {
+        const std::string name = storage::utf8FromPath(entry.path().filename());
         if (name.starts_with("draft.json.replaced-")) {
-            replaced.push_back(pathIn(folder_, name));
+            replaced.push_back(storage::pathIn(folder_, name));
         }
     }
     std::ranges::sort(replaced);
     for (const std::string& copy : replaced) {
-        const auto kept = readDraftFile(copy);
+        const auto kept = storage::readDraftFile(copy);
         if (const auto* found = std::get_if<nlohmann::json>(&kept); found && !found->is_null()) {
             book.keepVersion(scoresOfDraft(*found), storage::kReplacedReason, true);
             taken.push_back(copy);
@@ -192,8 +192,8 @@ void ProfileBook::importOldFiles() {
             unreadable.push_back(copy);
         }
     }
-    ClassListStore lists(folder_);
-    const ClassListStore::Loaded list = lists.load();
+    storage::ClassListStore lists(folder_);
+    const storage::ClassListStore::Loaded list = lists.load();
     if (!list.failure && !list.list.is_null()) {
         const storage::ClassRoll roll = classRollOf(list.list);
         book.keepClassRoll(0, roll);
@@ -208,7 +208,7 @@ void ProfileBook::importOldFiles() {
     for (const std::string& file : taken) {
         // A file left under its old name is taken in once only all the same:
         // the book notes the import.
-        static_cast<void>(renameNoReplace(file, file + ".imported-" + stamp()));
+        static_cast<void>(storage::renameNoReplace(file, file + ".imported-" + stamp()));
     }
     if (!unreadable.empty()) {
         std::string names;
@@ -220,17 +220,17 @@ void ProfileBook::importOldFiles() {
     }
 }
 
-std::variant<std::string, FileProblem> ProfileBook::keepCopy(std::string_view kind) {
+std::variant<std::string, storage::FileProblem> ProfileBook::keepCopy(std::string_view kind) {
     const std::string image = book().image();
     const std::string stamped = path_ + "." + std::string(kind) + "-" + stamp();
     for (int n = 0;; ++n) {
         const std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
         std::error_code error;
-        if (std::filesystem::symlink_status(pathFromUtf8(aside), error).type() !=
+        if (std::filesystem::symlink_status(storage::pathFromUtf8(aside), error).type() !=
             std::filesystem::file_type::not_found) {
             continue;
         }
-        if (const auto kept = replaceWhole(aside, image); !kept.ok()) {
+        if (const auto kept = storage::replaceWhole(aside, image); !kept.ok()) {
             return kept.problem();
         }
         return aside;

@@ -59,7 +59,7 @@ class ProfileBook {
 
     // Keeps a copy of the book (SQLite's online backup) beside it as
     // markhaven.sqlite.<kind>-<stamp>, for the user alone; answers its path.
-    std::variant<std::string, FileProblem> keepCopy(std::string_view kind);
+    std::variant<std::string, storage::FileProblem> keepCopy(std::string_view kind);
 
     // A restore and its undo take turns, each holding this while it works.
     std::unique_lock<std::mutex> restoreTurn() { return std::unique_lock(restoring_); }

@@ -19,7 +19,7 @@ std::string ReadSessions::next(std::uint64_t number, std::size_t at, Clock::time
                                      ", where the chunks read so far end");
     }
     const std::size_t length = std::min(chunks::kChunkBytes, session.bytes.size() - at);
-    std::string text = base64JsonString(std::span(session.bytes).subspan(at, length));
+    std::string text = protocol::base64JsonString(std::span(session.bytes).subspan(at, length));
     session.sent += length;
     session.touched = now;
     if (session.sent == session.bytes.size()) {

@@ -43,7 +43,7 @@ std::string withDefaultExtension(const std::string& chosen, const SaveDialogOpti
     }
     // The file name as the system reads the path: after the last "/", and on
     // Windows after the last "\" or the drive's ":" too.
-    const std::string name = utf8FromPath(pathFromUtf8(chosen).filename());
+    const std::string name = storage::utf8FromPath(storage::pathFromUtf8(chosen).filename());
     // A leading dot marks a hidden file, not an extension.
     if (name.find('.', 1) != std::string::npos) {
         return chosen;

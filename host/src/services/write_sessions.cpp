@@ -29,8 +29,9 @@ WriteSessions::Session WriteSessions::finish(std::uint64_t number) {
     Session finished = std::move(sessions_.find(number));
     sessions_.end(number);
     if (finished.bytes.size() != finished.size) {
-        throw BadRequest("the write was begun with " + std::to_string(finished.size) +
-                         " bytes and " + std::to_string(finished.bytes.size()) + " were sent");
+        throw protocol::BadRequest("the write was begun with " + std::to_string(finished.size) +
+                                   " bytes and " + std::to_string(finished.bytes.size()) +
+                                   " were sent");
     }
     return finished;
 }

@@ -6,7 +6,7 @@
 
 namespace markhaven::shell {
 
-void passPageRequest(PageRequest request, const Dispatch& dispatch, services::Responder responder) {
+void passPageRequest(PageRequest request, const Dispatch& dispatch, protocol::Responder responder) {
     if (!request.signedBySession || !isLocalAddress(request.sender)) {
         responder.fail("requests are answered only for the program's own pages");
         return;

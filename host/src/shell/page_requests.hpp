@@ -20,10 +20,10 @@ struct PageRequest {
     std::optional<std::string> text;
 };
 
-using Dispatch = std::function<void(std::string requestText, services::Responder responder)>;
+using Dispatch = std::function<void(std::string requestText, protocol::Responder responder)>;
 
 // Hands the request to `dispatch` when the program's own page posted it,
 // signed, with its text; otherwise answers why it is refused.
-void passPageRequest(PageRequest request, const Dispatch& dispatch, services::Responder responder);
+void passPageRequest(PageRequest request, const Dispatch& dispatch, protocol::Responder responder);
 
 }  // namespace markhaven::shell

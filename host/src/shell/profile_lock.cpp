@@ -18,30 +18,30 @@ constexpr auto kRetryInterval = std::chrono::milliseconds(50);
 
 ProfileLock ProfileLock::take(const std::filesystem::path& folder,
                               std::chrono::milliseconds patience) {
-    using services::describe;
-    const std::string folderText = services::utf8FromPath(folder);
-    if (const auto made = services::makeProfileFolder(folderText); !made.ok()) {
+    using storage::describe;
+    const std::string folderText = storage::utf8FromPath(folder);
+    if (const auto made = storage::makeProfileFolder(folderText); !made.ok()) {
         return {State::Unavailable, -1, folderText + ": " + describe(made.problem())};
     }
 
-    const std::string file = services::utf8FromPath(folder / "instance.lock");
-    const auto opened = services::openLockFile(file);
+    const std::string file = storage::utf8FromPath(folder / "instance.lock");
+    const auto opened = storage::openLockFile(file);
     if (!opened.ok()) {
         return {State::Unavailable, -1, file + ": " + describe(opened.problem())};
     }
     const int lockFile = opened.value();
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        const auto taken = services::lockWithoutWaiting(lockFile);
+        const auto taken = storage::lockWithoutWaiting(lockFile);
         if (taken.ok()) {
             return {State::Held, lockFile, ""};
         }
-        const bool locked = taken.problem().kind == services::FileProblem::Kind::Locked;
+        const bool locked = taken.problem().kind == storage::FileProblem::Kind::Locked;
         if (locked && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(kRetryInterval);
             continue;
         }
-        services::closeLockFile(lockFile);
+        storage::closeLockFile(lockFile);
         if (locked) {
             return {State::HeldElsewhere, -1,
                     "another Markhaven is running on the profile " + folderText + " (" + file +
@@ -61,13 +61,13 @@ ProfileLock::ProfileLock(ProfileLock&& other) noexcept
 
 ProfileLock::~ProfileLock() {
     if (descriptor_ >= 0) {
-        services::closeLockFile(descriptor_);
+        storage::closeLockFile(descriptor_);
     }
 }
 
 std::optional<std::string> unusableProfile(const std::string& folder,
                                            const std::optional<std::string>& lockProblem) {
-    if (auto problem = services::profileFolderProblem(folder)) {
+    if (auto problem = storage::profileFolderProblem(folder)) {
         return problem;
     }
     if (lockProblem) {

@@ -35,11 +35,11 @@ using FilesDropped = std::function<void(const Drop& drop)>;
 // What the platform offers the application for the life of the window. The
 // application binds the page requests it serves; the shell carries them and
 // owns nothing of what they work on.
-class Shell : public services::Binder {
+class Shell : public protocol::Binder {
   public:
     // Requests naming `module` and `command` go to `handler`, on the window's thread.
     void bind(std::string_view module, std::string_view command,
-              services::Handler handler) override = 0;
+              protocol::Handler handler) override = 0;
     // Without a question the window closes at once.
     virtual void onCloseRequest(CloseQuestion question) = 0;
     virtual void onFilesDropped(FilesDropped callback) = 0;
@@ -50,7 +50,7 @@ class Shell : public services::Binder {
     // The web view's print operation with its dialog.
     virtual services::PrintDialog& printDialog() = 0;
     // Runs work away from the window's thread, and what follows on it.
-    virtual services::Background& background() = 0;
+    virtual protocol::Background& background() = 0;
     // The folder the program keeps its files in, the user's alone, and why it
     // cannot keep them there when it cannot (the program runs all the same).
     virtual const std::string& profileFolder() const = 0;

@@ -16,13 +16,13 @@ namespace markhaven::shell {
 // dialogs the platform makes, work off the window's thread and the profile.
 class ShellSession : public Shell {
   public:
-    ShellSession(std::string profileFolder, services::ThreadedBackground::Post post)
+    ShellSession(std::string profileFolder, protocol::ThreadedBackground::Post post)
         : profileFolder_(std::move(profileFolder)),
           background_(std::move(post)),
           dispatcher_(background_) {}
 
     void bind(std::string_view module, std::string_view command,
-              services::Handler handler) override {
+              protocol::Handler handler) override {
         dispatcher_.bind(module, command, std::move(handler));
     }
     void onCloseRequest(CloseQuestion question) override {
@@ -32,7 +32,7 @@ class ShellSession : public Shell {
     services::SaveDialog& saveDialog() override { return *saveDialog_; }
     services::OpenDialog& openDialog() override { return *openDialog_; }
     services::PrintDialog& printDialog() override { return *printDialog_; }
-    services::Background& background() override { return background_; }
+    protocol::Background& background() override { return background_; }
     const std::string& profileFolder() const override { return profileFolder_; }
     const std::optional<std::string>& profileProblem() const override { return unusableProfile; }
 
@@ -50,16 +50,16 @@ class ShellSession : public Shell {
         printDialog_ = &print;
     }
 
-    services::ThreadedBackground& threads() { return background_; }
-    services::Dispatcher& dispatcher() { return dispatcher_; }
+    protocol::ThreadedBackground& threads() { return background_; }
+    protocol::Dispatcher& dispatcher() { return dispatcher_; }
     Closing& closing() { return closing_; }
     const FilesDropped& filesDropped() const { return filesDropped_; }
 
   private:
     std::string profileFolder_;
     // File work of the requests; closing waits for a write still under way.
-    services::ThreadedBackground background_;
-    services::Dispatcher dispatcher_;
+    protocol::ThreadedBackground background_;
+    protocol::Dispatcher dispatcher_;
     services::SaveDialog* saveDialog_ = nullptr;
     services::OpenDialog* openDialog_ = nullptr;
     services::PrintDialog* printDialog_ = nullptr;

@@ -50,8 +50,8 @@ std::string windowStateText(const WindowState& state) {
 
 std::optional<WindowState> loadWindowState(const std::string& profileFolder, int minWidth,
                                            int minHeight) {
-    const services::FileRead read =
-        services::readRegularFile(services::pathIn(profileFolder, kWindowStateFile), kLargestFile);
+    const storage::FileRead read =
+        storage::readRegularFile(storage::pathIn(profileFolder, kWindowStateFile), kLargestFile);
     if (read.problem) {
         return std::nullopt;
     }
@@ -60,9 +60,9 @@ std::optional<WindowState> loadWindowState(const std::string& profileFolder, int
 
 std::optional<std::string> keepWindowState(const std::string& profileFolder,
                                            const WindowState& state) {
-    const auto kept = services::replaceWhole(services::pathIn(profileFolder, kWindowStateFile),
-                                             windowStateText(state));
-    return kept.ok() ? std::nullopt : std::optional(services::describe(kept.problem()));
+    const auto kept = storage::replaceWhole(storage::pathIn(profileFolder, kWindowStateFile),
+                                            windowStateText(state));
+    return kept.ok() ? std::nullopt : std::optional(storage::describe(kept.problem()));
 }
 
 }  // namespace markhaven::shell

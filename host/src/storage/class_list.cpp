@@ -4,7 +4,7 @@
 
 #include "contracts/page_contracts.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 using contracts::classListSheetMember;
@@ -107,4 +107,4 @@ std::string classListText(const json& list) {
     return kept.dump() + "\n";
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

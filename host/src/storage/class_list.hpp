@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // A class list as the score page keeps it:
 //   { "students": [[numberText, name], …], "source": <the file's name>,
@@ -21,4 +21,4 @@ std::optional<std::string> classListProblem(const nlohmann::json& list);
 // order above, on one line.
 std::string classListText(const nlohmann::json& list);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

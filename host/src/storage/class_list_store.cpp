@@ -5,7 +5,7 @@
 #include "storage/class_list.hpp"
 #include "storage/platform_files.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 // Larger than any list the page keeps (100,000 students of long names).
@@ -77,4 +77,4 @@ ClassListStore::Loaded ClassListStore::load() {
     return {std::move(list), std::nullopt};
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

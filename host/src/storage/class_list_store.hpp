@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The one class list file, class-list.json in the profile folder, which only
 // the user may read: the file is 0600 and a keep makes the folder 0700. Its
@@ -53,4 +53,4 @@ class ClassListStore {
     std::uint64_t lastMade_ = 0;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -5,7 +5,7 @@
 
 #include "contracts/page_contracts.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 using contracts::draftChangedAtMember;
@@ -95,4 +95,4 @@ std::string draftText(const json& draft) {
     return text.dump() + "\n";
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

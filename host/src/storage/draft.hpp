@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // A draft is the score page's list as the page last kept it:
 //   { "records": [[numberText, scoreText], …], "changedAt": <ms since the epoch>,
@@ -21,4 +21,4 @@ std::optional<std::string> draftProblem(const nlohmann::json& draft);
 // the order above, on one line.
 std::string draftText(const nlohmann::json& draft);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

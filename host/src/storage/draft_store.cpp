@@ -11,7 +11,7 @@
 #include "storage/platform_files.hpp"
 #include "storage/utf8_path.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 // Larger than any class's draft: a bigger file is not one the page kept.
@@ -288,4 +288,4 @@ Result<std::string> DraftStore::moveAside(std::string_view kind) {
     }
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

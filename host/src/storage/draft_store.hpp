@@ -13,7 +13,7 @@
 
 #include "storage/platform_files.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The one draft file, draft.json in the profile folder, which only the user
 // may read: the file is 0600 and a keep makes the folder 0700. Its methods do
@@ -108,4 +108,4 @@ class DraftStore {
     std::optional<std::string> offered_;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -9,7 +9,7 @@
 #include "storage/file_system.hpp"
 #include "storage/owned_fd.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 Result<std::vector<std::uint8_t>> readFile(const std::string& source,
                                            const std::optional<FileIdentity>& expected) {
@@ -44,4 +44,4 @@ Result<std::vector<std::uint8_t>> readFile(const std::string& source,
     return bytes;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

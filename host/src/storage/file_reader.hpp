@@ -9,7 +9,7 @@
 #include "storage/file_result.hpp"
 #include "storage/write_scope.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The largest file a page may read: far beyond any class's scores, and still
 // quick to hand to the page.
@@ -22,4 +22,4 @@ constexpr std::size_t kLargestFileRead = std::size_t{16} * 1024 * 1024;
 Result<std::vector<std::uint8_t>> readFile(
     const std::string& source, const std::optional<FileIdentity>& expected = std::nullopt);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -8,7 +8,7 @@
 #include "storage/system_text_windows.hpp"
 #include "storage/utf8_path.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 Result<std::vector<std::uint8_t>> readFile(const std::string& source,
                                            const std::optional<FileIdentity>& expected) {
@@ -68,4 +68,4 @@ Result<std::vector<std::uint8_t>> readFile(const std::string& source,
     return bytes;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -4,7 +4,7 @@
 #include <utility>
 #include <variant>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // A file operation that failed: the conditions the callers act on, and the
 // system's own error code (errno, or GetLastError's code on Windows).
@@ -58,4 +58,4 @@ class [[nodiscard]] Result<void, Problem> {
     std::optional<Problem> problem_;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

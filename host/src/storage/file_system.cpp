@@ -8,7 +8,7 @@
 #include "storage/owned_fd.hpp"
 #include "storage/temporary_names.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 std::string temporaryName(const std::string& folder) {
@@ -225,4 +225,4 @@ Result<void, ReplaceFailure> replaceFile(const std::string& path,
     return {};
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

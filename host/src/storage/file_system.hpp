@@ -16,7 +16,7 @@
 
 // The file work every store and writer shares on POSIX. Functions answer
 // whether they were done, or the problem, and never leave a descriptor open.
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The set-user-ID and set-group-ID bits, which a file loses when its contents
 // are replaced, as the kernel takes them away on a write.
@@ -62,4 +62,4 @@ Result<void, ReplaceFailure> replaceFile(const std::string& path,
                                          std::span<const std::uint8_t> contents, mode_t mode,
                                          const struct stat* replaced);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -5,7 +5,7 @@
 #include "storage/file_identity.hpp"
 #include "storage/utf8_path.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information) {
     return {
@@ -26,4 +26,4 @@ std::optional<FileIdentity> identityOf(const std::string& path) {
     return known ? std::optional(identityOf(information)) : std::nullopt;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -5,7 +5,7 @@
 #include "storage/file_result.hpp"
 #include "storage/write_scope.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // Which file an open handle holds: the volume's serial number and the file's
 // index, as GetFileInformationByHandle answers them.
@@ -14,4 +14,4 @@ FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information);
 // The problem a system error code names, in the kinds the callers act on.
 FileProblem problemOf(DWORD error);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -15,7 +15,7 @@
 #include "storage/platform_files.hpp"
 #include "storage/temporary_names.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 // How many links in a row are followed before giving up, as the kernel does.
@@ -180,4 +180,4 @@ Result<void, WriteProblem> writeFile(const std::string& target,
     return writing(problem);
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -8,7 +8,7 @@
 
 #include "storage/file_result.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The largest file the program writes: a score list's CSV stays under a third
 // of it even for a draft of the largest size kept (16 MiB), and a report's
@@ -43,4 +43,4 @@ Result<void, WriteProblem> writeFile(const std::string& target,
                                      std::span<const std::uint8_t> contents,
                                      const std::string& journalFolder = {});
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -9,7 +9,7 @@
 #include "storage/temporary_names.hpp"
 #include "storage/utf8_path.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 namespace fs = std::filesystem;
@@ -163,4 +163,4 @@ UnfinishedWrites restoreUnfinishedInPlaceWrites(const std::string& /*folder*/) {
     return {};
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

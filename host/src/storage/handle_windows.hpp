@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // An open handle, closed when it goes out of scope.
 struct Handle {
@@ -19,4 +19,4 @@ struct Handle {
     HANDLE value = INVALID_HANDLE_VALUE;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

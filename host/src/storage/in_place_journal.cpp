@@ -15,7 +15,7 @@
 #include "storage/owned_fd.hpp"
 #include "storage/platform_files.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 constexpr std::string_view kPrefix = "in-place-";
@@ -267,4 +267,4 @@ UnfinishedWrites restoreUnfinishedInPlaceWrites(const std::string& folder) {
     return mended;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

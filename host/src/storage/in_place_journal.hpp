@@ -11,7 +11,7 @@
 #include "storage/file_result.hpp"
 #include "storage/recovered_copies.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // Where a file must keep its identity it is written in place, and a kill in
 // the middle would leave it half new, half old. So its old bytes and the new
@@ -68,4 +68,4 @@ struct UnfinishedWrites {
 // journals, but for one whose old bytes could be neither put back nor kept.
 UnfinishedWrites restoreUnfinishedInPlaceWrites(const std::string& folder);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -7,7 +7,7 @@
 
 #include "storage/file_result.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The problem an errno names, in the kinds the callers act on.
 inline FileProblem problemOf(int error) {
@@ -74,4 +74,4 @@ class OwnedFd {
     int fd_ = -1;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 bool isAsciiLetter(char c) {
@@ -113,4 +113,4 @@ std::string comparisonKey(std::string_view normalised, PathStyle style) {
     return key;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // How the system spells paths: POSIX ("/home/t/a.csv"), or Windows
 // ("C:\Users\t\a.csv", "\\server\share\a.csv"; "/" separates too, and letter
@@ -32,4 +32,4 @@ std::string parentOf(std::string_view normalised, PathStyle style);
 // case, so such a name written differently is refused, never let through.
 std::string comparisonKey(std::string_view normalised, PathStyle style);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -16,7 +16,7 @@
 #include "storage/system_text.hpp"
 #include "storage/temporary_names.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 // What the files kept in the profile folder may be: the user's alone.
@@ -153,4 +153,4 @@ void closeLockFile(int lockFile) {
     close(lockFile);
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -13,7 +13,7 @@
 // lock need that each system does its own way: platform_files.cpp does them
 // with POSIX calls, platform_files_windows.cpp with Windows' wide ones. Paths
 // are UTF-8 text on both.
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The system's message for the problem, as the pages are told it:
 // "No space left on device (os error 28)".
@@ -80,4 +80,4 @@ Result<> lockWithoutWaiting(int lockFile);
 
 void closeLockFile(int lockFile);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

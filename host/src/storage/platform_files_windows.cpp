@@ -15,7 +15,7 @@
 
 // The profile folder sits in the user's own %LOCALAPPDATA%, whose permissions
 // already keep other users out: nothing here sets permissions.
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 namespace fs = std::filesystem;
@@ -256,4 +256,4 @@ void closeLockFile(int lockFile) {
     CloseHandle(LongToHandle(lockFile));
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

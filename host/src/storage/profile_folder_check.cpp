@@ -2,7 +2,7 @@
 
 #include "storage/platform_files.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 std::string problemLine(const std::string& folder, const std::string& reason) {
@@ -25,4 +25,4 @@ std::optional<std::string> profileFolderProblem(const std::string& folder) {
     return std::nullopt;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The old bytes of a file that was changed after a kill tore the program's
 // write into it, kept as a copy beside it (or in the profile folder).
@@ -46,4 +46,4 @@ class RecoveredCopies {
     std::vector<RecoveredCopy> copies_;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

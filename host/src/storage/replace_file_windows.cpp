@@ -3,7 +3,7 @@
 #include "storage/temporary_names.hpp"
 #include "storage/utf8_path.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,4 +79,4 @@ Replaced replaceKeepingOneCopy(const fs::path& target, const fs::path& replaceme
     }
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

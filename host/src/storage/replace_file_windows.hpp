@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // ReplaceFileW's own signature, narrowed to the names: the system's call, or
 // a test's stand-in that leaves one of its documented end states.
@@ -35,4 +35,4 @@ Replaced replaceKeepingOneCopy(const std::filesystem::path& target,
                                const std::filesystem::path& replacement,
                                const ReplaceCall& replace = systemReplace);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

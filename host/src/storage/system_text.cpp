@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 // strerror_r comes in two kinds: the GNU one answers the text, the POSIX one
@@ -22,4 +22,4 @@ std::string systemText(int error) {
     return std::string(message) + " (os error " + std::to_string(error) + ")";
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The system's message for an error number, as the pages are told it:
 // "No space left on device (os error 28)". Safe on any thread.
 std::string systemText(int error);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -6,7 +6,7 @@
 
 #include "storage/wide_text_windows.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The wide call, not std::system_category(): that one answers in the console's
 // code page, GBK bytes on a Chinese system.
@@ -24,4 +24,4 @@ std::string windowsSystemText(std::uint32_t error) {
     return text;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

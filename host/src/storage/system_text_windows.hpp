@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The system's message for a Windows error code (GetLastError), in UTF-8 and
 // in the user's language, as the pages are told it:
@@ -15,4 +15,4 @@ std::string windowsSystemText(std::uint32_t error);
 // where a file was asked for.
 inline constexpr std::uint32_t kErrorIsAFolder = 336;
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <random>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".markhaven-";
@@ -31,4 +31,4 @@ bool isTemporaryName(std::string_view name) {
            name.find_first_not_of(kTemporaryLetters) == std::string_view::npos;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

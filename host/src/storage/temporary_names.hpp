@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The name of a temporary this program writes beside a file before it takes
 // the file's place: ".markhaven-" and eight random letters and digits. Short,
@@ -17,4 +17,4 @@ bool isTemporaryName(std::string_view name);
 // no other export's, but one a killed program left.
 inline constexpr int kStrayTemporaryAgeSeconds = 60;
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -1,6 +1,6 @@
 #include "storage/utf8_path.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 std::filesystem::path pathFromUtf8(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
@@ -11,4 +11,4 @@ std::string utf8FromPath(const std::filesystem::path& path) {
     return {text.begin(), text.end()};
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

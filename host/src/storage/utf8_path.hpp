@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // Paths travel between the pages and the host as UTF-8 text. On Windows a
 // narrow path means the system's code page, so a name such as 成绩.csv must be
@@ -12,4 +12,4 @@ namespace markhaven::services {
 std::filesystem::path pathFromUtf8(std::string_view text);
 std::string utf8FromPath(const std::filesystem::path& path);
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 std::wstring wideFromUtf8(std::string_view text) {
     if (text.empty()) {
@@ -28,4 +28,4 @@ std::string utf8FromWide(std::wstring_view text) {
     return narrow;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

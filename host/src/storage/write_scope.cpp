@@ -2,7 +2,7 @@
 
 #include "storage/path_style.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 bool allows(Access granted, Access use) {
@@ -68,4 +68,4 @@ std::string WriteScope::refusal(std::string_view path) {
     return "path not allowed on the configured scope: " + std::string(path);
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

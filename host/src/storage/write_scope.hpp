@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // The absolute path in the system's own spelling, "." and empty components
 // dropped and ".." applied, or nothing when the path is not absolute or holds
@@ -74,4 +74,4 @@ class WriteScope {
     std::set<std::string, std::less<>> folders_;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

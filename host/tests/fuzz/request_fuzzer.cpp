@@ -27,7 +27,7 @@ void require(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace markhaven::services;
+    using namespace markhaven::protocol;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const json plain = json::parse(text, nullptr, false);
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using markhaven::services::normalisedPath;
+using markhaven::storage::normalisedPath;
 
 void require(bool holds) {
     if (!holds) {
@@ -55,7 +55,7 @@ std::string parentOf(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    markhaven::services::WriteScope scope;
+    markhaven::storage::WriteScope scope;
     std::set<std::string> files;
     std::set<std::string> folders;
 
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         switch (static_cast<unsigned char>(line[0]) % 3) {
             case 0:
-                require(scope.allowFile(path, markhaven::services::Access::ReadWrite,
+                require(scope.allowFile(path, markhaven::storage::Access::ReadWrite,
                                         std::nullopt) == normal.has_value());
                 if (normal) {
                     files.insert(*normal);
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 break;
             default: {
-                const auto grant = scope.permit(path, markhaven::services::Access::Write);
+                const auto grant = scope.permit(path, markhaven::storage::Access::Write);
                 const auto permitted = grant ? std::optional(grant->path) : std::nullopt;
                 const bool granted =
                     normal && (files.contains(*normal) || folders.contains(*normal) ||

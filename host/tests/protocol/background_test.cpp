@@ -12,7 +12,7 @@
 
 #include "posted_tasks.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 namespace {
 
 using namespace std::chrono_literals;
@@ -90,4 +90,4 @@ TEST(ThreadedBackground, ClosingAndWaitingForWritesWaitForWorkStillRunning) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

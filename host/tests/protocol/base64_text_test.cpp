@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -96,4 +96,4 @@ TEST(Base64TextTest, ReadsExactlyWhatItWritesAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 namespace {
 
 // Holds each piece of work until the test finishes it.
@@ -42,4 +42,4 @@ TEST(ReadQueue, RunsAFewReadsAtOnceAndTheRestInTheOrderTheyCame) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

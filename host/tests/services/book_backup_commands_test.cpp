@@ -24,8 +24,8 @@ using nlohmann::json;
 class BookBackupCommandsTest : public BookCommandsTest {
   protected:
     // A path the teacher chose in the save dialog, or the open one.
-    std::string chosen(const fs::path& path, Access access) {
-        EXPECT_TRUE(scope_.allowFile(path.string(), access, identityOf(path.string())));
+    std::string chosen(const fs::path& path, storage::Access access) {
+        EXPECT_TRUE(scope_.allowFile(path.string(), access, storage::identityOf(path.string())));
         return path.string();
     }
 
@@ -35,7 +35,7 @@ class BookBackupCommandsTest : public BookCommandsTest {
     // The copies kept aside in the profile folder.
     std::vector<std::string> asides() const {
         std::vector<std::string> names;
-        for (const std::string& name : entriesOf(root_ / "profile")) {
+        for (const std::string& name : storage::entriesOf(root_ / "profile")) {
             if (name.starts_with("markhaven.sqlite.before-")) {
                 names.push_back(name);
             }
@@ -44,7 +44,7 @@ class BookBackupCommandsTest : public BookCommandsTest {
     }
 
     json backupTo(const fs::path& path) {
-        return book("backup", {{"path", chosen(path, Access::Write)}});
+        return book("backup", {{"path", chosen(path, storage::Access::Write)}});
     }
 
     json loaded() { return answer("Draft", "load", json::object())["records"]; }
@@ -61,8 +61,9 @@ json pairs(const std::vector<std::pair<std::string, std::string>>& items) {
 
 TEST_F(BookBackupCommandsTest, RefusesWhatDoesNotFitWithTheReason) {
     const std::string unchosen = (root_ / "x.sqlite").string();
-    const std::string written = chosen(root_ / "saved.sqlite", Access::Write);
-    const std::string log = chosen(root_ / "profile" / "markhaven.sqlite-wal", Access::Write);
+    const std::string written = chosen(root_ / "saved.sqlite", storage::Access::Write);
+    const std::string log =
+        chosen(root_ / "profile" / "markhaven.sqlite-wal", storage::Access::Write);
     const struct {
         std::string command;
         json args;
@@ -86,7 +87,7 @@ TEST_F(BookBackupCommandsTest, RefusesWhatDoesNotFitWithTheReason) {
         {"backupState", {{"path", written}}, "unknown argument: path"},
     };
     for (const auto& [command, args, failure] : cases) {
-        const Reply reply = ask("Book", command, args);
+        const protocol::Reply reply = ask("Book", command, args);
         EXPECT_FALSE(reply.succeeded) << command << " " << args;
         EXPECT_EQ(reply.text, failure) << command << " " << args;
     }
@@ -141,7 +142,7 @@ TEST_F(BookBackupCommandsTest, ABackupComesBackAndItsRestoreCanBeUndone) {
     const json made = backupTo(target);
     EXPECT_EQ(made["tests"], 1);
     EXPECT_EQ(made["bytes"], fs::file_size(target));
-    EXPECT_EQ(modeOf(target), 0600u);
+    EXPECT_EQ(storage::modeOf(target), 0600u);
     EXPECT_EQ(book("backupState", json::object()),
               (json{{"lastBackupAt", made["at"]}, {"tests", 1}}));
     const auto backedUp = bookRows();
@@ -150,7 +151,7 @@ TEST_F(BookBackupCommandsTest, ABackupComesBackAndItsRestoreCanBeUndone) {
     const auto shownBefore = book("newTest", {{"className", "三年一班"}})["id"];
     const auto changed = bookRows();
 
-    const json restored = book("restore", {{"path", chosen(target, Access::Read)}});
+    const json restored = book("restore", {{"path", chosen(target, storage::Access::Read)}});
     EXPECT_EQ(restored["classes"], 1);
     EXPECT_EQ(restored["tests"], 1);
     EXPECT_EQ(bookRows(), backedUp);
@@ -158,7 +159,7 @@ TEST_F(BookBackupCommandsTest, ABackupComesBackAndItsRestoreCanBeUndone) {
     ASSERT_EQ(asides(), std::vector<std::string>{restored["aside"].get<std::string>()});
     EXPECT_TRUE(
         restored["aside"].get<std::string>().starts_with("markhaven.sqlite.before-restore-"));
-    EXPECT_EQ(modeOf(root_ / "profile" / restored["aside"].get<std::string>()), 0600u);
+    EXPECT_EQ(storage::modeOf(root_ / "profile" / restored["aside"].get<std::string>()), 0600u);
     EXPECT_EQ(
         storage::rowsOfBook((root_ / "profile" / restored["aside"].get<std::string>()).string()),
         changed);
@@ -179,7 +180,7 @@ TEST_F(BookBackupCommandsTest, AFileThatIsNoSoundBookIsRefusedAndChangesNothing)
     keep(json::array({{"1", "90"}}), true);
     const fs::path sound = root_ / "sound.sqlite";
     backupTo(sound);
-    const std::string image = contentsOf(sound);
+    const std::string image = storage::contentsOf(sound);
     const auto write = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(root_ / name, std::ios::binary) << bytes;
         return root_ / name;
@@ -236,7 +237,8 @@ TEST_F(BookBackupCommandsTest, AFileThatIsNoSoundBookIsRefusedAndChangesNothing)
     };
     const auto before = bookRows();
     for (const auto& [file, failure] : cases) {
-        const Reply reply = ask("Book", "restore", {{"path", chosen(file, Access::Read)}});
+        const protocol::Reply reply =
+            ask("Book", "restore", {{"path", chosen(file, storage::Access::Read)}});
         EXPECT_FALSE(reply.succeeded) << file;
         EXPECT_EQ(reply.text, failure) << file;
         EXPECT_EQ(bookRows(), before) << file;
@@ -249,8 +251,8 @@ TEST_F(BookBackupCommandsTest, AFileThatIsNoSoundBookIsRefusedAndChangesNothing)
 TEST_F(BookBackupCommandsTest, AFileSwappedSinceTheDialogIsNotUsed) {
     const fs::path target = root_ / "backup.sqlite";
     backupTo(target);
-    const std::string restorePath = chosen(target, Access::Read);
-    const std::string backupPath = chosen(root_ / "other.sqlite", Access::Write);
+    const std::string restorePath = chosen(target, storage::Access::Read);
+    const std::string backupPath = chosen(root_ / "other.sqlite", storage::Access::Write);
     fs::rename(target, root_ / "moved.sqlite");
     backupTo(root_ / "moved.sqlite");
     fs::rename(root_ / "moved.sqlite", target);
@@ -259,7 +261,7 @@ TEST_F(BookBackupCommandsTest, AFileSwappedSinceTheDialogIsNotUsed) {
               "path: " + target.string() + ": not the file that was chosen");
     EXPECT_EQ(ask("Book", "backup", {{"path", backupPath}}).text,
               "path: " + backupPath + ": not the file that was chosen");
-    EXPECT_EQ(contentsOf(root_ / "other.sqlite"), "someone else's");
+    EXPECT_EQ(storage::contentsOf(root_ / "other.sqlite"), "someone else's");
 }
 
 // A backup that cannot be written (a read-only folder, a full disk) fails
@@ -280,11 +282,11 @@ TEST_F(BookBackupCommandsTest, ABackupThatCannotBeWrittenLeavesNoFile) {
         if (mount("tmpfs", mounted.c_str(), "tmpfs", flags, "size=8k") != 0) {
             GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
         }
-        const std::string target = chosen(mounted / "backup.sqlite", Access::Write);
-        const Reply reply = ask("Book", "backup", {{"path", target}});
+        const std::string target = chosen(mounted / "backup.sqlite", storage::Access::Write);
+        const protocol::Reply reply = ask("Book", "backup", {{"path", target}});
         EXPECT_FALSE(reply.succeeded) << name;
         EXPECT_EQ(reply.text, "path: " + target + ": " + failure) << name;
-        EXPECT_TRUE(entriesOf(mounted).empty()) << name;
+        EXPECT_TRUE(storage::entriesOf(mounted).empty()) << name;
         umount(mounted.c_str());
         EXPECT_EQ(book("backupState", json::object())["lastBackupAt"], nullptr) << name;
     }

@@ -21,18 +21,19 @@ class BookCommandsTest : public testing::Test {
   protected:
     ~BookCommandsTest() override { std::filesystem::remove_all(root_); }
 
-    Reply ask(const std::string& module, const std::string& command, const nlohmann::json& args) {
-        std::vector<Reply> replies;
+    protocol::Reply ask(const std::string& module, const std::string& command,
+                        const nlohmann::json& args) {
+        std::vector<protocol::Reply> replies;
         dispatcher_.dispatch(
             nlohmann::json{{"module", module}, {"command", command}, {"args", args}}.dump(),
-            Responder([&](Reply reply) { replies.push_back(reply); }));
+            protocol::Responder([&](protocol::Reply reply) { replies.push_back(reply); }));
         EXPECT_EQ(replies.size(), 1u);
-        return replies.empty() ? Reply{false, "no answer"} : replies[0];
+        return replies.empty() ? protocol::Reply{false, "no answer"} : replies[0];
     }
 
     nlohmann::json answer(const std::string& module, const std::string& command,
                           const nlohmann::json& args) {
-        const Reply reply = ask(module, command, args);
+        const protocol::Reply reply = ask(module, command, args);
         EXPECT_TRUE(reply.succeeded) << command << ": " << reply.text;
         return reply.succeeded ? nlohmann::json::parse(reply.text) : nlohmann::json();
     }
@@ -46,15 +47,15 @@ class BookCommandsTest : public testing::Test {
                {{"draft", {{"records", records}, {"changedAt", 1}, {"exported", exported}}}});
     }
 
-    const std::filesystem::path root_ = makeTemporaryFolder("markhaven-book-commands");
+    const std::filesystem::path root_ = storage::makeTemporaryFolder("markhaven-book-commands");
     ProfileBook profile_{(root_ / "profile").string(), std::nullopt};
     DraftStatus status_;
-    WriteScope scope_;
+    storage::WriteScope scope_;
     NoSaveDialog dialog_;
     NoOpenDialog openDialog_;
     HeldPrintDialog printDialog_;
-    InlineBackground background_;
-    ReadQueue reads_{background_, 2};
+    protocol::InlineBackground background_;
+    protocol::ReadQueue reads_{background_, 2};
     BoundDispatcher dispatcher_{
         {scope_, dialog_, background_, reads_, openDialog_, printDialog_, profile_, status_}};
 };

@@ -106,7 +106,7 @@ TEST_F(BookCommandsTest, RefusesWhatDoesNotFitWithTheReason) {
         {"drop", json::object(), "unknown command of module Book: drop"},
     };
     for (const auto& [command, args, failure] : cases) {
-        const Reply reply = ask("Book", command, args);
+        const protocol::Reply reply = ask("Book", command, args);
         EXPECT_FALSE(reply.succeeded) << command;
         EXPECT_EQ(reply.text, failure) << command;
     }

@@ -17,13 +17,13 @@ class BoundDispatcher {
         bindCommands(dispatcher_, services_);
     }
 
-    void dispatch(std::string requestText, Responder responder) {
+    void dispatch(std::string requestText, protocol::Responder responder) {
         dispatcher_.dispatch(std::move(requestText), std::move(responder));
     }
 
   private:
     Services services_;
-    Dispatcher dispatcher_;
+    protocol::Dispatcher dispatcher_;
 };
 
 }  // namespace markhaven::services

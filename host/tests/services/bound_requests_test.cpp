@@ -61,9 +61,9 @@ std::map<std::string, std::string> contractConstants() {
     return constants;
 }
 
-class RecordingBinder : public Binder {
+class RecordingBinder : public protocol::Binder {
   public:
-    void bind(std::string_view module, std::string_view command, Handler) override {
+    void bind(std::string_view module, std::string_view command, protocol::Handler) override {
         EXPECT_TRUE(bound.emplace(module, command).second) << module << "/" << command << " twice";
     }
     std::set<std::pair<std::string, std::string>> bound;
@@ -90,12 +90,12 @@ TEST(BoundRequests, EveryRequestThePagesMayNameIsBoundOnce) {
         }
     }
 
-    WriteScope scope;
+    storage::WriteScope scope;
     NoSaveDialog saveDialog;
     NoOpenDialog openDialog;
     HeldPrintDialog printDialog;
-    InlineBackground background;
-    ReadQueue reads{background, 2};
+    protocol::InlineBackground background;
+    protocol::ReadQueue reads{background, 2};
     ProfileBook book{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus;
     Services services{scope,      saveDialog,  background, reads,

@@ -38,32 +38,33 @@ class ClassListTest : public testing::Test {
     ClassListTest() { bindClassListCommands(dispatcher_, store_, background_); }
     ~ClassListTest() override { fs::remove_all(root_); }
 
-    Reply send(const std::string& text) {
-        std::vector<Reply> replies;
-        dispatcher_.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
+    protocol::Reply send(const std::string& text) {
+        std::vector<protocol::Reply> replies;
+        dispatcher_.dispatch(
+            text, protocol::Responder([&](protocol::Reply reply) { replies.push_back(reply); }));
         EXPECT_EQ(replies.size(), 1u) << text;
-        return replies.empty() ? Reply{false, "no answer"} : replies[0];
+        return replies.empty() ? protocol::Reply{false, "no answer"} : replies[0];
     }
 
     void expect(const std::string& text, bool succeeded, const std::string& answer) {
-        const Reply reply = send(text);
+        const protocol::Reply reply = send(text);
         EXPECT_EQ(reply.succeeded, succeeded) << text << ": " << reply.text;
         EXPECT_EQ(reply.text, answer) << text;
     }
 
-    const fs::path root_ = makeTemporaryFolder("markhaven-list");
+    const fs::path root_ = storage::makeTemporaryFolder("markhaven-list");
     // Below folders that do not exist yet, as on a first run.
     const fs::path profile_ = root_ / "data" / "org.markhaven.Markhaven";
     ProfileBook store_{profile_.string(), std::nullopt};
-    InlineBackground background_;
-    Dispatcher dispatcher_{background_};
+    protocol::InlineBackground background_;
+    protocol::Dispatcher dispatcher_{background_};
 };
 
 TEST_F(ClassListTest, AKeptListIsLoadedBackAndRemoved) {
     expect(listRequest("load", "{}"), true, "null");
 
     expect(keepListRequest(kList), true, "null");
-    EXPECT_EQ(modeOf(profile_), 0700u);
+    EXPECT_EQ(storage::modeOf(profile_), 0700u);
     expect(listRequest("load", "{}"), true, nlohmann::json::parse(kList).dump());
     // The next start finds it in the book.
     EXPECT_EQ(ProfileBook(profile_.string(), std::nullopt).book().classRoll()->students.size(), 3u);
@@ -115,12 +116,13 @@ TEST_F(ClassListTest, RefusesWhatIsNotAListWithTheReason) {
 }
 
 TEST_F(ClassListTest, ARemovalUndoneAtOnceStaysUndone) {
-    HeldBackground held;
-    Dispatcher dispatcher{held};
+    protocol::HeldBackground held;
+    protocol::Dispatcher dispatcher{held};
     bindClassListCommands(dispatcher, store_, held);
-    std::vector<Reply> replies;
+    std::vector<protocol::Reply> replies;
     const auto sendHeld = [&](const std::string& text) {
-        dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
+        dispatcher.dispatch(
+            text, protocol::Responder([&](protocol::Reply reply) { replies.push_back(reply); }));
     };
     sendHeld(keepListRequest(kList));
     held.runNewestFirst();
@@ -130,7 +132,7 @@ TEST_F(ClassListTest, ARemovalUndoneAtOnceStaysUndone) {
     held.runNewestFirst();
     EXPECT_EQ(store_.book().classRoll()->students.size(), 3u) << "the late removal undid the undo";
     ASSERT_EQ(replies.size(), 3u);
-    for (const Reply& reply : replies) {
+    for (const protocol::Reply& reply : replies) {
         EXPECT_EQ(reply.text, "null");
     }
 }

@@ -71,11 +71,12 @@ class DispatcherTest : public testing::Test {
     void TearDown() override { fs::remove_all(folder_); }
 
     // Sends one request and answers its replies so far.
-    std::vector<Reply>& send(std::string_view request) {
+    std::vector<protocol::Reply>& send(std::string_view request) {
         replies_.emplace_back();
         auto& replies = replies_.back();
-        dispatcher_.dispatch(std::string(request),
-                             Responder([&replies](Reply r) { replies.push_back(r); }));
+        dispatcher_.dispatch(
+            std::string(request),
+            protocol::Responder([&replies](protocol::Reply r) { replies.push_back(r); }));
         return replies;
     }
 
@@ -87,12 +88,12 @@ class DispatcherTest : public testing::Test {
     // A writeFile request for these bytes, as the page sends them.
     static std::string writeRequest(const std::string& path, std::string_view bytes) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-        return writeRequestWith(path, base64JsonString({data, bytes.size()}));
+        return writeRequestWith(path, protocol::base64JsonString({data, bytes.size()}));
     }
 
     // Reads a file as the page does, begun and then a chunk at a time; answers
     // the failure, or the whole file's bytes in base64 as one JSON string.
-    Reply readWhole(const fs::path& path) {
+    protocol::Reply readWhole(const fs::path& path) {
         const auto& begun = send(fileStep("beginRead", {{"path", path.string()}}));
         if (begun.size() != 1 || !begun[0].succeeded) {
             return begun.at(0);
@@ -107,36 +108,36 @@ class DispatcherTest : public testing::Test {
                 return chunk.at(0);
             }
             const auto decoded =
-                bytesOfBase64(nlohmann::json::parse(chunk[0].text).get<std::string>());
+                protocol::bytesOfBase64(nlohmann::json::parse(chunk[0].text).get<std::string>());
             EXPECT_TRUE(decoded && !decoded->empty() &&
                         decoded->size() <= WriteSessions::kChunkBytes);
             bytes.insert(bytes.end(), decoded->begin(), decoded->end());
         }
-        return {true, base64JsonString(bytes)};
+        return {true, protocol::base64JsonString(bytes)};
     }
 
     fs::path folder_;
     // First, so that it outlives dialogs still open as a test ends.
-    std::list<std::vector<Reply>> replies_;
-    WriteScope scope_;
+    std::list<std::vector<protocol::Reply>> replies_;
+    storage::WriteScope scope_;
     ScriptedSaveDialog dialog_;
     ScriptedOpenDialog openDialog_;
     HeldPrintDialog printDialog_;
-    InlineBackground background_;
-    ReadQueue reads_{background_, 2};
+    protocol::InlineBackground background_;
+    protocol::ReadQueue reads_{background_, 2};
     ProfileBook book_{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus_;
     BoundDispatcher dispatcher_{
         {scope_, dialog_, background_, reads_, openDialog_, printDialog_, book_, draftStatus_}};
 };
 
-void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
+void expectFailure(const std::vector<protocol::Reply>& replies, const std::string& text) {
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_FALSE(replies[0].succeeded);
     EXPECT_EQ(replies[0].text, text);
 }
 
-void expectResult(const std::vector<Reply>& replies, const std::string& json) {
+void expectResult(const std::vector<protocol::Reply>& replies, const std::string& json) {
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_TRUE(replies[0].succeeded) << replies[0].text;
     EXPECT_EQ(replies[0].text, json);
@@ -223,7 +224,7 @@ TEST_F(DispatcherTest, RefusesToWriteAPathNeverChosen) {
 
 TEST_F(DispatcherTest, RefusesABaseFolder) {
     const std::string path = (folder_ / "scores.csv").string();
-    ASSERT_TRUE(scope_.allowFile(path, Access::Write, std::nullopt));
+    ASSERT_TRUE(scope_.allowFile(path, storage::Access::Write, std::nullopt));
     expectFailure(send(R"({"module":"Fs","command":"writeFile","args":{"path":")" + path +
                        R"(","contents":"MQ==","options":{"dir":"Document"}}})"),
                   "base folders are not offered; write to an absolute path");
@@ -259,7 +260,7 @@ TEST_F(DispatcherTest, ACancelledDialogAnswersNullAndGrantsNothing) {
     EXPECT_EQ(dialog_.shown[0].defaultPath, "/home/t/a.csv");
     dialog_.close(std::nullopt);
     expectResult(cancelled, "null");
-    EXPECT_FALSE(scope_.permit("/home/t/a.csv", Access::Write));
+    EXPECT_FALSE(scope_.permit("/home/t/a.csv", storage::Access::Write));
 }
 
 TEST_F(DispatcherTest, OtherRequestsAreServedWhileADialogIsOpen) {
@@ -296,7 +297,7 @@ TEST_F(DispatcherTest, ReadsExactlyTheBytesOfAFileInTheScopeAndRefusesTheRest) {
     const std::string subfolder = (folder_ / "term").string();
     fs::create_directory(subfolder);
     for (const auto& path : {scores, large, fifo, device, subfolder}) {
-        ASSERT_TRUE(scope_.allowFile(path, Access::Read, std::nullopt));
+        ASSERT_TRUE(scope_.allowFile(path, storage::Access::Read, std::nullopt));
     }
     const struct {
         std::string path;
@@ -315,7 +316,7 @@ TEST_F(DispatcherTest, ReadsExactlyTheBytesOfAFileInTheScopeAndRefusesTheRest) {
         if (path == device && !deviceMade) {
             continue;
         }
-        const Reply reply = readWhole(path);
+        const protocol::Reply reply = readWhole(path);
         EXPECT_EQ(reply.succeeded, succeeded) << path;
         EXPECT_EQ(reply.text, text) << path;
     }
@@ -354,7 +355,7 @@ TEST_F(DispatcherTest, AGrantServesItsPurposeAndItsFileOnly) {
         expectResult(chosen, nlohmann::json(path.string()).dump());
     };
     const auto expectRead = [&](const fs::path& path, bool succeeded, const std::string& text) {
-        const Reply reply = readWhole(path);
+        const protocol::Reply reply = readWhole(path);
         EXPECT_EQ(reply.succeeded, succeeded) << reply.text;
         EXPECT_EQ(reply.text, text);
     };
@@ -386,15 +387,16 @@ TEST_F(DispatcherTest, AGrantServesItsPurposeAndItsFileOnly) {
 }
 
 std::string base64Of(const std::string& bytes) {
-    const std::string text =
-        base64JsonString({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    const std::string text = protocol::base64JsonString(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     return text.substr(1, text.size() - 2);
 }
 
 TEST_F(DispatcherTest, AFileSentInChunksIsWrittenWholeOnceFinished) {
     const fs::path path = folder_ / "成绩.csv";
     std::ofstream(path) << "the earlier export";
-    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Write, identityOf(path.string())));
+    ASSERT_TRUE(scope_.allowFile(path.string(), storage::Access::Write,
+                                 storage::identityOf(path.string())));
     std::string bytes;
     for (std::size_t at = 0; bytes.size() < (5u << 19) + 7; ++at) {
         bytes += static_cast<char>(at * 37);
@@ -409,10 +411,11 @@ TEST_F(DispatcherTest, AFileSentInChunksIsWrittenWholeOnceFinished) {
                 "writeChunk",
                 {{"write", write}, {"at", at}, {"contents", base64Of(bytes.substr(at, 1 << 20))}})),
             "null");
-        EXPECT_EQ(contentsOf(path), "the earlier export") << "a partial file shows at " << at;
+        EXPECT_EQ(storage::contentsOf(path), "the earlier export")
+            << "a partial file shows at " << at;
     }
     expectResult(send(fileStep("finishWrite", {{"write", write}})), "null");
-    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_EQ(storage::contentsOf(path), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);
     expectFailure(
         send(fileStep("finishWrite", {{"write", write}})),
@@ -422,8 +425,8 @@ TEST_F(DispatcherTest, AFileSentInChunksIsWrittenWholeOnceFinished) {
 TEST_F(DispatcherTest, AChunkedWriteChecksEachStepAndEndsOnAWrongChunk) {
     const fs::path path = folder_ / "scores.csv";
     const fs::path never = folder_ / "never.csv";
-    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Write, std::nullopt));
-    const std::string largest = std::to_string(kLargestWrite);
+    ASSERT_TRUE(scope_.allowFile(path.string(), storage::Access::Write, std::nullopt));
+    const std::string largest = std::to_string(storage::kLargestWrite);
     const struct {
         nlohmann::json args;
         std::string failure;
@@ -432,7 +435,7 @@ TEST_F(DispatcherTest, AChunkedWriteChecksEachStepAndEndsOnAWrongChunk) {
         {{{"path", path.string()}}, "missing argument: size"},
         {{{"path", path.string()}, {"size", -1}},
          "argument size must be a whole number from 0 to " + largest},
-        {{{"path", path.string()}, {"size", kLargestWrite + 1}},
+        {{{"path", path.string()}, {"size", storage::kLargestWrite + 1}},
          "argument size must be a whole number from 0 to " + largest},
         {{{"path", path.string()}, {"size", "3"}},
          "argument size must be a whole number from 0 to " + largest},
@@ -494,7 +497,8 @@ TEST_F(DispatcherTest, AChunkedWriteChecksEachStepAndEndsOnAWrongChunk) {
 TEST_F(DispatcherTest, AChunkedWriteIsRefusedWhenTheChosenFileWasSwapped) {
     const fs::path path = folder_ / "scores.csv";
     std::ofstream(path) << "the earlier export";
-    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Write, identityOf(path.string())));
+    ASSERT_TRUE(scope_.allowFile(path.string(), storage::Access::Write,
+                                 storage::identityOf(path.string())));
     auto& begun = send(fileStep("beginWrite", {{"path", path.string()}, {"size", 1}}));
     const auto write = nlohmann::json::parse(begun.at(0).text).get<std::uint64_t>();
     expectResult(send(fileStep("writeChunk", {{"write", write}, {"at", 0}, {"contents", "MQ=="}})),
@@ -503,7 +507,7 @@ TEST_F(DispatcherTest, AChunkedWriteIsRefusedWhenTheChosenFileWasSwapped) {
     fs::rename(folder_ / "other", path);
     expectFailure(send(fileStep("finishWrite", {{"write", write}})),
                   "path: " + path.string() + ": not the file that was chosen");
-    EXPECT_EQ(contentsOf(path), "not for the page");
+    EXPECT_EQ(storage::contentsOf(path), "not for the page");
 }
 
 TEST(WriteSessionsTest, AbandonedWritesAreEnded) {
@@ -515,7 +519,7 @@ TEST(WriteSessionsTest, AbandonedWritesAreEnded) {
     sessions.add(later, 0, {'1'}, start + idle);
     sessions.dropIdle(start + idle);
     EXPECT_EQ(sessions.open(), 1u);
-    EXPECT_THROW(sessions.add(first, 0, {'1'}, start + idle), BadRequest);
+    EXPECT_THROW(sessions.add(first, 0, {'1'}, start + idle), protocol::BadRequest);
     EXPECT_EQ(sessions.finish(later).bytes, std::vector<std::uint8_t>{'1'});
 
     // One more than may be open ends the one idle longest.
@@ -524,7 +528,7 @@ TEST(WriteSessionsTest, AbandonedWritesAreEnded) {
         open.push_back(sessions.begin("/c.csv", 0, start + std::chrono::seconds(n)));
     }
     EXPECT_EQ(sessions.open(), WriteSessions::kMostOpen);
-    EXPECT_THROW(sessions.finish(open.front()), BadRequest);
+    EXPECT_THROW(sessions.finish(open.front()), protocol::BadRequest);
     EXPECT_EQ(sessions.finish(open.back()).path, "/c.csv");
 }
 
@@ -535,7 +539,8 @@ TEST_F(DispatcherTest, AFileIsReadInChunksInOrderAndItsSessionEndsAfterTheLast) 
         bytes += static_cast<char>(at * 37);
     }
     std::ofstream(path, std::ios::binary) << bytes;
-    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Read, identityOf(path.string())));
+    ASSERT_TRUE(
+        scope_.allowFile(path.string(), storage::Access::Read, storage::identityOf(path.string())));
     auto& begun = send(fileStep("beginRead", {{"path", path.string()}}));
     ASSERT_EQ(begun.size(), 1u);
     ASSERT_TRUE(begun[0].succeeded) << begun[0].text;
@@ -555,7 +560,8 @@ TEST_F(DispatcherTest, AFileIsReadInChunksInOrderAndItsSessionEndsAfterTheLast) 
     // An empty file opens no session.
     const fs::path empty = folder_ / "empty.csv";
     std::ofstream{empty};
-    ASSERT_TRUE(scope_.allowFile(empty.string(), Access::Read, identityOf(empty.string())));
+    ASSERT_TRUE(scope_.allowFile(empty.string(), storage::Access::Read,
+                                 storage::identityOf(empty.string())));
     expectResult(send(fileStep("beginRead", {{"path", empty.string()}})),
                  R"({"read":null,"size":0})");
 }
@@ -564,9 +570,9 @@ TEST_F(DispatcherTest, AChunkedReadChecksEachStepAndEndsOnAChunkOutOfOrder) {
     const fs::path path = folder_ / "scores.csv";
     const fs::path never = folder_ / "never.csv";
     std::ofstream(path) << std::string(WriteSessions::kChunkBytes + 1, '7');
-    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Read, std::nullopt));
+    ASSERT_TRUE(scope_.allowFile(path.string(), storage::Access::Read, std::nullopt));
     const std::string most = std::to_string(std::numeric_limits<std::uint64_t>::max());
-    const std::string largest = std::to_string(kLargestFileRead);
+    const std::string largest = std::to_string(storage::kLargestFileRead);
     const struct {
         std::string command;
         nlohmann::json args;
@@ -617,7 +623,8 @@ TEST_F(DispatcherTest, AChunkedReadChecksEachStepAndEndsOnAChunkOutOfOrder) {
 TEST_F(DispatcherTest, AReadIsRefusedWhenTheChosenFileWasSwapped) {
     const fs::path path = folder_ / "名单.csv";
     std::ofstream(path) << "3,张三";
-    ASSERT_TRUE(scope_.allowFile(path.string(), Access::Read, identityOf(path.string())));
+    ASSERT_TRUE(
+        scope_.allowFile(path.string(), storage::Access::Read, storage::identityOf(path.string())));
     std::ofstream(folder_ / "other") << "not for the page";
     fs::rename(folder_ / "other", path);
     expectFailure(send(fileStep("beginRead", {{"path", path.string()}})),
@@ -634,7 +641,7 @@ TEST(ReadSessionsTest, AbandonedReadsAreEnded) {
     EXPECT_EQ(sessions.next(later, 0, start + idle).size(), WriteSessions::kChunkBytes / 3 * 4 + 6);
     sessions.dropIdle(start + idle);
     EXPECT_EQ(sessions.open(), 1u);
-    EXPECT_THROW(sessions.next(first, 0, start + idle), BadRequest);
+    EXPECT_THROW(sessions.next(first, 0, start + idle), protocol::BadRequest);
     sessions.next(later, WriteSessions::kChunkBytes, start + idle);
     EXPECT_EQ(sessions.open(), 0u) << "the last chunk ends its read";
 
@@ -644,7 +651,7 @@ TEST(ReadSessionsTest, AbandonedReadsAreEnded) {
         open.push_back(sessions.begin({'1'}, start + std::chrono::seconds(n)));
     }
     EXPECT_EQ(sessions.open(), WriteSessions::kMostOpen);
-    EXPECT_THROW(sessions.next(open.front(), 0, start), BadRequest);
+    EXPECT_THROW(sessions.next(open.front(), 0, start), protocol::BadRequest);
     EXPECT_EQ(sessions.next(open.back(), 0, start), R"("MQ==")");
 }
 
@@ -671,23 +678,24 @@ TEST_F(DispatcherTest, ShowsOneDialogAtATime) {
 // draft will be kept, in a draft of its own when none is stored; so it tells
 // once of the copies the start's mending kept aside.
 TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
-    WriteScope scope;
+    storage::WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
     HeldPrintDialog printDialog;
-    InlineBackground background;
-    ReadQueue reads{background, 2};
+    protocol::InlineBackground background;
+    protocol::ReadQueue reads{background, 2};
     std::string folder = (fs::temp_directory_path() / "markhaven-notkept-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     DraftStatus draftStatus;
     const std::string stored = R"({"records":[["1","90"]],"changedAt":5,"exported":false})";
-    const std::vector<RecoveredCopy> recovered = {{"/home/t/成绩.csv", "/home/t/成绩.r.csv"}};
+    const std::vector<storage::RecoveredCopy> recovered = {
+        {"/home/t/成绩.csv", "/home/t/成绩.r.csv"}};
     const std::string told =
         R"("recovered":[{"copy":"/home/t/成绩.r.csv","path":"/home/t/成绩.csv"}])";
     const struct {
         std::optional<std::string> problem;
         bool draftStored;
-        std::vector<RecoveredCopy> recovered;
+        std::vector<storage::RecoveredCopy> recovered;
         std::string answer;
     } cases[] = {
         {std::nullopt, false, {}, "null"},
@@ -707,7 +715,7 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
              "}"},
     };
     for (const auto& [problem, draftStored, copies, answer] : cases) {
-        auto mended = std::make_shared<RecoveredCopies>(true);
+        auto mended = std::make_shared<storage::RecoveredCopies>(true);
         mended->settle(copies);
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -724,10 +732,11 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
                                     .book = book,
                                     .draftStatus = draftStatus,
                                     .recovered = mended});
-        std::vector<Reply> replies;
+        std::vector<protocol::Reply> replies;
         for (int load = 0; load < 2; ++load) {
-            dispatcher.dispatch(R"({"module":"Draft","command":"load","args":{}})",
-                                Responder([&](Reply reply) { replies.push_back(reply); }));
+            dispatcher.dispatch(
+                R"({"module":"Draft","command":"load","args":{}})",
+                protocol::Responder([&](protocol::Reply reply) { replies.push_back(reply); }));
         }
         ASSERT_EQ(replies.size(), 2u);
         auto found = nlohmann::json::parse(replies[0].text);
@@ -742,7 +751,7 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
 }
 
 // Keeps the work handed to it until the test lets it run, in any order.
-class DeferredBackground : public Background {
+class DeferredBackground : public protocol::Background {
   public:
     void run(Task work, Task done) override {
         tasks.emplace_back(std::move(work), std::move(done));
@@ -760,26 +769,29 @@ class DeferredBackground : public Background {
 
 TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     std::vector<std::string> answered;
-    WriteScope scope;
+    storage::WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
     HeldPrintDialog printDialog;
     DeferredBackground background;
     ProfileBook book{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus;
-    ReadQueue reads{background, 2};
+    protocol::ReadQueue reads{background, 2};
     BoundDispatcher dispatcher(
         {scope, saveDialog, background, reads, openDialog, printDialog, book, draftStatus});
     const auto sendNamed = [&](const std::string& name, std::string request) {
-        dispatcher.dispatch(std::move(request),
-                            Responder([&answered, name](Reply) { answered.push_back(name); }));
+        dispatcher.dispatch(
+            std::move(request),
+            protocol::Responder([&answered, name](protocol::Reply) { answered.push_back(name); }));
     };
-    const std::string bytes = base64JsonString(std::vector<std::uint8_t>(100000, 'x'));
-    sendNamed("large",
-              R"({"module":"Fs","command":"writeFile","args":{"path":"/a.csv","contents":)" +
-                  bytes + "}}");
-    sendNamed("small",
-              R"({"module":"Fs","command":"writeFile","args":{"path":"/b.csv","contents":""}})");
+    const std::string bytes = protocol::base64JsonString(std::vector<std::uint8_t>(100000, 'x'));
+    sendNamed(
+        "large",
+        R"({"module":"Fs","command":"writeFile","args":{"path":"/a.csv","contents":)" +
+            bytes + "}}");
+    sendNamed(
+        "small",
+        R"({"module":"Fs","command":"writeFile","args":{"path":"/b.csv","contents":""}})");
     sendNamed("dialog", R"({"module":"Dialog","command":"saveDialog","args":{"options":{}}})");
     EXPECT_TRUE(answered.empty());
     EXPECT_TRUE(saveDialog.shown.empty());
@@ -791,8 +803,8 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
 }
 
 TEST(Responder, AnswersExactlyOnce) {
-    std::vector<Reply> replies;
-    Responder responder([&](Reply r) { replies.push_back(r); });
+    std::vector<protocol::Reply> replies;
+    protocol::Responder responder([&](protocol::Reply r) { replies.push_back(r); });
     responder.succeed(nlohmann::json("/home/t/a.csv"));
     EXPECT_THROW(responder.fail("again"), std::logic_error);
     ASSERT_EQ(replies.size(), 1u);
@@ -800,8 +812,8 @@ TEST(Responder, AnswersExactlyOnce) {
 }
 
 TEST(Responder, FailsAResultThatIsNotValidUtf8) {
-    std::vector<Reply> replies;
-    Responder([&](Reply r) {
+    std::vector<protocol::Reply> replies;
+    protocol::Responder([&](protocol::Reply r) {
         replies.push_back(r);
     }).succeed(nlohmann::json("/home/t/\xe9t\xe9.csv"));
     ASSERT_EQ(replies.size(), 1u);

@@ -64,33 +64,34 @@ class DraftTest : public testing::Test {
     }
     ~DraftTest() override { fs::remove_all(root_); }
 
-    Reply send(const std::string& text) {
-        std::vector<Reply> replies;
-        dispatcher_.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
+    protocol::Reply send(const std::string& text) {
+        std::vector<protocol::Reply> replies;
+        dispatcher_.dispatch(
+            text, protocol::Responder([&](protocol::Reply reply) { replies.push_back(reply); }));
         EXPECT_EQ(replies.size(), 1u) << text;
-        return replies.empty() ? Reply{false, "no answer"} : replies[0];
+        return replies.empty() ? protocol::Reply{false, "no answer"} : replies[0];
     }
 
     void expectResult(const std::string& text, const std::string& result) {
-        const Reply reply = send(text);
+        const protocol::Reply reply = send(text);
         EXPECT_TRUE(reply.succeeded) << text << ": " << reply.text;
         EXPECT_EQ(reply.text, result) << text;
     }
 
     // The load's answer as the old draft file held it: its three members.
     std::string loaded() {
-        const Reply reply = send(draftRequest("load", "{}"));
+        const protocol::Reply reply = send(draftRequest("load", "{}"));
         EXPECT_TRUE(reply.succeeded) << reply.text;
         return reply.succeeded ? draftOfAnswer(reply.text) : reply.text;
     }
 
     void expectFailure(const std::string& text, const std::string& failure) {
-        const Reply reply = send(text);
+        const protocol::Reply reply = send(text);
         EXPECT_FALSE(reply.succeeded) << text;
         EXPECT_EQ(reply.text, failure) << text;
     }
 
-    const fs::path root_ = makeTemporaryFolder("markhaven-draft");
+    const fs::path root_ = storage::makeTemporaryFolder("markhaven-draft");
     // Below folders that do not exist yet, as on a first run.
     const fs::path profile_ = root_ / "data" / "org.markhaven.Markhaven";
     const fs::path draftFile_ = profile_ / "draft.json";
@@ -98,12 +99,12 @@ class DraftTest : public testing::Test {
     std::time_t now_ = 1765700000;
     ProfileBook store_{profile_.string(), std::nullopt, [this] { return now_; }};
     DraftStatus status_;
-    WriteScope scope_;
+    storage::WriteScope scope_;
     NoSaveDialog dialog_;
     NoOpenDialog openDialog_;
     HeldPrintDialog printDialog_;
-    InlineBackground background_;
-    ReadQueue reads_{background_, 2};
+    protocol::InlineBackground background_;
+    protocol::ReadQueue reads_{background_, 2};
     BoundDispatcher dispatcher_{
         {scope_, dialog_, background_, reads_, openDialog_, printDialog_, store_, status_}};
 };
@@ -112,9 +113,9 @@ TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
     expectResult(draftRequest("load", "{}"), "null");
 
     expectResult(keepDraftRequest(kDraft), "null");
-    EXPECT_EQ(modeOf(bookFile_), 0600u);
-    EXPECT_EQ(modeOf(profile_), 0700u);
-    EXPECT_EQ(modeOf(profile_.parent_path()), 0700u);
+    EXPECT_EQ(storage::modeOf(bookFile_), 0600u);
+    EXPECT_EQ(storage::modeOf(profile_), 0700u);
+    EXPECT_EQ(storage::modeOf(profile_.parent_path()), 0700u);
     EXPECT_EQ(loaded(), kDraft);
 
     // Texts of 64 bytes (21 three-byte characters and a digit) are taken.
@@ -340,8 +341,8 @@ TEST_F(DraftTest, AKeepMakesAnOpenProfileFolderPrivate) {
     fs::create_directories(profile_);
     fs::permissions(profile_, fs::perms(0755));
     expectResult(keepDraftRequest(kDraft), "null");
-    EXPECT_EQ(modeOf(profile_), 0700u);
-    EXPECT_EQ(modeOf(bookFile_), 0600u);
+    EXPECT_EQ(storage::modeOf(profile_), 0700u);
+    EXPECT_EQ(storage::modeOf(bookFile_), 0600u);
 }
 
 TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
@@ -350,7 +351,7 @@ TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
                              "draft.json.corrupt-20251214T101010", "instance.lock"}) {
         put(profile_ / name, "x");
     }
-    EXPECT_EQ(DraftStore(profile_.string()).removeStrayFiles(), 2);
+    EXPECT_EQ(storage::DraftStore(profile_.string()).removeStrayFiles(), 2);
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(profile_)) {
         left.insert(entry.path().filename());
@@ -396,13 +397,14 @@ TEST_F(DraftTest, TheCloseGuardKnowsWhetherScoresAreUnexported) {
 }
 
 TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
-    HeldBackground held;
-    ReadQueue reads{held, 2};
+    protocol::HeldBackground held;
+    protocol::ReadQueue reads{held, 2};
     BoundDispatcher dispatcher(
         {scope_, dialog_, held, reads, openDialog_, printDialog_, store_, status_});
-    std::vector<Reply> replies;
+    std::vector<protocol::Reply> replies;
     const auto sendHeld = [&](const std::string& text) {
-        dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
+        dispatcher.dispatch(
+            text, protocol::Responder([&](protocol::Reply reply) { replies.push_back(reply); }));
     };
     const std::string older = R"({"records":[["1","90"]],"changedAt":1,"exported":false})";
     const std::string newer = R"({"records":[["1","95"]],"changedAt":2,"exported":false})";
@@ -423,7 +425,7 @@ TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     EXPECT_EQ(loaded(), newer) << "an earlier discard removed a later keep";
 
     ASSERT_EQ(replies.size(), 6u);
-    for (const Reply& reply : replies) {
+    for (const protocol::Reply& reply : replies) {
         EXPECT_EQ(reply.text, "null");
     }
 }
@@ -432,18 +434,19 @@ TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
 // any order; the file must end up as the last request left it.
 TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
     constexpr int kKeeps = 100;
-    PostedTasks posted;
-    std::vector<Reply> replies;
+    protocol::PostedTasks posted;
+    std::vector<protocol::Reply> replies;
     const auto sendAll = [&](const std::vector<std::string>& requests) {
         {
-            ThreadedBackground threads(
-                [&](Background::Task task) { posted.post(std::move(task)); });
-            ReadQueue reads{threads, 2};
+            protocol::ThreadedBackground threads(
+                [&](protocol::Background::Task task) { posted.post(std::move(task)); });
+            protocol::ReadQueue reads{threads, 2};
             BoundDispatcher dispatcher(
                 {scope_, dialog_, threads, reads, openDialog_, printDialog_, store_, status_});
             for (const auto& text : requests) {
-                dispatcher.dispatch(text,
-                                    Responder([&](Reply reply) { replies.push_back(reply); }));
+                dispatcher.dispatch(text, protocol::Responder([&](protocol::Reply reply) {
+                                        replies.push_back(reply);
+                                    }));
             }
         }  // waits for the threads
         for (auto& task : posted.take()) {
@@ -468,7 +471,7 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
     EXPECT_EQ(loaded(), "null") << "an earlier keep undid the discard";
 
     ASSERT_EQ(replies.size(), 2 * kKeeps + 1);
-    for (const Reply& reply : replies) {
+    for (const protocol::Reply& reply : replies) {
         EXPECT_TRUE(reply.succeeded) << reply.text;
         EXPECT_EQ(reply.text, "null");
     }

@@ -8,15 +8,15 @@
 namespace markhaven::services {
 namespace {
 
-using Kind = FileProblem::Kind;
-using Step = WriteProblem::Step;
+using Kind = storage::FileProblem::Kind;
+using Step = storage::WriteProblem::Step;
 
 // The path as the page sent it, which the texts name, not the one followed.
 constexpr const char* kSent = "/as/the/page/sent/it.csv";
 
 TEST(FileAnswers, AReadNamesThePathAsSentAndWhy) {
     const struct {
-        FileProblem problem;
+        storage::FileProblem problem;
         std::string text;
     } cases[] = {
         {{Kind::NotRegular, EINVAL}, "not a regular file"},
@@ -32,15 +32,15 @@ TEST(FileAnswers, AReadNamesThePathAsSentAndWhy) {
 
 TEST(FileAnswers, AWriteNamesThePathWhenTheFileCouldNotBeReachedAndWhatWasKept) {
     const std::string named = std::string("path: ") + kSent + ": ";
-    const FileProblem full{Kind::Other, ENOSPC};
+    const storage::FileProblem full{Kind::Other, ENOSPC};
     const struct {
-        WriteProblem problem;
+        storage::WriteProblem problem;
         std::string text;
     } cases[] = {
         {{Step::Reaching, {Kind::Other, EROFS}}, named + "Read-only file system (os error 30)"},
         {{Step::Reaching, {Kind::NotRegular, EINVAL}}, named + "not a regular file"},
         {{Step::Writing, full}, "No space left on device (os error 28)"},
-        {{Step::Writing, full, FileProblem{Kind::Other, EIO}},
+        {{Step::Writing, full, storage::FileProblem{Kind::Other, EIO}},
          "No space left on device (os error 28); the earlier contents could not be put back: "
          "Input/output error (os error 5)"},
         {{Step::Reaching, full, std::nullopt, "/a/成绩.csv.new"},

@@ -18,16 +18,17 @@ class PrintCommandTest : public testing::Test {
     PrintCommandTest() { bindPrintCommand(dispatcher_, dialog_); }
 
     void send(const std::string& args) {
-        dispatcher_.dispatch(R"({"module":"Print","command":"showDialog","args":)" + args + "}",
-                             Responder([this](Reply reply) { replies_.push_back(reply); }));
+        dispatcher_.dispatch(
+            R"({"module":"Print","command":"showDialog","args":)" + args + "}",
+            protocol::Responder([this](protocol::Reply reply) { replies_.push_back(reply); }));
     }
 
     // First, so it is gone last: a dialog still open at the end answers its
     // request as it goes.
-    std::vector<Reply> replies_;
+    std::vector<protocol::Reply> replies_;
     HeldPrintDialog dialog_;
-    InlineBackground background_;
-    Dispatcher dispatcher_{background_};
+    protocol::InlineBackground background_;
+    protocol::Dispatcher dispatcher_{background_};
 };
 
 TEST_F(PrintCommandTest, AnswersHowTheDialogEnded) {

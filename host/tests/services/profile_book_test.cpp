@@ -45,7 +45,7 @@ class ProfileBookTest : public testing::Test {
         return ProfileBook(profile_.string(), std::nullopt, [] { return 1765700000; });
     }
 
-    const fs::path root_ = makeTemporaryFolder("markhaven-profile-book");
+    const fs::path root_ = storage::makeTemporaryFolder("markhaven-profile-book");
     const fs::path profile_ = root_ / "profile";
     const fs::path book_ = profile_ / "markhaven.sqlite";
 };

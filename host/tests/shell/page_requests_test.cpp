@@ -30,14 +30,14 @@ TEST(PageRequests, OnlyTheOwnPagesSignedTextIsDispatchedAndEveryOtherIsToldWhy) 
     };
     for (const auto& c : cases) {
         std::vector<std::string> dispatched;
-        std::vector<services::Reply> replies;
+        std::vector<protocol::Reply> replies;
         passPageRequest(
             {.sender = c.sender, .signedBySession = c.signedBySession, .text = c.text},
-            [&](std::string text, services::Responder responder) {
+            [&](std::string text, protocol::Responder responder) {
                 dispatched.push_back(text);
                 responder.succeed(nullptr);
             },
-            services::Responder([&](services::Reply reply) { replies.push_back(reply); }));
+            protocol::Responder([&](protocol::Reply reply) { replies.push_back(reply); }));
         EXPECT_EQ(dispatched.size(), c.dispatched ? 1u : 0u) << c.sender;
         ASSERT_EQ(replies.size(), 1u) << c.sender;
         EXPECT_EQ(replies[0].succeeded, c.dispatched) << c.sender;

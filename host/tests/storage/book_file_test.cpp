@@ -38,8 +38,8 @@ TEST(BookFile, ANewBookIsForTheUserAloneAndLogsAhead) {
     const BookFolder folder;
     TermBook book = folder.open();
     book.keep(changes_.next(), {{{"1", "90"}}, 1, false});
-    EXPECT_EQ(services::modeOf(folder.path()), 0600u);
-    EXPECT_EQ(services::modeOf(folder.path() + "-wal"), 0600u);
+    EXPECT_EQ(modeOf(folder.path()), 0600u);
+    EXPECT_EQ(modeOf(folder.path() + "-wal"), 0600u);
     Database database = openBookFile(folder.path());
     EXPECT_EQ(database.firstText("PRAGMA journal_mode"), "wal");
 }

@@ -23,7 +23,7 @@ inline ChangeNumbers changes_;
 // A book in a folder of its own, as the profile holds it.
 class BookFolder {
   public:
-    BookFolder() : folder_(services::makeTemporaryFolder("markhaven-book")) {}
+    BookFolder() : folder_(makeTemporaryFolder("markhaven-book")) {}
     ~BookFolder() { std::filesystem::remove_all(folder_); }
     BookFolder(const BookFolder&) = delete;
     BookFolder& operator=(const BookFolder&) = delete;

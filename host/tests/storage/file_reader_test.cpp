@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,4 +76,4 @@ TEST_F(FileReaderTest, RefusesWhatItShouldNotReadWithoutWaiting) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

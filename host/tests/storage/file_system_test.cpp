@@ -25,7 +25,7 @@
 #include "storage/system_text.hpp"
 #include "test_files.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 namespace fs = std::filesystem;
@@ -146,4 +146,4 @@ TEST(SystemText, GivesTheMessageAndTheNumber) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -30,7 +30,7 @@
 #include "storage/platform_files.hpp"
 #include "test_files.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 // How a write ended, as these tests compare it: nothing once written, else
@@ -417,4 +417,4 @@ TEST_F(MountedFileWriterTest, AReadOnlyFolderLeavesTheEarlierFileIntact) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -20,7 +20,7 @@
 #include "test_files.hpp"
 
 // A namespace of its own: the unity build shares the other tests' helper names.
-namespace markhaven::services::journal_test {
+namespace markhaven::storage::journal_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -351,4 +351,4 @@ TEST_F(JournalRestoreTest, ASparseGibibyteJournalIsRefusedUnread) {
 }
 
 }  // namespace
-}  // namespace markhaven::services::journal_test
+}  // namespace markhaven::storage::journal_test

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 using namespace std::string_literals;
@@ -83,4 +83,4 @@ TEST(PathStyle, OnlyWindowsComparesWithoutLetterCase) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

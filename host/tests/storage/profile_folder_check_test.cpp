@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,4 +67,4 @@ TEST_F(ProfileFolderCheck, AReadOnlyFolderIsSaidInOneLine) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

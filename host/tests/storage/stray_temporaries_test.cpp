@@ -12,7 +12,7 @@
 #include "storage/temporary_names.hpp"
 #include "storage/utf8_path.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,4 +64,4 @@ TEST_F(StrayTemporaries, NewNamesAreOnesTheRemovalKnows) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 using namespace std::string_literals;
@@ -176,4 +176,4 @@ TEST(WriteScope, AGrantedFileIsBoundToTheFileItNamedOrLastWritten) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -5,7 +5,7 @@
 
 #include "protocol/background.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // Holds the file work of each request until the test runs it, in any order.
 class HeldBackground : public Background {
@@ -21,4 +21,4 @@ class HeldBackground : public Background {
     std::vector<std::pair<Task, Task>> held;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -2,7 +2,7 @@
 
 #include "protocol/background.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // Runs the work and then its follow-up at once, on the caller's thread, so a
 // test reads the answer right after sending the request.
@@ -15,4 +15,4 @@ class InlineBackground : public Background {
     }
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // How many kills a kill loop makes: a short loop by default, a long one when
 // MARKHAVEN_KILL_LOOPS asks for it.
@@ -11,4 +11,4 @@ inline int killLoops() {
     return asked != nullptr ? std::atoi(asked) : 40;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -6,7 +6,7 @@
 
 #include "protocol/background.hpp"
 
-namespace markhaven::services {
+namespace markhaven::protocol {
 
 // Stands in for the window's thread: posted tasks wait here until the test runs them.
 struct PostedTasks {
@@ -22,4 +22,4 @@ struct PostedTasks {
     std::vector<Background::Task> tasks;
 };
 
-}  // namespace markhaven::services
+}  // namespace markhaven::protocol

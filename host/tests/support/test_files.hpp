@@ -14,7 +14,7 @@
 #include <vector>
 
 // Files on disk as the stores' and writers' tests look at them.
-namespace markhaven::services {
+namespace markhaven::storage {
 
 // Makes a new, empty folder in the system's temporary folder, its name
 // starting with `prefix`.
@@ -50,4 +50,4 @@ inline mode_t modeOf(const std::filesystem::path& path) {
     return status.st_mode & 07777;
 }
 
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

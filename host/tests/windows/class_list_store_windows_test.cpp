@@ -3,7 +3,7 @@
 #include "scratch_folder.hpp"
 #include "storage/class_list_store.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 using testing_windows::put;
@@ -33,4 +33,4 @@ TEST(ClassListStoreWindows, KeepsLoadsAndRemovesTheListLeavingNothingElse) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

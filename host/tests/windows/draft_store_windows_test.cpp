@@ -9,7 +9,7 @@
 #include "storage/temporary_names.hpp"
 #include "storage/wide_text_windows.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 using testing_windows::put;
@@ -178,4 +178,4 @@ TEST(DraftStoreWindows, AKilledKeepLeavesADraftWholeAndNoTemporaryPastTheNextSta
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -10,13 +10,13 @@ namespace markhaven::services {
 namespace {
 
 TEST(WriteScopeWindows, GrantsMatchWithoutLetterCaseAndInEitherSeparator) {
-    WriteScope scope;
-    ASSERT_TRUE(scope.allowFile(R"(C:\Users\T\Documents\Scores.csv)", Access::Write, {}));
+    storage::WriteScope scope;
+    ASSERT_TRUE(scope.allowFile(R"(C:\Users\T\Documents\Scores.csv)", storage::Access::Write, {}));
     ASSERT_TRUE(scope.allowFolder(R"(\\school\share\Class 3)"));
-    ASSERT_FALSE(scope.allowFile("/home/t/a.csv", Access::Write, {}));
+    ASSERT_FALSE(scope.allowFile("/home/t/a.csv", storage::Access::Write, {}));
     // The path a write to `path` would be granted, if any.
     const auto permit = [&scope](std::string_view path) -> std::optional<std::string> {
-        const auto grant = scope.permit(path, Access::Write);
+        const auto grant = scope.permit(path, storage::Access::Write);
         return grant ? std::optional(grant->path) : std::nullopt;
     };
 

@@ -3,7 +3,7 @@
 #include "scratch_folder.hpp"
 #include "storage/profile_folder_check.hpp"
 
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 using testing_windows::put;
@@ -23,4 +23,4 @@ TEST(ProfileFolderCheckWindows, MakesAMissingFolderAndNamesOneItCannotUse) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

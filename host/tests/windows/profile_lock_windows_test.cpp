@@ -22,7 +22,7 @@ TEST(ProfileLockWindows, OneHolderAtATimeAndFreeAgainOnceReleased) {
         ProfileLock second = ProfileLock::take(profile, 200ms);
         EXPECT_GE(std::chrono::steady_clock::now() - waited, 200ms);
         EXPECT_EQ(second.state(), ProfileLock::State::HeldElsewhere);
-        EXPECT_NE(second.problem().find(services::utf8FromPath(profile)), std::string::npos)
+        EXPECT_NE(second.problem().find(storage::utf8FromPath(profile)), std::string::npos)
             << second.problem();
     }
     EXPECT_EQ(ProfileLock::take(profile, 0ms).state(), ProfileLock::State::Held);

@@ -9,7 +9,7 @@
 
 // ReplaceFileW's partial failures, each end state its documentation names
 // made by a stand-in, and what the replace leaves after finishing or undoing.
-namespace markhaven::services {
+namespace markhaven::storage {
 namespace {
 
 namespace fs = std::filesystem;
@@ -158,4 +158,4 @@ TEST(ReplaceFileWindows, WhatCanBeNeitherFinishedNorUndoneKeepsBothCopies) {
 }
 
 }  // namespace
-}  // namespace markhaven::services
+}  // namespace markhaven::storage

@@ -21,7 +21,7 @@ class ScratchFolder {
     ScratchFolder() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() /
-                services::pathFromUtf8("markhaven-测试-" + std::to_string(random()));
+                storage::pathFromUtf8("markhaven-测试-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~ScratchFolder() {
@@ -34,13 +34,13 @@ class ScratchFolder {
     const std::filesystem::path& path() const { return path_; }
     // The UTF-8 text of a path inside, as the pages send it.
     std::string utf8(std::string_view name) const {
-        return services::utf8FromPath(path_ / services::pathFromUtf8(name));
+        return storage::utf8FromPath(path_ / storage::pathFromUtf8(name));
     }
     std::set<std::string> names() const { return namesOf(path_); }
     static std::set<std::string> namesOf(const std::filesystem::path& folder) {
         std::set<std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            found.insert(services::utf8FromPath(entry.path().filename()));
+            found.insert(storage::utf8FromPath(entry.path().filename()));
         }
         return found;
     }

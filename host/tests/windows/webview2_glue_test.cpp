@@ -22,7 +22,7 @@ namespace {
 using nlohmann::json;
 
 std::string headerOf(const std::wstring& headers, std::string_view name) {
-    const std::string text = services::utf8FromWide(headers);
+    const std::string text = storage::utf8FromWide(headers);
     const std::string prefix = std::string(name) + ": ";
     const auto start = text.find(prefix);
     if (start == std::string::npos) {
@@ -89,13 +89,13 @@ struct Channel {
     std::optional<std::vector<std::string>> dropped;
     // Requests are answered at once with their own text, or held.
     bool holdAnswers = false;
-    std::vector<services::Responder> held;
+    std::vector<protocol::Responder> held;
     // Where click reports that carry `clickSecret` go.
     std::function<void(std::string)> clicked = [](std::string) {};
     std::string clickSecret = "5ec4e7";
 
     MessageRoutes routes() {
-        return {[this](std::string request, services::Responder responder) {
+        return {[this](std::string request, protocol::Responder responder) {
                     requests.push_back(request);
                     if (holdAnswers) {
                         held.push_back(std::move(responder));
@@ -212,7 +212,7 @@ struct Clicks {
     void report(const std::string& link, const std::string& secret = "5ec4e7",
                 const std::wstring& source = kOwnPage) {
         const std::string text = json{{"clicked", link}, {"secret", secret}}.dump();
-        channel.receive(source, services::wideFromUtf8(json(text).dump()));
+        channel.receive(source, storage::wideFromUtf8(json(text).dump()));
     }
     bool navigate(const std::wstring& uri, BOOL userInitiated = TRUE, BOOL redirected = FALSE) {
         fakes::NavigationStarting args(uri, userInitiated, redirected);
@@ -240,10 +240,10 @@ TEST(Navigation, TheViewStaysOnTheOriginAndOnlyAClickedLinkLeavesForTheSystem) {
     };
     for (const auto& c : cases) {
         Clicks clicks;
-        clicks.report(services::utf8FromWide(c.uri));  // the user's click landed on it
+        clicks.report(storage::utf8FromWide(c.uri));  // the user's click landed on it
         EXPECT_EQ(clicks.navigate(c.uri, c.userInitiated, c.redirected), c.cancelled)
-            << services::utf8FromWide(c.uri);
-        EXPECT_EQ(clicks.opened.size(), c.openedOutside ? 1u : 0u) << services::utf8FromWide(c.uri);
+            << storage::utf8FromWide(c.uri);
+        EXPECT_EQ(clicks.opened.size(), c.openedOutside ? 1u : 0u) << storage::utf8FromWide(c.uri);
     }
 }
 
@@ -301,7 +301,7 @@ TEST(Navigation, NoSecondWindowEverOpens) {
     };
     for (const auto& c : cases) {
         Clicks clicks;
-        clicks.report(services::utf8FromWide(c.uri));
+        clicks.report(storage::utf8FromWide(c.uri));
         fakes::NewWindowRequested args(c.uri, c.userInitiated);
         std::vector<std::string> here;
         EXPECT_EQ(judgeNewWindow(
@@ -310,15 +310,15 @@ TEST(Navigation, NoSecondWindowEverOpens) {
                   S_OK);
         EXPECT_TRUE(args.handled);
         EXPECT_FALSE(args.windowGiven);
-        EXPECT_EQ(here.size(), c.navigatedHere ? 1u : 0u) << services::utf8FromWide(c.uri);
-        EXPECT_EQ(clicks.opened.size(), c.openedOutside ? 1u : 0u) << services::utf8FromWide(c.uri);
+        EXPECT_EQ(here.size(), c.navigatedHere ? 1u : 0u) << storage::utf8FromWide(c.uri);
+        EXPECT_EQ(clicks.opened.size(), c.openedOutside ? 1u : 0u) << storage::utf8FromWide(c.uri);
     }
 }
 
 TEST(Navigation, TheClickScriptCarriesTheSessionsSecret) {
     const std::string secret = newSessionSecret();
     const std::wstring script = clickReportScript(secret);
-    EXPECT_NE(script.find(services::wideFromUtf8("'" + secret + "'")), std::wstring::npos);
+    EXPECT_NE(script.find(storage::wideFromUtf8("'" + secret + "'")), std::wstring::npos);
     EXPECT_EQ(script.find(L"__CLICK_SECRET__"), std::wstring::npos);
 }
 

@@ -6,8 +6,8 @@
 
 namespace markhaven::shell::gtk {
 
-void runOnMainThread(services::Background::Task task) {
-    using Task = services::Background::Task;
+void runOnMainThread(protocol::Background::Task task) {
+    using Task = protocol::Background::Task;
     g_idle_add_full(
         G_PRIORITY_DEFAULT,
         [](gpointer data) -> gboolean {

@@ -45,10 +45,10 @@ void signRequests(WebKitUserContentManager* manager, const std::string& key) {
 }
 
 // Hands one reply to the page, on the main thread where WebKit expects it.
-services::Responder responderFor(WebKitScriptMessageReply* reply, JSCContext* context) {
+protocol::Responder responderFor(WebKitScriptMessageReply* reply, JSCContext* context) {
     webkit_script_message_reply_ref(reply);
     g_object_ref(context);
-    return services::Responder([reply, context](const services::Reply& answer) {
+    return protocol::Responder([reply, context](const protocol::Reply& answer) {
         if (answer.succeeded) {
             JSCValue* value = jsc_value_new_string(context, answer.text.c_str());
             webkit_script_message_reply_return_value(reply, value);
@@ -63,7 +63,7 @@ services::Responder responderFor(WebKitScriptMessageReply* reply, JSCContext* co
 
 }  // namespace
 
-RequestChannel::RequestChannel(WebKitWebView* view, services::Dispatcher& dispatcher)
+RequestChannel::RequestChannel(WebKitWebView* view, protocol::Dispatcher& dispatcher)
     : view_(view),
       manager_(WEBKIT_USER_CONTENT_MANAGER(
           g_object_ref(webkit_web_view_get_user_content_manager(view)))),
@@ -108,7 +108,7 @@ gboolean RequestChannel::received(WebKitUserContentManager*, JSCValue* message,
         {.sender = address != nullptr ? address : "",
          .signedBySession = channel.signedBySession(message),
          .text = std::move(text)},
-        [&channel](std::string requestText, services::Responder responder) {
+        [&channel](std::string requestText, protocol::Responder responder) {
             channel.dispatcher_.dispatch(std::move(requestText), std::move(responder));
         },
         responderFor(reply, jsc_value_get_context(message)));

@@ -15,7 +15,7 @@ namespace markhaven::shell::gtk {
 // sender gets a failure and nothing is done.
 class RequestChannel {
   public:
-    RequestChannel(WebKitWebView* view, services::Dispatcher& dispatcher);
+    RequestChannel(WebKitWebView* view, protocol::Dispatcher& dispatcher);
     ~RequestChannel();
     RequestChannel(const RequestChannel&) = delete;
     RequestChannel& operator=(const RequestChannel&) = delete;
@@ -30,7 +30,7 @@ class RequestChannel {
     gulong handler_;
     // Known only to the script given to the main frame of local documents.
     std::string senderKey_;
-    services::Dispatcher& dispatcher_;
+    protocol::Dispatcher& dispatcher_;
 };
 
 }  // namespace markhaven::shell::gtk

@@ -132,7 +132,7 @@ HWND makeAppWindow(const app::WindowDescription& description, WindowEvents& even
     const SIZE size = outerSize(description.width, description.height, style);
     // No position given: the system places the window.
     const HWND window = CreateWindowExW(
-        0, kWindowClass, services::wideFromUtf8(description.title).c_str(), style, CW_USEDEFAULT,
+        0, kWindowClass, storage::wideFromUtf8(description.title).c_str(), style, CW_USEDEFAULT,
         CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, &events);
     if (window != nullptr) {
         paintTitleBar(window, systemAppearanceIsDark());

@@ -25,13 +25,13 @@ CloseAnswer askBeforeClosing(HWND window) {
     std::vector<std::wstring> labels;
     std::vector<TASKDIALOG_BUTTON> buttons;
     for (std::size_t button = 0; button < std::size(kCloseAnswerButtons); ++button) {
-        labels.push_back(services::wideFromUtf8(kCloseAnswerButtons[button].label));
+        labels.push_back(storage::wideFromUtf8(kCloseAnswerButtons[button].label));
     }
     for (std::size_t button = 0; button < labels.size(); ++button) {
         buttons.push_back({buttonId(button), labels[button].c_str()});
     }
-    const std::wstring question = services::wideFromUtf8(kCloseQuestion);
-    const std::wstring explanation = services::wideFromUtf8(kCloseExplanation);
+    const std::wstring question = storage::wideFromUtf8(kCloseQuestion);
+    const std::wstring explanation = storage::wideFromUtf8(kCloseExplanation);
     wchar_t title[256] = {};
     GetWindowTextW(window, title, static_cast<int>(std::size(title)));
 

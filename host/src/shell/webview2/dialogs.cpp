@@ -21,8 +21,8 @@ using Chosen = std::optional<std::string>;
 struct FileTypes {
     explicit FileTypes(const std::vector<services::FileFilter>& filters) {
         for (const auto& filter : filters) {
-            names.push_back(services::wideFromUtf8(filter.name));
-            patterns.push_back(services::wideFromUtf8(services::joinedPatterns(filter)));
+            names.push_back(storage::wideFromUtf8(filter.name));
+            patterns.push_back(storage::wideFromUtf8(services::joinedPatterns(filter)));
         }
         for (std::size_t i = 0; i < names.size(); ++i) {
             specs.push_back({names[i].c_str(), patterns[i].c_str()});
@@ -35,7 +35,7 @@ struct FileTypes {
 
 void describe(IFileDialog* dialog, const std::string& title,
               const std::vector<services::FileFilter>& filters) {
-    dialog->SetTitle(services::wideFromUtf8(title).c_str());
+    dialog->SetTitle(storage::wideFromUtf8(title).c_str());
     const FileTypes types(filters);
     if (!types.specs.empty()) {
         dialog->SetFileTypes(static_cast<UINT>(types.specs.size()), types.specs.data());
@@ -57,12 +57,12 @@ Chosen chooseWith(IFileDialog* dialog, HWND owner) {
         FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, path.put()))) {
         return std::nullopt;
     }
-    return services::utf8FromWide(path.get());
+    return storage::utf8FromWide(path.get());
 }
 
 // The folder and name the save dialog starts from: a bare name, or a path.
 void startFrom(IFileDialog* dialog, const std::string& defaultPath) {
-    const auto path = services::pathFromUtf8(defaultPath);
+    const auto path = storage::pathFromUtf8(defaultPath);
     if (path.has_parent_path() && path.is_absolute()) {
         ComPtr<IShellItem> folder;
         if (SUCCEEDED(SHCreateItemFromParsingName(path.parent_path().c_str(), nullptr,
@@ -117,7 +117,7 @@ void NativeSaveDialog::show(const services::SaveDialogOptions& options, Closed c
             describe(dialog.get(), options.title, options.filters);
             if (!options.filters.empty() && !options.filters.front().extensions.empty()) {
                 dialog->SetDefaultExtension(
-                    services::wideFromUtf8(options.filters.front().extensions.front()).c_str());
+                    storage::wideFromUtf8(options.filters.front().extensions.front()).c_str());
             }
             if (options.defaultPath) {
                 startFrom(dialog.get(), *options.defaultPath);

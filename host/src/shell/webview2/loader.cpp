@@ -10,7 +10,7 @@ bool Loader::load(std::string& problem) {
     const HMODULE library =
         LoadLibraryExW(L"WebView2Loader.dll", nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR);
     if (library == nullptr) {
-        problem = "WebView2Loader.dll: " + services::windowsSystemText(GetLastError());
+        problem = "WebView2Loader.dll: " + storage::windowsSystemText(GetLastError());
         return false;
     }
     createEnvironment_ = reinterpret_cast<CreateEnvironment>(reinterpret_cast<void*>(

@@ -56,7 +56,7 @@ HRESULT judgeNavigationStarting(ICoreWebView2NavigationStartingEventArgs* args,
         FAILED(args->get_IsRedirected(&redirected))) {
         return args->put_Cancel(TRUE);
     }
-    const std::string address = services::utf8FromWide(uri.get());
+    const std::string address = storage::utf8FromWide(uri.get());
     switch (judgeNavigation(address, causeOf(userInitiated, redirected))) {
         case NavigationVerdict::Allow:
             return S_OK;
@@ -78,7 +78,7 @@ HRESULT judgeNewWindow(ICoreWebView2NewWindowRequestedEventArgs* args,
     if (FAILED(args->get_Uri(uri.put())) || FAILED(args->get_IsUserInitiated(&userInitiated))) {
         return handled;
     }
-    const std::string address = services::utf8FromWide(uri.get());
+    const std::string address = storage::utf8FromWide(uri.get());
     switch (judgeNavigation(address, causeOf(userInitiated, FALSE))) {
         case NavigationVerdict::Allow:
             navigateHere(address);

@@ -43,7 +43,7 @@ Chosen choosePrinter(HWND owner) {
     if (FAILED(shown)) {
         return {.choice = std::nullopt,
                 .failure = "the print dialog could not be shown: " +
-                           services::windowsSystemText(static_cast<std::uint32_t>(shown))};
+                           storage::windowsSystemText(static_cast<std::uint32_t>(shown))};
     }
     if (dialog.dwResultAction != PD_RESULT_PRINT) {
         if (dialog.hDevNames != nullptr) {
@@ -94,7 +94,7 @@ HRESULT describe(ICoreWebView2PrintSettings* settings, const Choice& choice) {
 
 std::string failureText(std::string_view what, HRESULT result) {
     return std::string(what) + ": " +
-           services::windowsSystemText(static_cast<std::uint32_t>(result));
+           storage::windowsSystemText(static_cast<std::uint32_t>(result));
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void NativePrintDialog::print(const Choice& choice, const Closed& closed) {
 
 std::optional<std::string> printFailure(HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {
     if (FAILED(error)) {
-        return services::windowsSystemText(static_cast<std::uint32_t>(error));
+        return storage::windowsSystemText(static_cast<std::uint32_t>(error));
     }
     switch (status) {
         case COREWEBVIEW2_PRINT_STATUS_SUCCEEDED:

@@ -85,7 +85,7 @@ void runMessagesUntil(const std::function<bool()>& done, DWORD milliseconds) {
 // Where the web view keeps its data when the profile folder cannot.
 std::wstring fallbackWebViewFolder(std::string_view bundleIdentifier) {
     return (std::filesystem::temp_directory_path() /
-            services::pathFromUtf8(std::string(bundleIdentifier) + "-webview"))
+            storage::pathFromUtf8(std::string(bundleIdentifier) + "-webview"))
         .wstring();
 }
 
@@ -97,17 +97,17 @@ std::string profileFolder(std::string_view bundleIdentifier) {
         folder = localAppData;
     }
     CoTaskMemFree(localAppData);
-    return services::utf8FromPath(folder / services::pathFromUtf8(bundleIdentifier));
+    return storage::utf8FromPath(folder / storage::pathFromUtf8(bundleIdentifier));
 }
 
 // Web and mail addresses go to the system's default handlers.
 void openExternally(const std::string& address) {
-    ShellExecuteW(nullptr, L"open", services::wideFromUtf8(address).c_str(), nullptr, nullptr,
+    ShellExecuteW(nullptr, L"open", storage::wideFromUtf8(address).c_str(), nullptr, nullptr,
                   SW_SHOWNORMAL);
 }
 
 std::wstring droppedEventScript(const std::vector<std::string>& paths) {
-    return services::wideFromUtf8(
+    return storage::wideFromUtf8(
         "window.dispatchEvent(new CustomEvent('" + std::string(contracts::filesDroppedEvent) +
         "', { detail: { paths: " + nlohmann::json(paths).dump() + " } }))");
 }
@@ -117,7 +117,7 @@ std::wstring droppedEventScript(const std::vector<std::string>& paths) {
 // promise the count function answers).
 std::wstring countScript() {
     return L"Promise.resolve().then(() => window." +
-           services::wideFromUtf8(contracts::unexportedCountFunction) +
+           storage::wideFromUtf8(contracts::unexportedCountFunction) +
            L"()).then((count) => chrome.webview.postMessage({ counted: typeof count === "
            L"'number' ? count : null }), () => chrome.webview.postMessage({ counted: null }))";
 }
@@ -134,7 +134,7 @@ class Session final : public ShellSession {
     Session(std::string profileFolder, pages::PageStore store, bool developerTools)
         : ShellSession(
               std::move(profileFolder),
-              [this](services::Background::Task task) { postToWindow(window_, std::move(task)); }),
+              [this](protocol::Background::Task task) { postToWindow(window_, std::move(task)); }),
           store_(store),
           developerTools_(developerTools) {}
     // The writes still under way post their answers to the window, which the
@@ -258,7 +258,7 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
     window_ = makeAppWindow(description, events_);
     if (window_ == nullptr) {
         failure = app::StartFailure{.error = "WindowUnavailable",
-                                    .detail = services::windowsSystemText(GetLastError())};
+                                    .detail = storage::windowsSystemText(GetLastError())};
         return false;
     }
     saveDialog_.emplace(window_);
@@ -325,14 +325,14 @@ void Session::controllerCreated(ICoreWebView2Controller* controller) {
     GetClientRect(window_, &client);
     controller_->put_Bounds(client);
     listen();
-    view_->Navigate(services::wideFromUtf8(startPage_).c_str());
+    view_->Navigate(storage::wideFromUtf8(startPage_).c_str());
     if (GetForegroundWindow() == window_) {
         focusWebView(controller);
     }
 }
 
 void Session::listen() {
-    const std::wstring origin = services::wideFromUtf8(kLocalOrigin);
+    const std::wstring origin = storage::wideFromUtf8(kLocalOrigin);
     view_->AddWebResourceRequestedFilter((origin + L"/*").c_str(),
                                          COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);
     subscriptions_.add(
@@ -352,7 +352,7 @@ void Session::listen() {
                 routeWebMessage(
                     args,
                     {.request =
-                         [this](std::string request, services::Responder responder) {
+                         [this](std::string request, protocol::Responder responder) {
                              dispatcher().dispatch(std::move(request), std::move(responder));
                          },
                      .exportFinished =
@@ -387,7 +387,7 @@ void Session::listen() {
                                return judgeNewWindow(
                                    args,
                                    [this](const std::string& address) {
-                                       view_->Navigate(services::wideFromUtf8(address).c_str());
+                                       view_->Navigate(storage::wideFromUtf8(address).c_str());
                                    },
                                    outside_);
                            }));
@@ -398,7 +398,7 @@ void Session::listen() {
                                firstPageShown_ = true;
                                if (std::exchange(restarted_, false)) {
                                    view_->ExecuteScript(
-                                       services::wideFromUtf8(restartedNoticeScript()).c_str(),
+                                       storage::wideFromUtf8(restartedNoticeScript()).c_str(),
                                        nullptr);
                                }
                                return S_OK;
@@ -479,14 +479,14 @@ void Session::sessionEnding() {
 // thread, for a page that is gone: that answer is dropped.
 void Session::post(const std::string& json) {
     if (GetCurrentThreadId() == windowThread_ && view_) {
-        view_->PostWebMessageAsJson(services::wideFromUtf8(json).c_str());
+        view_->PostWebMessageAsJson(storage::wideFromUtf8(json).c_str());
     }
 }
 
 void Session::dropped(std::vector<std::string> paths) {
     Drop drop;
     for (auto& path : paths) {
-        const DWORD attributes = GetFileAttributesW(services::pathFromUtf8(path).c_str());
+        const DWORD attributes = GetFileAttributesW(storage::pathFromUtf8(path).c_str());
         const bool folder =
             attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         (folder ? drop.folders : drop.files).push_back(path);
@@ -526,7 +526,7 @@ void Session::take(CloseStep step) {
             // export's end by message, which exportFinished receives.
             const std::wstring exportThenReport =
                 L"Promise.resolve().then(() => window." +
-                services::wideFromUtf8(contracts::exportBeforeCloseFunction) +
+                storage::wideFromUtf8(contracts::exportBeforeCloseFunction) +
                 L"()).then((exported) => chrome.webview.postMessage({ exported: exported === "
                 L"true }), () => chrome.webview.postMessage({ exported: false }))";
             view_->ExecuteScript(exportThenReport.c_str(), nullptr);
@@ -583,7 +583,7 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     // Another signed-in session of the same user may run on this profile too;
     // a window still closing there is given time to finish writing.
     const ProfileLock lock =
-        ProfileLock::take(services::pathFromUtf8(profile), std::chrono::seconds(2));
+        ProfileLock::take(storage::pathFromUtf8(profile), std::chrono::seconds(2));
     if (lock.state() == ProfileLock::State::HeldElsewhere) {
         return failToStart({.error = "ProfileInUse", .detail = lock.problem()});
     }
@@ -603,7 +603,7 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     // A profile that cannot be written holds no web view data either.
     const std::wstring fallback = fallbackWebViewFolder(bundleIdentifier);
     if (session.open(description.window, loader, setup,
-                     session.unusableProfile ? fallback : services::pathFromUtf8(profile).wstring(),
+                     session.unusableProfile ? fallback : storage::pathFromUtf8(profile).wstring(),
                      fallback)) {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -24,7 +24,7 @@ HWND findFirstWindow() {
 
 SingleInstance::SingleInstance(const std::string& bundleIdentifier) {
     // "Local\": one per signed-in session, as the profile folder is per user.
-    const std::wstring name = L"Local\\" + services::wideFromUtf8(bundleIdentifier);
+    const std::wstring name = L"Local\\" + storage::wideFromUtf8(bundleIdentifier);
     mutex_ = CreateMutexW(nullptr, TRUE, name.c_str());
     if (mutex_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
         shownElsewhere_ = true;

@@ -47,7 +47,7 @@ void showStartFailure(const app::StartFailure& failure) {
         }
     }
     const std::wstring shown =
-        std::wstring(text) + L"\n\n详细信息：" + services::wideFromUtf8(failure.detail);
+        std::wstring(text) + L"\n\n详细信息：" + storage::wideFromUtf8(failure.detail);
     MessageBoxW(nullptr, shown.c_str(), L"Markhaven", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

@@ -39,7 +39,7 @@ std::string hexadecimal(HRESULT result) {
 }
 
 std::string resultText(HRESULT result) {
-    std::string text = services::windowsSystemText(static_cast<std::uint32_t>(result));
+    std::string text = storage::windowsSystemText(static_cast<std::uint32_t>(result));
     const auto number = text.rfind(" (os error ");
     return text.substr(0, number) + " (" + hexadecimal(result) + ")";
 }

@@ -17,7 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-void answer(const PostJson& post, const json& id, const services::Reply& reply) {
+void answer(const PostJson& post, const json& id, const protocol::Reply& reply) {
     post(json{{"id", id}, {"ok", reply.succeeded}, {"text", reply.text}}.dump());
 }
 
@@ -41,7 +41,7 @@ std::vector<std::string> droppedPaths(ICoreWebView2WebMessageReceivedEventArgs* 
             SUCCEEDED(object->QueryInterface(IID_ICoreWebView2File,
                                              reinterpret_cast<void**>(file.put()))) &&
             SUCCEEDED(file->get_Path(path.put()))) {
-            paths.push_back(services::utf8FromWide(path.get()));
+            paths.push_back(storage::utf8FromWide(path.get()));
         }
     }
     return paths;
@@ -63,7 +63,7 @@ std::optional<std::string> clickedLink(const json& message, const std::string& s
 
 std::wstring withPlaceholder(std::wstring script, std::wstring_view placeholder,
                              std::string_view value) {
-    script.replace(script.find(placeholder), placeholder.size(), services::wideFromUtf8(value));
+    script.replace(script.find(placeholder), placeholder.size(), storage::wideFromUtf8(value));
     return script;
 }
 
@@ -84,8 +84,8 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
     if (FAILED(args->get_Source(source.put())) || FAILED(args->get_WebMessageAsJson(text.put()))) {
         return;
     }
-    const json message = json::parse(services::utf8FromWide(text.get()), nullptr, false);
-    const std::string sender = services::utf8FromWide(source.get());
+    const json message = json::parse(storage::utf8FromWide(text.get()), nullptr, false);
+    const std::string sender = storage::utf8FromWide(source.get());
     const bool ownPage = isLocalAddress(sender);
     if (const auto link = clickedLink(message, routes.clickSecret)) {
         if (ownPage && routes.clicked) {
@@ -104,7 +104,7 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
             {.sender = sender,
              .text = text ? std::optional(message["request"].get<std::string>()) : std::nullopt},
             routes.request,
-            services::Responder([post, id](services::Reply reply) { answer(post, id, reply); }));
+            protocol::Responder([post, id](protocol::Reply reply) { answer(post, id, reply); }));
     } else if (ownPage && message.contains("exported")) {
         routes.exportFinished(message["exported"] == true);
     } else if (ownPage && message.contains("counted")) {

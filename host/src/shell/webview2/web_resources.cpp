@@ -17,9 +17,9 @@ namespace markhaven::shell::webview2 {
 namespace {
 
 std::wstring headersFor(const pages::Page& page) {
-    return services::wideFromUtf8("Content-Type: " + std::string(page.contentType) +
-                                  "\r\nAccess-Control-Allow-Origin: " + std::string(kLocalOrigin) +
-                                  "\r\nContent-Security-Policy: " + policyFor(page));
+    return storage::wideFromUtf8("Content-Type: " + std::string(page.contentType) +
+                                 "\r\nAccess-Control-Allow-Origin: " + std::string(kLocalOrigin) +
+                                 "\r\nContent-Security-Policy: " + policyFor(page));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ HRESULT answerWebResource(ICoreWebView2Environment* environment,
     if (FAILED(args->get_Request(request.put())) || FAILED(request->get_Uri(uri.put()))) {
         return E_FAIL;
     }
-    const std::string address = services::utf8FromWide(uri.get());
+    const std::string address = storage::utf8FromWide(uri.get());
     std::optional<pages::Page> page;
     if (isLocalAddress(address)) {
         page = pages::lookup(address, kLocalOrigin, store, std::cerr);
