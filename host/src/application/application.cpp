@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "storage/draft_store.hpp"
+#include "storage/draft_file.hpp"
 #include "storage/file_identity.hpp"
 #include "storage/in_place_journal.hpp"
 
@@ -36,7 +36,7 @@ Application::Application(shell::Shell& shell)
     shell.background().run(
         [this, profile = shell.profileFolder(), recovered = services_.recovered] {
             recovered->settle(storage::restoreUnfinishedInPlaceWrites(profile).recovered);
-            storage::DraftStore(profile).removeStrayFiles();
+            storage::removeStrayProfileFiles(profile);
             book_.book();
         },
         [] {});

@@ -11,9 +11,10 @@
 #include "services/book_answers.hpp"
 #include "services/class_list_commands.hpp"
 #include "storage/book_file.hpp"
-#include "storage/class_list_store.hpp"
-#include "storage/draft_store.hpp"
+#include "storage/class_list_file.hpp"
+#include "storage/draft_file.hpp"
 #include "storage/platform_files.hpp"
+#include "storage/time_stamp.hpp"
 #include "storage/utf8_path.hpp"
 
 namespace markhaven::services {
@@ -192,14 +193,14 @@ void ProfileBook::importOldFiles() {
             unreadable.push_back(copy);
         }
     }
-    storage::ClassListStore lists(folder_);
-    const storage::ClassListStore::Loaded list = lists.load();
+    const std::string listPath = storage::pathIn(folder_, "class-list.json");
+    const storage::ClassListRead list = storage::readClassListFile(listPath);
     if (!list.failure && !list.list.is_null()) {
         const storage::ClassRoll roll = classRollOf(list.list);
         book.keepClassRoll(0, roll);
-        taken.push_back(lists.path());
+        taken.push_back(listPath);
     } else if (list.failure) {
-        unreadable.push_back(lists.path());
+        unreadable.push_back(listPath);
     }
     if (notKept_) {
         return;  // a book in memory: the files stay for the next start

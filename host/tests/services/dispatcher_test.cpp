@@ -785,13 +785,11 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
             protocol::Responder([&answered, name](protocol::Reply) { answered.push_back(name); }));
     };
     const std::string bytes = protocol::base64JsonString(std::vector<std::uint8_t>(100000, 'x'));
-    sendNamed(
-        "large",
-        R"({"module":"Fs","command":"writeFile","args":{"path":"/a.csv","contents":)" +
-            bytes + "}}");
-    sendNamed(
-        "small",
-        R"({"module":"Fs","command":"writeFile","args":{"path":"/b.csv","contents":""}})");
+    sendNamed("large",
+              R"({"module":"Fs","command":"writeFile","args":{"path":"/a.csv","contents":)" +
+                  bytes + "}}");
+    sendNamed("small",
+              R"({"module":"Fs","command":"writeFile","args":{"path":"/b.csv","contents":""}})");
     sendNamed("dialog", R"({"module":"Dialog","command":"saveDialog","args":{"options":{}}})");
     EXPECT_TRUE(answered.empty());
     EXPECT_TRUE(saveDialog.shown.empty());

@@ -21,7 +21,7 @@
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
 #include "protocol/dispatcher.hpp"
-#include "storage/draft_store.hpp"
+#include "storage/draft_file.hpp"
 #include "test_files.hpp"
 #include "unasked_dialogs.hpp"
 
@@ -351,7 +351,7 @@ TEST_F(DraftTest, TemporariesOfKilledKeepsAreRemovedAtStartAndNothingElse) {
                              "draft.json.corrupt-20251214T101010", "instance.lock"}) {
         put(profile_ / name, "x");
     }
-    EXPECT_EQ(storage::DraftStore(profile_.string()).removeStrayFiles(), 2);
+    EXPECT_EQ(storage::removeStrayProfileFiles(profile_.string()), 2);
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(profile_)) {
         left.insert(entry.path().filename());

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "kill_loops.hpp"
-#include "storage/draft_store.hpp"
+#include "storage/draft_file.hpp"
 #include "storage/platform_files.hpp"
 #include "storage/system_text.hpp"
 #include "test_files.hpp"
@@ -50,7 +50,8 @@ class FileSystemTest : public testing::Test {
     fs::path root_;
 };
 
-TEST_F(FileSystemTest, AKilledKeepLeavesADraftWholeAndNoTemporaryPastTheNextStart) {
+// What the profile folder keeps whole (the book's copies) is written by replaceWhole.
+TEST_F(FileSystemTest, AKilledWholeWriteLeavesOneFileWholeAndNoTemporaryPastTheNextStart) {
     const fs::path profile = root_ / "profile";
     const std::string older(256 * 1024, 'o');
     const std::string newer(256 * 1024, 'n');
@@ -63,30 +64,33 @@ TEST_F(FileSystemTest, AKilledKeepLeavesADraftWholeAndNoTemporaryPastTheNextStar
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            DraftStore store(profile.string());
+            if (!makeProfileFolder(profile.string()).ok()) {
+                _exit(1);
+            }
             for (std::uint64_t change = 1;; ++change) {
-                store.keep(store.nextChange(), change % 2 == 0 ? older : newer);
+                static_cast<void>(replaceWhole((profile / "kept.sqlite").string(),
+                                               change % 2 == 0 ? older : newer));
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
-        const fs::path draft = profile / "draft.json";
-        if (fs::exists(draft)) {
-            const std::string found = contentsOf(draft);
+        const fs::path kept = profile / "kept.sqlite";
+        if (fs::exists(kept)) {
+            const std::string found = contentsOf(kept);
             torn += found != older && found != newer ? 1 : 0;
         }
         const auto strays = [&] {
             int count = 0;
             for (const auto& entry : fs::directory_iterator(profile, fs::directory_options::none)) {
-                count += entry.path().filename() != "draft.json" ? 1 : 0;
+                count += entry.path().filename() != "kept.sqlite" ? 1 : 0;
             }
             return count;
         };
         if (fs::exists(profile)) {
             strayBeforeStart += strays();
-            removeStrayTemporaries(profile.string(), 0);
+            removeStrayProfileFiles(profile.string());
             strayAfterStart += strays();
         }
     }
