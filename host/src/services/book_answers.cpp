@@ -1,11 +1,15 @@
 #include "services/book_answers.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "contracts/page_contracts.hpp"
+#include "storage/platform_files.hpp"
 
 namespace markhaven::services {
 
@@ -17,6 +21,27 @@ namespace {
 json timeJson(double time) {
     const bool whole = std::trunc(time) == time && std::abs(time) < 9.0e15;
     return whole ? json(static_cast<std::int64_t>(time)) : json(time);
+}
+
+struct UnopenedBookWords {
+    storage::BookProblem::Kind kind;
+    std::string_view words;
+};
+
+// What the teacher is told of each kind of book file that cannot be opened.
+constexpr std::array kUnopenedBookWords = {
+    UnopenedBookWords{storage::BookProblem::Kind::NotAFile,
+                      "成绩册的位置上不是普通文件，或文件大得不像成绩册"},
+    UnopenedBookWords{storage::BookProblem::Kind::NotABook, "成绩册文件已损坏，或不是成绩册"},
+    UnopenedBookWords{storage::BookProblem::Kind::Newer,
+                      "成绩册由更新版本的 Markhaven 写成，这一版打不开"},
+    UnopenedBookWords{storage::BookProblem::Kind::Locked, "成绩册正被另一个程序占用"},
+    UnopenedBookWords{storage::BookProblem::Kind::ReadOnly, "成绩册文件不能写入"},
+    UnopenedBookWords{storage::BookProblem::Kind::Other, "成绩册打不开"},
+};
+
+std::string_view unopenedBookWords(storage::BookProblem::Kind kind) {
+    return std::ranges::find(kUnopenedBookWords, kind, &UnopenedBookWords::kind)->words;
 }
 
 }  // namespace
@@ -72,6 +97,43 @@ json draftJson(const storage::TestScores& scores, const std::optional<storage::T
     return answer;
 }
 
+std::string notKeptText(const NotKept& notKept) {
+    switch (notKept.reason) {
+        case NotKept::Reason::ProfileUnusable:
+            return notKept.detail;
+        case NotKept::Reason::FolderNotMade:
+            return "the book could not be kept: " + notKept.detail + ": " +
+                   storage::describe(*notKept.problem);
+        case NotKept::Reason::BookUnopened:
+            break;
+    }
+    return "the book could not be opened: " + notKept.detail;
+}
+
+std::string bookNoticeText(const BookNotice& notice) {
+    std::string text;
+    if (notice.unopened) {
+        text = std::string(unopenedBookWords(*notice.unopened)) +
+               (notice.setAsideAs
+                    ? "。它已原样另存为 " + *notice.setAsideAs + "，现在使用一本新的成绩册。"
+                    : "。它留在原处没有改动；这次录入的成绩不会保存。");
+        if (notice.freshUnopened) {
+            text += "新的成绩册也打不开，这次录入的成绩不会保存。";
+        }
+    }
+    if (notice.importFailed) {
+        text += "旧的草稿没能转入成绩册（" + *notice.importFailed + "），原文件留在原处。";
+    }
+    if (!notice.unreadable.empty()) {
+        std::string names;
+        for (const std::string& name : notice.unreadable) {
+            names += (names.empty() ? "" : "、") + name;
+        }
+        text += "旧的草稿文件 " + names + " 读不出来，没有转入成绩册，留在原处。";
+    }
+    return text;
+}
+
 json loadAnswer(const std::optional<storage::TestScores>& scores,
                 const std::optional<storage::TestSummary>& test, const StartNews& news) {
     const bool none = !scores || scores->records.empty();
@@ -80,10 +142,10 @@ json loadAnswer(const std::optional<storage::TestScores>& scores,
     }
     json answer = draftJson(scores.value_or(storage::TestScores{}), test);
     if (news.notKept) {
-        answer[std::string(contracts::draftNotKeptMember)] = *news.notKept;
+        answer[std::string(contracts::draftNotKeptMember)] = notKeptText(*news.notKept);
     }
     if (news.bookNotice) {
-        answer[std::string(contracts::draftBookNoticeMember)] = *news.bookNotice;
+        answer[std::string(contracts::draftBookNoticeMember)] = bookNoticeText(*news.bookNotice);
     }
     if (!news.recovered.empty()) {
         json copies = json::array();

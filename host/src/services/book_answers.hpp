@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/responder.hpp"
+#include "services/book_news.hpp"
 #include "services/commands.hpp"
 #include "storage/term_book.hpp"
 
@@ -37,10 +38,16 @@ nlohmann::json draftJson(const storage::TestScores& scores,
 // became of a book file that could not be opened, and the copies the start's
 // mending kept aside.
 struct StartNews {
-    std::optional<std::string> notKept;
-    std::optional<std::string> bookNotice;
+    std::optional<NotKept> notKept;
+    std::optional<BookNotice> bookNotice;
     std::vector<storage::RecoveredCopy> recovered;
 };
+
+// Why nothing is kept, as the page shows it.
+std::string notKeptText(const NotKept& notKept);
+
+// What the teacher is told of the book's start: Chinese, the teacher's words.
+std::string bookNoticeText(const BookNotice& notice);
 
 // The load's answer: the draft, with `notKept`, `bookNotice` and `recovered`
 // when there are such; null when there are no scores and nothing to tell.

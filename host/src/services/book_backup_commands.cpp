@@ -91,12 +91,12 @@ storage::Database checkedCandidate(std::string bytes) {
 // Keeps the book aside as `kind`, then brings `candidate` in its place.
 json bringIn(ProfileBook& profile, std::uint64_t change, storage::Database& candidate,
              std::string_view kind, std::string& aside) {
-    auto kept = profile.keepCopy(kind);
-    if (const auto* problem = std::get_if<storage::FileProblem>(&kept)) {
+    const auto kept = profile.keepCopy(kind);
+    if (!kept.ok()) {
         throw RefusedByBook{"the book could not be kept aside: " + profile.path() + ": " +
-                            storage::describe(*problem)};
+                            storage::describe(kept.problem())};
     }
-    aside = std::get<std::string>(kept);
+    aside = kept.value();
     const storage::BookTally tally = profile.book().replaceWith(change, candidate);
     return {{"classes", tally.classes},
             {"tests", tally.tests},

@@ -88,7 +88,7 @@ void keepOnWorker(Services& services, protocol::Responder& responder, MakeChange
     services.background.run(
         [&book = services.book, change, make = std::move(make), kept]() mutable {
             if (const auto notKept = book.notKept()) {
-                kept->failure = "the draft could not be kept: " + *notKept;
+                kept->failure = "the draft could not be kept: " + notKeptText(*notKept);
                 kept->unexported = true;
                 return;
             }

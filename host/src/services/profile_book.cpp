@@ -20,27 +20,23 @@
 namespace markhaven::services {
 namespace {
 
-struct ProblemWords {
+struct AsideName {
     storage::BookProblem::Kind kind;
     std::string_view aside;
-    std::string_view words;
 };
 
-// What the teacher is told of each kind of book file that cannot be opened,
-// and the name the file is set aside under.
-constexpr std::array kProblemWords = {
-    ProblemWords{storage::BookProblem::Kind::NotAFile, "not-a-file",
-                 "成绩册的位置上不是普通文件，或文件大得不像成绩册"},
-    ProblemWords{storage::BookProblem::Kind::NotABook, "corrupt", "成绩册文件已损坏，或不是成绩册"},
-    ProblemWords{storage::BookProblem::Kind::Newer, "newer",
-                 "成绩册由更新版本的 Markhaven 写成，这一版打不开"},
-    ProblemWords{storage::BookProblem::Kind::Locked, "locked", "成绩册正被另一个程序占用"},
-    ProblemWords{storage::BookProblem::Kind::ReadOnly, "read-only", "成绩册文件不能写入"},
-    ProblemWords{storage::BookProblem::Kind::Other, "unusable", "成绩册打不开"},
+// The name each kind of book file that cannot be opened is set aside under.
+constexpr std::array kAsideNames = {
+    AsideName{storage::BookProblem::Kind::NotAFile, "not-a-file"},
+    AsideName{storage::BookProblem::Kind::NotABook, "corrupt"},
+    AsideName{storage::BookProblem::Kind::Newer, "newer"},
+    AsideName{storage::BookProblem::Kind::Locked, "locked"},
+    AsideName{storage::BookProblem::Kind::ReadOnly, "read-only"},
+    AsideName{storage::BookProblem::Kind::Other, "unusable"},
 };
 
-const ProblemWords& wordsFor(storage::BookProblem::Kind kind) {
-    return *std::ranges::find(kProblemWords, kind, &ProblemWords::kind);
+std::string_view asideNameFor(storage::BookProblem::Kind kind) {
+    return std::ranges::find(kAsideNames, kind, &AsideName::kind)->aside;
 }
 
 std::string fileName(const std::string& path) {
@@ -94,8 +90,8 @@ std::string ProfileBook::stamp() const {
     return storage::fileTimeStamp(clock_());
 }
 
-std::optional<std::string> ProfileBook::setAside(const std::string& kind) {
-    const std::string stamped = path_ + "." + kind + "-" + stamp();
+storage::Result<std::string> ProfileBook::setAside(std::string_view kind) {
+    const std::string stamped = path_ + "." + std::string(kind) + "-" + stamp();
     for (int n = 0;; ++n) {
         const std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
         const auto renamed = storage::renameNoReplace(path_, aside);
@@ -107,9 +103,16 @@ std::optional<std::string> ProfileBook::setAside(const std::string& kind) {
             return aside;
         }
         if (renamed.problem().kind != storage::FileProblem::Kind::AlreadyThere) {
-            return std::nullopt;
+            return renamed.problem();
         }
     }
+}
+
+BookNotice& ProfileBook::noticeToTell() {
+    if (!notice_) {
+        notice_.emplace();
+    }
+    return *notice_;
 }
 
 void ProfileBook::openFile() {
@@ -117,33 +120,31 @@ void ProfileBook::openFile() {
         book_ = bookOver(storage::openBookFile(path_));
         return;
     } catch (const storage::BookError& error) {
-        const ProblemWords& words = wordsFor(error.problem().kind);
-        const auto aside = setAside(std::string(words.aside));
-        if (!aside) {
-            notice_ = std::string(words.words) + "。它留在原处没有改动；这次录入的成绩不会保存。";
-            notKept_ = "the book could not be opened: " + error.problem().detail;
+        BookNotice& notice = noticeToTell();
+        notice.unopened = error.problem().kind;
+        const auto aside = setAside(asideNameFor(error.problem().kind));
+        if (!aside.ok()) {
+            notKept_ = NotKept{NotKept::Reason::BookUnopened, error.problem().detail, std::nullopt};
             book_ = bookOver(storage::openBookInMemory());
             return;
         }
-        notice_ = std::string(words.words) + "。它已原样另存为 " + fileName(*aside) +
-                  "，现在使用一本新的成绩册。";
+        notice.setAsideAs = fileName(aside.value());
     }
     try {
         book_ = bookOver(storage::openBookFile(path_));
     } catch (const storage::BookError& error) {
-        notice_ = *notice_ + "新的成绩册也打不开，这次录入的成绩不会保存。";
-        notKept_ = "the book could not be opened: " + error.problem().detail;
+        notice_->freshUnopened = true;
+        notKept_ = NotKept{NotKept::Reason::BookUnopened, error.problem().detail, std::nullopt};
         book_ = bookOver(storage::openBookInMemory());
     }
 }
 
 void ProfileBook::open() {
     if (profileProblem_) {
-        notKept_ = profileProblem_;
+        notKept_ = NotKept{NotKept::Reason::ProfileUnusable, *profileProblem_, std::nullopt};
         book_ = bookOver(storage::openBookInMemory());
     } else if (const auto made = storage::makeProfileFolder(folder_); !made.ok()) {
-        notKept_ =
-            "the book could not be kept: " + folder_ + ": " + storage::describe(made.problem());
+        notKept_ = NotKept{NotKept::Reason::FolderNotMade, folder_, made.problem()};
         book_ = bookOver(storage::openBookInMemory());
     } else {
         openFile();
@@ -151,8 +152,7 @@ void ProfileBook::open() {
     try {
         importOldFiles();
     } catch (const storage::BookError& error) {
-        notice_ = notice_.value_or("") + "旧的草稿没能转入成绩册（" + error.problem().detail +
-                  "），原文件留在原处。";
+        noticeToTell().importFailed = error.problem().detail;
     }
 }
 
@@ -167,12 +167,12 @@ void ProfileBook::importOldFiles() {
     std::vector<std::string> unreadable;
     const std::string draftPath = storage::pathIn(folder_, "draft.json");
     const auto draft = storage::readDraftFile(draftPath);
-    if (const auto* found = std::get_if<nlohmann::json>(&draft); found && !found->is_null()) {
-        // Change 0: before any of the page's.
-        book.keep(0, scoresOfDraft(*found));
-        taken.push_back(draftPath);
-    } else if (std::holds_alternative<std::string>(draft)) {
+    if (!draft.ok()) {
         unreadable.push_back(draftPath);
+    } else if (!draft.value().is_null()) {
+        // Change 0: before any of the page's.
+        book.keep(0, scoresOfDraft(draft.value()));
+        taken.push_back(draftPath);
     }
     std::vector<std::string> replaced;
     std::error_code error;
@@ -186,21 +186,20 @@ void ProfileBook::importOldFiles() {
     std::ranges::sort(replaced);
     for (const std::string& copy : replaced) {
         const auto kept = storage::readDraftFile(copy);
-        if (const auto* found = std::get_if<nlohmann::json>(&kept); found && !found->is_null()) {
-            book.keepVersion(scoresOfDraft(*found), storage::kReplacedReason, true);
+        if (kept.ok() && !kept.value().is_null()) {
+            book.keepVersion(scoresOfDraft(kept.value()), storage::kReplacedReason, true);
             taken.push_back(copy);
         } else {
             unreadable.push_back(copy);
         }
     }
     const std::string listPath = storage::pathIn(folder_, "class-list.json");
-    const storage::ClassListRead list = storage::readClassListFile(listPath);
-    if (!list.failure && !list.list.is_null()) {
-        const storage::ClassRoll roll = classRollOf(list.list);
-        book.keepClassRoll(0, roll);
-        taken.push_back(listPath);
-    } else if (list.failure) {
+    const auto list = storage::readClassListFile(listPath);
+    if (!list.ok()) {
         unreadable.push_back(listPath);
+    } else if (!list.value().is_null()) {
+        book.keepClassRoll(0, classRollOf(list.value()));
+        taken.push_back(listPath);
     }
     if (notKept_) {
         return;  // a book in memory: the files stay for the next start
@@ -211,17 +210,12 @@ void ProfileBook::importOldFiles() {
         // the book notes the import.
         static_cast<void>(storage::renameNoReplace(file, file + ".imported-" + stamp()));
     }
-    if (!unreadable.empty()) {
-        std::string names;
-        for (const std::string& file : unreadable) {
-            names += (names.empty() ? "" : "、") + fileName(file);
-        }
-        notice_ = notice_.value_or("") + "旧的草稿文件 " + names +
-                  " 读不出来，没有转入成绩册，留在原处。";
+    for (const std::string& file : unreadable) {
+        noticeToTell().unreadable.push_back(fileName(file));
     }
 }
 
-std::variant<std::string, storage::FileProblem> ProfileBook::keepCopy(std::string_view kind) {
+storage::Result<std::string> ProfileBook::keepCopy(std::string_view kind) {
     const std::string image = book().image();
     const std::string stamped = path_ + "." + std::string(kind) + "-" + stamp();
     for (int n = 0;; ++n) {
@@ -238,13 +232,13 @@ std::variant<std::string, storage::FileProblem> ProfileBook::keepCopy(std::strin
     }
 }
 
-std::optional<std::string> ProfileBook::takeNotice() {
+std::optional<BookNotice> ProfileBook::takeNotice() {
     book();
     const std::lock_guard lock(mutex_);
     return std::exchange(notice_, std::nullopt);
 }
 
-std::optional<std::string> ProfileBook::notKept() {
+std::optional<NotKept> ProfileBook::notKept() {
     book();
     const std::lock_guard lock(mutex_);
     return notKept_;

@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "services/book_news.hpp"
+#include "storage/file_result.hpp"
 #include "storage/platform_files.hpp"
 #include "storage/term_book.hpp"
 
@@ -44,12 +45,12 @@ class ProfileBook {
     storage::TermBook& book();
 
     // What the page is told once about a book file that could not be opened,
-    // or about old files that could not be taken in: Chinese, the teacher's
-    // words. Nothing after it was taken.
-    std::optional<std::string> takeNotice();
+    // or about old files that could not be taken in. Nothing after it was
+    // taken.
+    std::optional<BookNotice> takeNotice();
 
     // Why nothing is kept (a book held in memory), if so.
-    std::optional<std::string> notKept();
+    std::optional<NotKept> notKept();
 
     // Safe from any thread; false until the book is open.
     bool holdsKeptAside() const;
@@ -59,7 +60,7 @@ class ProfileBook {
 
     // Keeps a copy of the book (SQLite's online backup) beside it as
     // markhaven.sqlite.<kind>-<stamp>, for the user alone; answers its path.
-    std::variant<std::string, storage::FileProblem> keepCopy(std::string_view kind);
+    storage::Result<std::string> keepCopy(std::string_view kind);
 
     // A restore and its undo take turns, each holding this while it works.
     std::unique_lock<std::mutex> restoreTurn() { return std::unique_lock(restoring_); }
@@ -72,7 +73,9 @@ class ProfileBook {
     void open();
     void openFile();
     void importOldFiles();
-    std::optional<std::string> setAside(const std::string& kind);
+    // Renames the book file (and its log) to markhaven.sqlite.<kind>-<stamp>[-N].
+    storage::Result<std::string> setAside(std::string_view kind);
+    BookNotice& noticeToTell();
     std::string stamp() const;
 
     std::string folder_;
@@ -82,8 +85,8 @@ class ProfileBook {
     std::mutex mutex_;
     std::unique_ptr<storage::TermBook> book_;
     std::atomic<storage::TermBook*> opened_ = nullptr;
-    std::optional<std::string> notice_;
-    std::optional<std::string> notKept_;
+    std::optional<BookNotice> notice_;
+    std::optional<NotKept> notKept_;
     std::atomic<std::uint64_t> lastChange_ = 0;
     std::atomic<std::uint64_t> lastRollChange_ = 0;
     std::mutex restoring_;

@@ -13,25 +13,22 @@ constexpr std::size_t kLargestList = std::size_t{64} * 1024 * 1024;
 
 }  // namespace
 
-ClassListRead readClassListFile(const std::string& path) {
-    const auto failure = [&path](const std::string& reason) {
-        return "the class list could not be read: " + path + ": " + reason;
-    };
+Result<nlohmann::json, OldFileProblem> readClassListFile(const std::string& path) {
     const FileRead read = readRegularFile(path, kLargestList);
     if (read.problem) {
         if (read.problem->kind == FileProblem::Kind::Missing) {
-            return {nullptr, std::nullopt};
+            return nlohmann::json();
         }
-        return {nullptr, failure(describe(*read.problem))};
+        return OldFileProblem{OldFileProblem::Kind::Unreadable, read.problem};
     }
     nlohmann::json list = nlohmann::json::parse(read.bytes, nullptr, false);
     if (list.is_discarded()) {
-        return {nullptr, failure("it is not valid JSON")};
+        return OldFileProblem{OldFileProblem::Kind::NotJson, std::nullopt};
     }
-    if (const auto problem = classListProblem(list)) {
-        return {nullptr, failure(*problem)};
+    if (classListProblem(list)) {
+        return OldFileProblem{OldFileProblem::Kind::NotItsShape, std::nullopt};
     }
-    return {std::move(list), std::nullopt};
+    return list;
 }
 
 }  // namespace markhaven::storage

@@ -1,24 +1,18 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
+
+#include "storage/file_result.hpp"
+#include "storage/old_file_problem.hpp"
 
 namespace markhaven::storage {
 
 // The class-list.json of earlier versions, which the first start takes into
 // the book.
 
-// What a read found: the kept list, or null when there is none; or why the
-// file could not be read as a list. (The JSON library's move is noexcept,
-// though its invariant check inside is not marked so.)
-struct ClassListRead {  // NOLINT(bugprone-exception-escape)
-    nlohmann::json list;
-    std::optional<std::string> failure;
-};
-
-// Reads the file at `path`, only a regular one: a pipe or a device put in its
-// place would hold the worker forever.
-ClassListRead readClassListFile(const std::string& path);
+// Reads the file at `path`, only a regular one (a pipe or a device put in its
+// place would hold the worker forever): the list, or null when there is none.
+Result<nlohmann::json, OldFileProblem> readClassListFile(const std::string& path);
 
 }  // namespace markhaven::storage

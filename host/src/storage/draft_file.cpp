@@ -18,38 +18,10 @@ constexpr std::size_t kLargestDraft = std::size_t{16} * 1024 * 1024;
 // goes one call deeper per level, so a deeper one is refused when read.
 constexpr int kDeepestNesting = 32;
 
-struct Read {
-    std::string text;
-    std::optional<std::string> problem;
-    bool missing = false;
-};
-
-// Never waits on a FIFO or a device, and reads no more than a draft's worth.
-Read readDraft(const std::string& path) {
-    FileRead file = readRegularFile(path, kLargestDraft);
-    Read read{std::move(file.bytes), std::nullopt, false};
-    if (!file.problem) {
-        return read;
-    }
-    using Kind = FileProblem::Kind;
-    read.missing = file.problem->kind == Kind::Missing;
-    switch (file.problem->kind) {
-        case Kind::TooLarge:
-            read.problem = "it is larger than 16 MiB";
-            break;
-        case Kind::NotRegular:
-            read.problem = "it is not a regular file";
-            break;
-        default:
-            read.problem = describe(*file.problem);
-    }
-    return read;
-}
-
 // Reads the draft in `text` into `draft`; answers why it is not one, if it is not.
-std::optional<std::string> parseDraft(const std::string& text, nlohmann::json& draft) {
+std::optional<OldFileProblem::Kind> parseDraft(const std::string& text, nlohmann::json& draft) {
     if (text.empty()) {
-        return "the file is empty";
+        return OldFileProblem::Kind::Empty;
     }
     bool tooDeep = false;
     const auto watchDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
@@ -58,27 +30,31 @@ std::optional<std::string> parseDraft(const std::string& text, nlohmann::json& d
     };
     draft = nlohmann::json::parse(text, watchDepth, false);
     if (tooDeep) {
-        return "it is nested deeper than " + std::to_string(kDeepestNesting) + " levels";
+        return OldFileProblem::Kind::NestedTooDeep;
     }
     if (draft.is_discarded()) {
-        return "it is not valid JSON";
+        return OldFileProblem::Kind::NotJson;
     }
-    return draftProblem(draft);
+    if (draftProblem(draft)) {
+        return OldFileProblem::Kind::NotItsShape;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::variant<nlohmann::json, std::string> readDraftFile(const std::string& path) {
-    Read read = readDraft(path);
-    if (read.missing) {
-        return nlohmann::json();
+// Never waits on a FIFO or a device, and reads no more than a draft's worth.
+Result<nlohmann::json, OldFileProblem> readDraftFile(const std::string& path) {
+    const FileRead file = readRegularFile(path, kLargestDraft);
+    if (file.problem) {
+        if (file.problem->kind == FileProblem::Kind::Missing) {
+            return nlohmann::json();
+        }
+        return OldFileProblem{OldFileProblem::Kind::Unreadable, file.problem};
     }
     nlohmann::json draft;
-    if (!read.problem) {
-        read.problem = parseDraft(read.text, draft);
-    }
-    if (read.problem) {
-        return *read.problem;
+    if (const auto problem = parseDraft(file.bytes, draft)) {
+        return OldFileProblem{*problem, std::nullopt};
     }
     return draft;
 }

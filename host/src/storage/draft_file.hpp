@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <variant>
+
+#include "storage/file_result.hpp"
+#include "storage/old_file_problem.hpp"
 
 namespace markhaven::storage {
 
@@ -10,9 +12,9 @@ namespace markhaven::storage {
 // book, and what their keeps left behind.
 
 // Reads a draft file as earlier versions kept it, without waiting on a FIFO
-// or a device and no more than 16 MiB of it: the draft, null when there is no
-// file, or why it is no draft.
-std::variant<nlohmann::json, std::string> readDraftFile(const std::string& path);
+// or a device and no more than 16 MiB of it: the draft, or null when there is
+// no file.
+Result<nlohmann::json, OldFileProblem> readDraftFile(const std::string& path);
 
 // As the program starts: removes what a write killed in the middle left in
 // the profile folder, its temporaries and those of earlier versions'

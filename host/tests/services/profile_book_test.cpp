@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "services/book_answers.hpp"
 #include "storage/book_file.hpp"
 #include "storage/schema.hpp"
 #include "test_files.hpp"
@@ -22,6 +23,17 @@ namespace fs = std::filesystem;
 
 void writeOld(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// What the page is told once, in its words; nothing after it was told.
+std::optional<std::string> noticeOf(ProfileBook& profile) {
+    const auto notice = profile.takeNotice();
+    return notice ? std::optional(bookNoticeText(*notice)) : std::nullopt;
+}
+
+std::optional<std::string> notKeptOf(ProfileBook& profile) {
+    const auto notKept = profile.notKept();
+    return notKept ? std::optional(notKeptText(*notKept)) : std::nullopt;
 }
 
 std::set<std::string> profileEntries(const fs::path& folder) {
@@ -75,7 +87,7 @@ TEST_F(ProfileBookTest, TheOldFilesAreTakenInOnceAndKeptAside) {
         ASSERT_TRUE(book.classRoll());
         EXPECT_EQ(book.classRoll()->students.size(), 2u);
         EXPECT_EQ(book.classRoll()->source, "二班.xlsx");
-        EXPECT_EQ(profile.takeNotice(), std::nullopt);
+        EXPECT_EQ(noticeOf(profile), std::nullopt);
     }
     EXPECT_EQ(profileEntries(profile_),
               (std::set<std::string>{"markhaven.sqlite", "draft.json.imported-20251214T081320",
@@ -91,10 +103,10 @@ TEST_F(ProfileBookTest, AnOldDraftThatCannotBeReadIsLeftWhereItIsAndTheTeacherIs
     writeOld(profile_ / "draft.json", R"({"records":[["3","85.5"]],"chan)");
     ProfileBook profile = start();
     EXPECT_FALSE(profile.book().load().scores);
-    const auto notice = profile.takeNotice();
+    const auto notice = noticeOf(profile);
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("draft.json"), std::string::npos) << *notice;
-    EXPECT_EQ(profile.takeNotice(), std::nullopt) << "told once";
+    EXPECT_EQ(noticeOf(profile), std::nullopt) << "told once";
     EXPECT_TRUE(fs::exists(profile_ / "draft.json"));
 }
 
@@ -136,7 +148,7 @@ TEST_F(ProfileBookTest, AnOldDraftThatCouldHangOrCrashIsNotTakenIn) {
         ProfileBook profile = start();
         const auto offer = profile.book().load();
         EXPECT_EQ(offer.scores.has_value() && !offer.scores->records.empty(), takenIn);
-        const auto notice = profile.takeNotice();
+        const auto notice = noticeOf(profile);
         if (takenIn) {
             EXPECT_EQ(notice, std::nullopt);
         } else {
@@ -177,23 +189,23 @@ TEST_F(ProfileBookTest, ABookFileThatCannotBeOpenedIsSetAsideAndAFreshOneTakesIt
         make(book_);
         ProfileBook profile = start();
         profile.book().keep(profile.nextChange(), {{{"1", "90"}}, 1, false});
-        const auto notice = profile.takeNotice();
+        const auto notice = noticeOf(profile);
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->find(words), std::string::npos) << *notice;
         const std::string asideName = "markhaven.sqlite." + aside + "-20251214T081320";
         EXPECT_NE(notice->find(asideName), std::string::npos) << *notice;
         EXPECT_TRUE(fs::exists(fs::symlink_status(profile_ / asideName)));
-        EXPECT_EQ(profile.notKept(), std::nullopt);
+        EXPECT_EQ(notKeptOf(profile), std::nullopt);
         ProfileBook again = start();
         EXPECT_EQ(again.book().load().scores->records.size(), 1u) << "the fresh book kept them";
-        EXPECT_EQ(again.takeNotice(), std::nullopt);
+        EXPECT_EQ(noticeOf(again), std::nullopt);
     }
 }
 
 TEST_F(ProfileBookTest, AProfileThatCannotKeepABookHoldsOneInMemoryAndSaysSo) {
     writeOld(profile_ / "draft.json", kOldTyped);
     ProfileBook profile(profile_.string(), "the profile folder is read-only");
-    EXPECT_EQ(profile.notKept(), "the profile folder is read-only");
+    EXPECT_EQ(notKeptOf(profile), "the profile folder is read-only");
     EXPECT_EQ(profile.book().load().scores->records.size(), 2u) << "the old draft is offered";
     EXPECT_TRUE(fs::exists(profile_ / "draft.json")) << "and stays for the next start";
     EXPECT_FALSE(fs::exists(book_));

@@ -15,17 +15,23 @@ const std::string kList =
 TEST(ClassListFileWindows, AnEarlierVersionsListIsReadAndOneThatIsNoListIsLeftAsItIs) {
     ScratchFolder folder;
     const std::string path = folder.utf8("class-list.json");
-    EXPECT_EQ(readClassListFile(path).list, nullptr);
-    EXPECT_EQ(readClassListFile(path).failure, std::nullopt);
+    const auto missing = readClassListFile(path);
+    ASSERT_TRUE(missing.ok());
+    EXPECT_TRUE(missing.value().is_null());
 
     put(pathFromUtf8(path), kList);
-    EXPECT_EQ(readClassListFile(path).list, nlohmann::json::parse(kList));
+    const auto read = readClassListFile(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), nlohmann::json::parse(kList));
 
-    put(pathFromUtf8(path), "{broken");
-    const auto broken = readClassListFile(path);
-    EXPECT_EQ(broken.list, nullptr);
-    ASSERT_TRUE(broken.failure.has_value());
-    EXPECT_NE(broken.failure->find("it is not valid JSON"), std::string::npos) << *broken.failure;
+    using Kind = OldFileProblem::Kind;
+    for (const auto& [bytes, kind] : {std::pair{"{broken", Kind::NotJson},
+                                      std::pair{R"({"students":"张三"})", Kind::NotItsShape}}) {
+        put(pathFromUtf8(path), bytes);
+        const auto refused = readClassListFile(path);
+        ASSERT_FALSE(refused.ok()) << bytes;
+        EXPECT_EQ(refused.problem().kind, kind) << bytes;
+    }
     EXPECT_EQ(folder.names(), std::set<std::string>{"class-list.json"});
 }
 

@@ -3,7 +3,6 @@
 
 #include <iostream>
 #include <random>
-#include <variant>
 
 #include "scratch_folder.hpp"
 #include "storage/draft_file.hpp"
@@ -26,27 +25,35 @@ TEST(DraftFileWindows, AnEarlierVersionsDraftIsReadAndWhatIsNoDraftIsRefused) {
     ScratchFolder folder;
     const std::string path = folder.utf8("draft.json");
     const auto missing = readDraftFile(path);
-    ASSERT_TRUE(std::holds_alternative<nlohmann::json>(missing));
-    EXPECT_TRUE(std::get<nlohmann::json>(missing).is_null());
+    ASSERT_TRUE(missing.ok());
+    EXPECT_TRUE(missing.value().is_null());
 
     put(pathFromUtf8(path), kDraft);
     const auto read = readDraftFile(path);
-    ASSERT_TRUE(std::holds_alternative<nlohmann::json>(read));
-    EXPECT_EQ(std::get<nlohmann::json>(read), nlohmann::json::parse(kDraft));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), nlohmann::json::parse(kDraft));
 
+    using Kind = OldFileProblem::Kind;
     const struct {
         std::string bytes;
-        std::string reason;
+        Kind kind;
+        std::optional<FileProblem::Kind> file;
     } cases[] = {
-        {"{not json", "it is not valid JSON"},
-        {std::string(100, '[') + std::string(100, ']'), "it is nested deeper than 32 levels"},
-        {std::string(16 * 1024 * 1024 + 1, ' '), "it is larger than 16 MiB"},
+        {"", Kind::Empty, std::nullopt},
+        {"{not json", Kind::NotJson, std::nullopt},
+        {R"({"records":"3","changedAt":1,"exported":false})", Kind::NotItsShape, std::nullopt},
+        {std::string(100, '[') + std::string(100, ']'), Kind::NestedTooDeep, std::nullopt},
+        {std::string(16 * 1024 * 1024 + 1, ' '), Kind::Unreadable, FileProblem::Kind::TooLarge},
     };
     for (const auto& c : cases) {
         put(pathFromUtf8(path), c.bytes);
         const auto refused = readDraftFile(path);
-        ASSERT_TRUE(std::holds_alternative<std::string>(refused)) << c.reason;
-        EXPECT_EQ(std::get<std::string>(refused), c.reason);
+        ASSERT_FALSE(refused.ok()) << c.bytes.substr(0, 40);
+        EXPECT_EQ(refused.problem().kind, c.kind) << c.bytes.substr(0, 40);
+        EXPECT_EQ(refused.problem().file.has_value(), c.file.has_value());
+        if (c.file && refused.problem().file) {
+            EXPECT_EQ(refused.problem().file->kind, *c.file);
+        }
     }
     EXPECT_EQ(folder.names(), std::set<std::string>{"draft.json"});
 }
