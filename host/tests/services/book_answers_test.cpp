@@ -20,8 +20,11 @@ TEST(BookAnswers, TheBooksStartIsToldInTheTeachersWords) {
          "现在使用一本新的成绩册。"},
         {{.unopened = BookKind::Locked},
          "成绩册正被另一个程序占用。它留在原处没有改动；这次录入的成绩不会保存。"},
-        {{.unopened = BookKind::Newer, .setAsideAs = "markhaven.sqlite.newer-1", .freshUnopened = true},
-         "成绩册由更新版本的 Markhaven 写成，这一版打不开。它已原样另存为 markhaven.sqlite.newer-1，"
+        {{.unopened = BookKind::Newer,
+          .setAsideAs = "markhaven.sqlite.newer-1",
+          .freshUnopened = true},
+         "成绩册由更新版本的 Markhaven 写成，这一版打不开。它已原样另存为 "
+         "markhaven.sqlite.newer-1，"
          "现在使用一本新的成绩册。新的成绩册也打不开，这次录入的成绩不会保存。"},
         {{.importFailed = "disk I/O error"},
          "旧的草稿没能转入成绩册（disk I/O error），原文件留在原处。"},
@@ -42,9 +45,11 @@ TEST(BookAnswers, WhyNothingIsKeptNamesTheReason) {
     const std::string folderNotMade =
         notKeptText({NotKept::Reason::FolderNotMade, "/home/t/.local/share/markhaven",
                      storage::FileProblem{storage::FileProblem::Kind::Other, EACCES}});
-    EXPECT_TRUE(folderNotMade.starts_with("the book could not be kept: /home/t/.local/share/markhaven: "))
+    EXPECT_TRUE(
+        folderNotMade.starts_with("the book could not be kept: /home/t/.local/share/markhaven: "))
         << folderNotMade;
-    EXPECT_GT(folderNotMade.size(), std::string("the book could not be kept: /home/t/.local/share/markhaven: ").size());
+    EXPECT_GT(folderNotMade.size(),
+              std::string("the book could not be kept: /home/t/.local/share/markhaven: ").size());
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(BookBackupTest, ACopyOfABookFileInWriteAheadModeComesIn) {
     book_.keep(changes_.next(), {{{"8", "缓考"}, {"9", "61"}}, 3, false});
     Database(Database::open(folder_.path(), Database::Mode::ReadWrite))
         .run("PRAGMA wal_checkpoint(TRUNCATE)");
-    const std::string copy = contentsOf(folder_.path());
+    const std::string copy = contentsOf(pathFromUtf8(folder_.path()));
     ASSERT_EQ(copy[18], 2) << "the file says write-ahead";
     book_.keep(changes_.next(), {{{"1", "0"}}, 4, false});
     Database candidate = checkedBook(copy);

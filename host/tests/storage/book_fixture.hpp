@@ -5,6 +5,7 @@
 
 #include "storage/book_file.hpp"
 #include "storage/term_book.hpp"
+#include "storage/utf8_path.hpp"
 #include "test_files.hpp"
 
 namespace markhaven::storage {
@@ -23,12 +24,20 @@ inline ChangeNumbers changes_;
 // A book in a folder of its own, as the profile holds it.
 class BookFolder {
   public:
-    BookFolder() : folder_(makeTemporaryFolder("markhaven-book")) {}
-    ~BookFolder() { std::filesystem::remove_all(folder_); }
+    BookFolder() : folder_(pathFromUtf8(makeTemporaryFolder("markhaven-book"))) {}
+    // A file made read-only is removed too (Windows refuses to remove those).
+    ~BookFolder() {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ignored);
+        }
+        std::filesystem::remove_all(folder_, ignored);
+    }
     BookFolder(const BookFolder&) = delete;
     BookFolder& operator=(const BookFolder&) = delete;
 
-    std::string path() const { return (folder_ / "markhaven.sqlite").string(); }
+    std::string path() const { return utf8FromPath(folder_ / "markhaven.sqlite"); }
     const std::filesystem::path& folder() const { return folder_; }
 
     TermBook open() const {
