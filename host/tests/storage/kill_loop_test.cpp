@@ -18,6 +18,7 @@
 
 #include "book_fixture.hpp"
 #include "book_rows.hpp"
+#include "entry_loop.hpp"
 #include "storage/book_backup.hpp"
 #include "storage/schema.hpp"
 
@@ -29,27 +30,6 @@ namespace {
 int bookKills() {
     const char* asked = std::getenv("MARKHAVEN_KILL_LOOPS");
     return asked != nullptr ? std::atoi(asked) : 6;
-}
-
-// Enters scores one by one, as the page's changes arrive, telling `told`
-// each student number once its entry is committed; never returns.
-[[noreturn]] void enterUntilKilled(const BookFolder& folder, int told, int first) {
-    TermBook book = folder.open();
-    std::uint64_t change = 1;
-    std::vector<ScoreRecord> records = book.load().scores.value_or(TestScores{}).records;
-    book.keep(change++, {records, 1, false});
-    std::mt19937 random(static_cast<unsigned>(first));
-    for (std::uint64_t version = 1;; ++version) {
-        const int number = first + static_cast<int>(version);
-        const std::size_t at =
-            std::uniform_int_distribution<std::size_t>(0, records.size())(random);
-        const ScoreRecord record{std::to_string(number), number % 7 == 0 ? "缺考" : "80"};
-        book.apply(change++, version, {{at, 0, {record}}}, static_cast<double>(version), false);
-        records.insert(records.begin() + static_cast<std::ptrdiff_t>(at), record);
-        if (write(told, &number, sizeof number) != sizeof number) {
-            std::_Exit(2);
-        }
-    }
 }
 
 // kill -9 at any moment: the book passes SQLite's full check, every entry
@@ -69,7 +49,11 @@ TEST(BookKillLoop, EveryToldEntryOutlivesKill9AndTheBookStaysSound) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeEnds[0]);
-            enterUntilKilled(folder, pipeEnds[1], first);
+            enterUntilKilled(folder.path(), first, [told = pipeEnds[1]](int number) {
+                if (write(told, &number, sizeof number) != sizeof number) {
+                    std::_Exit(2);
+                }
+            });
         }
         close(pipeEnds[1]);
         std::this_thread::sleep_for(
@@ -82,17 +66,9 @@ TEST(BookKillLoop, EveryToldEntryOutlivesKill9AndTheBookStaysSound) {
         }
         close(pipeEnds[0]);
 
-        TermBook book = folder.open();
-        unsound += book.integrityCheck() == "ok" ? 0 : 1;
-        std::set<std::string> kept;
-        for (const ScoreRecord& record : book.load().scores.value_or(TestScores{}).records) {
-            EXPECT_TRUE(kept.insert(record.number).second) << "a student twice: " << record.number;
-        }
-        for (const std::string& entry : told) {
-            lost += kept.contains(entry) ? 0 : 1;
-        }
-        EXPECT_LE(kept.size(), told.size() + static_cast<std::size_t>(kill + 1))
-            << "more entries than were made";
+        const AfterKill found = checkAfterKill(folder, told, kill + 1);
+        unsound += found.sound ? 0 : 1;
+        lost += found.lost;
     }
     std::cout << "book kills " << bookKills() << ", entries told " << told.size() << ", lost "
               << lost << ", unsound books " << unsound << std::endl;
