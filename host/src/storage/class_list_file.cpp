@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "storage/class_list.hpp"
-#include "storage/platform_files.hpp"
 
 namespace markhaven::storage {
 namespace {
@@ -14,14 +13,14 @@ constexpr std::size_t kLargestList = std::size_t{64} * 1024 * 1024;
 }  // namespace
 
 Result<nlohmann::json, OldFileProblem> readClassListFile(const std::string& path) {
-    const FileRead read = readRegularFile(path, kLargestList);
-    if (read.problem) {
-        if (read.problem->kind == FileProblem::Kind::Missing) {
-            return nlohmann::json();
-        }
-        return OldFileProblem{OldFileProblem::Kind::Unreadable, read.problem};
+    const auto file = readOldFile(path, kLargestList);
+    if (!file.ok()) {
+        return file.problem();
     }
-    nlohmann::json list = nlohmann::json::parse(read.bytes, nullptr, false);
+    if (!file.value()) {
+        return nlohmann::json();
+    }
+    nlohmann::json list = nlohmann::json::parse(*file.value(), nullptr, false);
     if (list.is_discarded()) {
         return OldFileProblem{OldFileProblem::Kind::NotJson, std::nullopt};
     }

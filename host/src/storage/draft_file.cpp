@@ -43,17 +43,16 @@ std::optional<OldFileProblem::Kind> parseDraft(const std::string& text, nlohmann
 
 }  // namespace
 
-// Never waits on a FIFO or a device, and reads no more than a draft's worth.
 Result<nlohmann::json, OldFileProblem> readDraftFile(const std::string& path) {
-    const FileRead file = readRegularFile(path, kLargestDraft);
-    if (file.problem) {
-        if (file.problem->kind == FileProblem::Kind::Missing) {
-            return nlohmann::json();
-        }
-        return OldFileProblem{OldFileProblem::Kind::Unreadable, file.problem};
+    const auto file = readOldFile(path, kLargestDraft);
+    if (!file.ok()) {
+        return file.problem();
+    }
+    if (!file.value()) {
+        return nlohmann::json();
     }
     nlohmann::json draft;
-    if (const auto problem = parseDraft(file.bytes, draft)) {
+    if (const auto problem = parseDraft(*file.value(), draft)) {
         return OldFileProblem{*problem, std::nullopt};
     }
     return draft;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "storage/file_result.hpp"
-#include "storage/old_file_problem.hpp"
+#include "storage/old_files.hpp"
 
 namespace markhaven::storage {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "book_fixture.hpp"
+#include "child_test.hpp"
 #include "entry_loop.hpp"
 #include "storage/wide_text_windows.hpp"
 
@@ -64,8 +65,6 @@ std::set<std::string> toldIn(const BookFolder& folder) {
 // more.
 TEST(BookKillLoopWindows, EveryToldEntryOutlivesTerminationAndTheBookStaysSound) {
     const BookFolder folder;
-    wchar_t self[MAX_PATH] = {};
-    ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
     ASSERT_TRUE(SetEnvironmentVariableW(kBookFolder, folder.folder().c_str()));
     std::mt19937 random(std::random_device{}());
     int lost = 0;
@@ -75,27 +74,16 @@ TEST(BookKillLoopWindows, EveryToldEntryOutlivesTerminationAndTheBookStaysSound)
         const std::size_t toldBefore = toldIn(folder).size();
         ASSERT_TRUE(
             SetEnvironmentVariableW(kFirstNumber, std::to_wstring((kill + 1) * 100000).c_str()));
-        std::wstring command = L"\"" + std::wstring(self) +
-                               L"\" --gtest_also_run_disabled_tests"
-                               L" --gtest_filter=BookKillLoopWindows.DISABLED_EntersUntilKilled";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION child{};
-        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   nullptr, &startup, &child));
+        testing_windows::ChildTest child(L"BookKillLoopWindows.DISABLED_EntersUntilKilled");
         // Terminated once it enters, at a random moment of its entries; a
         // child that ends by itself has failed.
-        for (int waited = 0; waited < 3000 && toldIn(folder).size() == toldBefore &&
-                             WaitForSingleObject(child.hProcess, 0) == WAIT_TIMEOUT;
-             ++waited) {
+        for (int waited = 0;
+             waited < 3000 && toldIn(folder).size() == toldBefore && child.running(); ++waited) {
             Sleep(10);
         }
         Sleep(std::uniform_int_distribution<DWORD>(0, 40)(random));
-        EXPECT_EQ(WaitForSingleObject(child.hProcess, 0), WAIT_TIMEOUT) << "the child ended";
-        TerminateProcess(child.hProcess, 9);
-        WaitForSingleObject(child.hProcess, INFINITE);
-        CloseHandle(child.hThread);
-        CloseHandle(child.hProcess);
+        EXPECT_TRUE(child.running()) << "the child ended";
+        child.terminate();
 
         const std::set<std::string> toldNow = toldIn(folder);
         EXPECT_GT(toldNow.size(), toldBefore) << "no entry was made before kill " << kill;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "child_test.hpp"
 #include "scratch_folder.hpp"
 #include "storage/draft_file.hpp"
 #include "storage/platform_files.hpp"
@@ -105,31 +106,19 @@ TEST(DraftFileWindows, AKilledWholeWriteLeavesOneFileWholeAndNoTemporaryPastTheN
     const std::string profile = folder.utf8("profile");
     const std::string older = largeFile('1');
     const std::string newer = largeFile('2');
-    wchar_t self[MAX_PATH] = {};
-    ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
     ASSERT_TRUE(SetEnvironmentVariableW(kWriteLoopFolder, wideFromUtf8(profile).c_str()));
     std::mt19937 random{std::random_device{}()};
     constexpr int kKills = 5;
     int strayBeforeStart = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        std::wstring command = L"\"" + std::wstring(self) +
-                               L"\" --gtest_also_run_disabled_tests"
-                               L" --gtest_filter=DraftFileWindows.DISABLED_WritesWholeUntilKilled";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION child{};
-        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   nullptr, &startup, &child));
+        testing_windows::ChildTest child(L"DraftFileWindows.DISABLED_WritesWholeUntilKilled");
         // Killed once it writes, at a random moment of a write.
         const auto kept = pathFromUtf8(profile) / L"kept.sqlite";
         for (int waited = 0; waited < 400 && !std::filesystem::exists(kept); ++waited) {
             Sleep(50);
         }
         Sleep(std::uniform_int_distribution<DWORD>(0, 150)(random));
-        TerminateProcess(child.hProcess, 9);
-        WaitForSingleObject(child.hProcess, INFINITE);
-        CloseHandle(child.hThread);
-        CloseHandle(child.hProcess);
+        child.terminate();
 
         for (const auto& name : ScratchFolder::namesOf(pathFromUtf8(profile))) {
             strayBeforeStart += isTemporaryName(name) ? 1 : 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "storage/file_result.hpp"
 
@@ -14,5 +16,11 @@ struct OldFileProblem {
     Kind kind;
     std::optional<FileProblem> file;
 };
+
+// The bytes of the earlier version's file at `path`, a regular file of at
+// most `limit` bytes (a pipe or a device put in its place would hold the
+// worker forever); nothing when there is no such file.
+Result<std::optional<std::string>, OldFileProblem> readOldFile(const std::string& path,
+                                                               std::size_t limit);
 
 }  // namespace markhaven::storage
