@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "app/app_description.hpp"
+#include "protocol/background.hpp"
+#include "shell/window_state.hpp"
+#include "shell/window_state_keeper.hpp"
+
+namespace markhaven::shell::webview2 {
+
+// Opens the window at the size and maximised state kept in the profile
+// folder, on the work area of the monitor the system puts it on, and keeps
+// what the teacher makes of it each time it settles, through `background`.
+// With no usable profile folder the window opens as described and nothing
+// is kept.
+class WindowSize {
+  public:
+    WindowSize(const app::WindowDescription& description, const std::string& profileFolder,
+               bool profileUsable, services::Background& background);
+
+    // Before the window is first shown: gives it its size and answers how it
+    // is to be shown (ShowWindow's command).
+    int restore(HWND window);
+
+    // The window's size or state settled (app_window's `sizeSettled`), or the
+    // window is about to go.
+    void settled(HWND window);
+
+  private:
+    app::WindowDescription description_;
+    std::optional<WindowState> kept_;
+    std::optional<WindowStateKeeper> keeper_;
+    bool restored_ = false;
+};
+
+}  // namespace markhaven::shell::webview2
