@@ -39,8 +39,8 @@ Extent innerOf(HWND window) {
 // One window with its size kept in `folder`, as the shell makes it.
 struct KeptWindow {
     KeptWindow(const ScratchFolder& folder, bool profileUsable)
-        : size(app::appDescription().window, services::utf8FromPath(folder.path()),
-               profileUsable, background) {
+        : size(app::appDescription().window, services::utf8FromPath(folder.path()), profileUsable,
+               background) {
         events.sizeSettled = [this] { size.settled(window); };
         events.destroyed = [this] { size.settled(window); };
         window = makeAppWindow(app::appDescription().window, events);
@@ -105,7 +105,8 @@ TEST(WindowSize, AKeptSizeLargerThanTheScreenOpensOnItWhole) {
     GetWindowRect(kept.window, &window);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(kept.window, MONITOR_DEFAULTTONEAREST), &monitor));
+    ASSERT_TRUE(
+        GetMonitorInfoW(MonitorFromWindow(kept.window, MONITOR_DEFAULTTONEAREST), &monitor));
     EXPECT_GE(window.left, monitor.rcWork.left);
     EXPECT_GE(window.top, monitor.rcWork.top);
     EXPECT_LE(window.right, monitor.rcWork.right);

@@ -24,9 +24,8 @@ ScreenBox workAreaOf(HWND window) {
 
 }  // namespace
 
-WindowSize::WindowSize(const app::WindowDescription& description,
-                       const std::string& profileFolder, bool profileUsable,
-                       services::Background& background)
+WindowSize::WindowSize(const app::WindowDescription& description, const std::string& profileFolder,
+                       bool profileUsable, services::Background& background)
     : description_(description) {
     if (!profileUsable || !description.resizable) {
         return;
@@ -68,9 +67,9 @@ void WindowSize::settled(HWND window) {
     if (!GetWindowPlacement(window, &placement)) {
         return;
     }
-    const bool maximized = placement.showCmd == SW_SHOWMAXIMIZED ||
-                           (placement.showCmd == SW_SHOWMINIMIZED &&
-                            (placement.flags & WPF_RESTORETOMAXIMIZED) != 0);
+    const bool maximized =
+        placement.showCmd == SW_SHOWMAXIMIZED ||
+        (placement.showCmd == SW_SHOWMINIMIZED && (placement.flags & WPF_RESTORETOMAXIMIZED) != 0);
     const RECT& normal = placement.rcNormalPosition;
     const Extent inner = innerLogicalSize({normal.right - normal.left, normal.bottom - normal.top},
                                           GetDpiForWindow(window), frameInsets(window));
