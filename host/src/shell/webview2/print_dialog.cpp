@@ -104,6 +104,19 @@ std::string failureText(std::string_view what, HRESULT result) {
            services::windowsSystemText(static_cast<std::uint32_t>(result));
 }
 
+using Closed = services::PrintDialog::Closed;
+
+void send(ICoreWebView2_16* view, ICoreWebView2PrintSettings* settings, const Closed& closed) {
+    const HRESULT started = view->Print(
+        settings, PrintCompleted::make([closed](HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {
+                      closed({true, printFailure(error, status)});
+                      return S_OK;
+                  }).get());
+    if (FAILED(started)) {
+        closed({false, failureText("the web view could not print", started)});
+    }
+}
+
 }  // namespace
 
 NativePrintDialog::~NativePrintDialog() {
@@ -158,7 +171,7 @@ void NativePrintDialog::print(const Choice& choice, const Closed& closed) {
         return;
     }
     const HRESULT asked = view_->ExecuteScript(
-        naming->c_str(), ScriptRan::make([this, view, settings, closed](HRESULT ran, LPCWSTR) {
+        naming->c_str(), ScriptRan::make([view, settings, closed](HRESULT ran, LPCWSTR) {
                              if (FAILED(ran)) {
                                  std::cerr << "markhaven: the print is not named: "
                                            << failureText("the script failed", ran) << std::endl;
@@ -168,18 +181,6 @@ void NativePrintDialog::print(const Choice& choice, const Closed& closed) {
                          }).get());
     if (FAILED(asked)) {
         send(view.get(), settings.get(), closed);
-    }
-}
-
-void NativePrintDialog::send(ICoreWebView2_16* view, ICoreWebView2PrintSettings* settings,
-                             const Closed& closed) {
-    const HRESULT started = view->Print(
-        settings, PrintCompleted::make([closed](HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {
-                      closed({true, printFailure(error, status)});
-                      return S_OK;
-                  }).get());
-    if (FAILED(started)) {
-        closed({false, failureText("the web view could not print", started)});
     }
 }
 

@@ -36,7 +36,6 @@ class NativePrintDialog final : public services::PrintDialog {
 
   private:
     void print(const Choice& choice, const Closed& closed);
-    void send(ICoreWebView2_16* view, ICoreWebView2PrintSettings* settings, const Closed& closed);
 
     HWND owner_;
     const ComPtr<ICoreWebView2Environment>& environment_;
