@@ -18,6 +18,10 @@ test("the host's failure texts name the file and say what went wrong in plain wo
     ['Read-only file system (os error 30)', 'posix', '磁盘是只读的。'],
     ['path: C:\\Users\\t\\成绩.csv: 另一个程序正在使用此文件，进程无法访问。 (os error 32)', 'windows', '“成绩.csv”：文件正被其他程序使用，请先关闭它。位置：C:\\Users\\t'],
     ['path: /成绩.csv: Is a directory (os error 21)', 'posix', '“成绩.csv”：这是一个文件夹，不是文件。位置：/'],
+    // The book's refusals, alone or naming the backup file.
+    ['path: /u/成绩册备份.sqlite: not a Markhaven book', 'posix', '“成绩册备份.sqlite”：这个文件不是 Markhaven 成绩册的备份。位置：/u'],
+    ['the backup is from a newer Markhaven', 'posix', '这个备份是较新版本的 Markhaven 做的，请先升级程序。'],
+    ['no restore to undo', 'posix', '没有可以撤销的恢复。'],
     // Texts in no form of the host's stay as they are.
     ['printing failed: the printer went away', 'posix', 'printing failed: the printer went away'],
     ['第 7 行「5,8O」：分数不是数字。', 'posix', '第 7 行「5,8O」：分数不是数字。']

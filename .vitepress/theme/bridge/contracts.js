@@ -41,6 +41,14 @@ export const bookOpenTestCommand = 'openTest'
 export const bookSetHeadingCommand = 'setHeading'
 export const bookVersionsCommand = 'versions'
 export const bookRestoreVersionCommand = 'restoreVersion'
+// A class's term: { class, students, tests } with every test's records.
+export const bookTermCommand = 'term'
+// The whole book to a file the teacher chose, and back from one.
+export const bookBackupCommand = 'backup'
+export const bookRestoreCommand = 'restore'
+export const bookUndoRestoreCommand = 'undoRestore'
+// When the book was last backed up and how many tests it holds.
+export const bookBackupStateCommand = 'backupState'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.

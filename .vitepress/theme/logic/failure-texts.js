@@ -35,7 +35,12 @@ const reasons = {
 const hostReasons = {
   'not a regular file': '这不是一个普通文件',
   'the file is larger than 16 MiB': '文件大于 16 MiB，无法打开',
-  'not the file that was chosen': '文件在选择之后被换成了另一个，请重新选择'
+  'not the file that was chosen': '文件在选择之后被换成了另一个，请重新选择',
+  'not a Markhaven book': '这个文件不是 Markhaven 成绩册的备份',
+  'the backup is damaged': '这个备份已损坏，无法读出',
+  'the backup is from a newer Markhaven': '这个备份是较新版本的 Markhaven 做的，请先升级程序',
+  'no restore to undo': '没有可以撤销的恢复',
+  'no such class': '找不到这个班级，它可能已经不在成绩册里了'
 }
 
 // A failed write in place whose old bytes could not be put back either.
@@ -80,5 +85,5 @@ export function plainFailure(text, system = 'posix') {
   }
   const plain = bare.exec(text)
   if (plain) return `${reasonOf(plain[1], plain[2], system)}。`
-  return text
+  return hostReasons[text] ? `${hostReasons[text]}。` : text
 }

@@ -49,6 +49,14 @@ inline constexpr std::string_view bookSetHeadingCommand = "setHeading";
 inline constexpr std::string_view bookVersionsCommand = "versions";
 // { versionId }: brings a version of the current test back.
 inline constexpr std::string_view bookRestoreVersionCommand = "restoreVersion";
+// A class's term: { class, students, tests } with every test's records.
+inline constexpr std::string_view bookTermCommand = "term";
+// The whole book to a file the teacher chose, and back from one.
+inline constexpr std::string_view bookBackupCommand = "backup";
+inline constexpr std::string_view bookRestoreCommand = "restore";
+inline constexpr std::string_view bookUndoRestoreCommand = "undoRestore";
+// When the book was last backed up and how many tests it holds.
+inline constexpr std::string_view bookBackupStateCommand = "backupState";
 inline constexpr std::string_view printCommand = "showDialog";
 // A file larger than one writeFile carries (1 MiB): beginWrite { path, size }
 // answers the write's number; writeChunk { write, at, contents } adds base64
