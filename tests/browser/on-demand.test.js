@@ -32,7 +32,7 @@ describe('what a page loads', () => {
   test('the home document preloads and loads only the client bundle and its page', async () => {
     const { page, scripts } = await openRecordingScripts('/')
     // Once idle, the router may fetch (not run) the modules of the pages linked.
-    const linkedPages = ['/assets/introd.md.js', '/assets/random.md.js']
+    const linkedPages = ['/assets/introd.md.js', '/assets/random.md.js', '/assets/term.md.js']
     assert.deepEqual(scripts.filter((script) => !linkedPages.includes(script)).sort(), ['/assets/app.js', '/assets/index.md.lean.js'])
     const preloads = await page.$$eval('link[rel="modulepreload"]', (links) => links.length)
     assert.equal(preloads, 2)
