@@ -91,7 +91,7 @@ describe('the 成绩册 page', () => {
     await page.getByRole('row').filter({ hasText: '丁' }).getByRole('cell').first().click()
     const history = page.locator('.term-history')
     await history.locator('.progress-line svg').waitFor()
-    assert.equal(await page.getByRole('rowheader', { name: '4' }).getByRole('button').getAttribute('aria-pressed'), 'true')
+    assert.equal(await page.getByRole('row').filter({ hasText: '丁' }).getAttribute('aria-current'), 'true')
     assert.equal(await history.getByRole('img', { name: '4 丁 的成绩走势（占满分的百分比），虚线为班级平均' }).count(), 1)
     // Absent from the first: the line starts at the second test.
     assert.equal((await history.locator('.student-line').getAttribute('d')).match(/M/g).length, 1)
@@ -103,7 +103,7 @@ describe('the 成绩册 page', () => {
     ])
 
     // Enter on another student's number shows theirs; 收起 hides it.
-    await page.getByRole('rowheader', { name: '2' }).getByRole('button').press('Enter')
+    await page.getByRole('rowheader', { name: '2' }).press('Enter')
     await page.getByRole('heading', { name: '2 乙 的成绩走势' }).waitFor()
     await history.getByRole('button', { name: '收起' }).click()
     await history.waitFor({ state: 'detached' })
@@ -220,7 +220,7 @@ describe('the 成绩册 page', () => {
 
   test('打印 prints the table, and the history shown, through the report print view with page numbers', async () => {
     const page = await openTerm(site)
-    await page.getByRole('rowheader', { name: '2' }).getByRole('button').click()
+    await page.getByRole('rowheader', { name: '2' }).click()
     await page.getByRole('button', { name: '打印' }).click()
     await waitForCall(page, 'Print', 'showDialog')
     const [printed] = await page.evaluate(() => window.printed)
@@ -298,7 +298,7 @@ describe('the 成绩册 page', () => {
         { width: 1280, height: 800 }
       ]) {
         const page = await openTerm(site, { colorScheme, viewport })
-        await page.getByRole('rowheader', { name: '4' }).getByRole('button').click()
+        await page.getByRole('rowheader', { name: '4' }).click()
         await page.locator('.class-trend svg').waitFor()
         await page.screenshot({ path: join(shots, `term-${viewport.width}-${colorScheme}.png`) })
         await page.screenshot({ path: join(shots, `term-${viewport.width}-${colorScheme}-full.png`), fullPage: true })

@@ -43,7 +43,7 @@ export function largeTerm(students, tests) {
 // (null is a cancel); the files written land in window.hostFiles as base64;
 // `refusals` maps a backup's path to the failure its restore answers; a
 // print keeps the print view's text in window.printed.
-function standInTermHost({ terms, restored, paths, refusals, backupState }) {
+export function standInTermHost({ terms, restored, paths, refusals, backupState }) {
   window.hostCalls = []
   window.hostFiles = {}
   window.printed = []
