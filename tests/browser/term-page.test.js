@@ -302,6 +302,14 @@ describe('the 成绩册 page', () => {
         await page.locator('.class-trend svg').waitFor()
         await page.screenshot({ path: join(shots, `term-${viewport.width}-${colorScheme}.png`) })
         await page.screenshot({ path: join(shots, `term-${viewport.width}-${colorScheme}-full.png`), fullPage: true })
+        if (viewport.width === 800) {
+          // The print as it leaves for the printer, in either appearance.
+          await page.evaluate(() => (window.holdPrint = true))
+          await page.getByRole('button', { name: '打印' }).click()
+          await page.waitForFunction(() => window.releasePrint !== undefined)
+          await page.pdf({ path: join(shots, `term-print-${colorScheme}.pdf`), format: 'A4', preferCSSPageSize: true })
+          await page.evaluate(() => window.releasePrint())
+        }
         await finish(page)
       }
     }

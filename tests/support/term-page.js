@@ -84,10 +84,11 @@ export function standInTermHost({ terms, restored, paths, refusals, backupState 
       return { classes: shown.length, tests: bookOf(shown).tests.length, aside: null }
     },
     'Book/backupState': () => backupState,
+    // A print held (window.holdPrint) answers once window.releasePrint() is called.
     'Print/showDialog': () => {
       const report = document.querySelector('.term-report')
       window.printed.push({ pages: report?.querySelectorAll('.report-page').length ?? 0, text: report?.textContent ?? '' })
-      return true
+      return window.holdPrint ? new Promise((resolve) => (window.releasePrint = () => resolve(true))) : true
     },
     // What the score page asks when a test is opened there.
     'Draft/load': () => null,
@@ -102,7 +103,7 @@ export function standInTermHost({ terms, restored, paths, refusals, backupState 
     setTimeout(() => window.answersTaken++)
     const command = commands[`${request.module}/${request.command}`]
     if (!command) throw `no answer for ${request.module}/${request.command}`
-    return JSON.stringify(command(request.args))
+    return JSON.stringify(await command(request.args))
   }
   window.webkit = { messageHandlers: { markhaven: { postMessage } } }
 }
