@@ -79,7 +79,9 @@ async function measure(name, { home, run }) {
     shown.push(await run(chooseTermPage))
     for (let sort = 0; sort < 3; sort++) sorts.push(await run(sortByLastTest))
   }
-  console.log(`  page chosen → table painted: first ${figure(shown[0])} ms; median ${figure(median(shown))} ms, max ${figure(Math.max(...shown))}   (goal ≤ 100 ms)`)
+  console.log(
+    `  page chosen → table painted: first ${figure(shown[0])} ms; median ${figure(median(shown))} ms, max ${figure(Math.max(...shown))}   (goal ≤ 100 ms)`
+  )
   console.log(`  header clicked → sorted table painted: median ${figure(median(sorts))} ms, max ${figure(Math.max(...sorts))}   (goal ≤ 30 ms; load ${load()})`)
 }
 

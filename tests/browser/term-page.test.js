@@ -63,7 +63,10 @@ describe('the 成绩册 page', () => {
     assert.deepEqual(await firstColumn(page), ['3', '4', '2', '1'])
 
     await header('名次变化').getByRole('button').click()
-    assert.deepEqual((await tableRows(page)).map((row) => row[7]), ['+1', '+1', '0', ''])
+    assert.deepEqual(
+      (await tableRows(page)).map((row) => row[7]),
+      ['+1', '+1', '0', '']
+    )
     await finish(page)
   })
 
@@ -189,7 +192,13 @@ describe('the 成绩册 page', () => {
     const card = cardOf(page, '已恢复备份：1 个班级、1 次考试')
     await card.waitFor()
     await eventually(() => tableRows(page), [['21', '赵', '88', '88.00', '1', '']])
-    assert.equal(await page.locator('select.term-class option').allTextContents().then((names) => names.join()), '初一(3)班')
+    assert.equal(
+      await page
+        .locator('select.term-class option')
+        .allTextContents()
+        .then((names) => names.join()),
+      '初一(3)班'
+    )
 
     await card.getByRole('button', { name: '撤销' }).click()
     await cardOf(page, '已撤销恢复，成绩册回到恢复之前').waitFor()

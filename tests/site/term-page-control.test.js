@@ -19,26 +19,37 @@ function setup({ answers = [], failures = {}, askAnswer = 'cancel' } = {}) {
   const cards = []
   const questions = []
   const shown = []
-  let book = { classes: [classA, classB], tests: [{ id: 1, classId: 1 }, { id: 2, classId: 2 }, { id: 3, classId: 2 }], current: 3 }
-  const terms = { 1: termOf(classA, [oneTest(1)]), 2: termOf(classB, [oneTest(2), oneTest(3)]) }
-  const answering = (name, answer) => async (...args) => {
-    calls.push([name, ...args])
-    if (failures[name]) throw failures[name]
-    return answer(...args)
+  let book = {
+    classes: [classA, classB],
+    tests: [
+      { id: 1, classId: 1 },
+      { id: 2, classId: 2 },
+      { id: 3, classId: 2 }
+    ],
+    current: 3
   }
+  const terms = { 1: termOf(classA, [oneTest(1)]), 2: termOf(classB, [oneTest(2), oneTest(3)]) }
+  const answering =
+    (name, answer) =>
+    async (...args) => {
+      calls.push([name, ...args])
+      if (failures[name]) throw failures[name]
+      return answer(...args)
+    }
   const host = {
-    tests: answering('tests', () => book),
-    term: answering('term', (classId) => terms[classId]),
+    bookTests: answering('tests', () => book),
+    termOfClass: answering('term', (classId) => terms[classId]),
     openTest: answering('openTest', () => ({ records: [], exported: true })),
     saveDialog: answering('saveDialog', () => answers.shift()),
     openDialog: answering('openDialog', () => answers.shift()),
     writeFile: answering('writeFile', () => null),
-    backup: answering('backup', () => ({ at: 1, tests: 3, bytes: 4096 })),
-    restore: answering('restore', () => {
+    backUpBook: answering('backup', () => ({ at: 1, tests: 3, bytes: 4096 })),
+    restoreBook: answering('restore', () => {
       book = { classes: [classA], tests: [{ id: 1, classId: 1 }], current: 1 }
       return { classes: 1, tests: 1, aside: '/p/aside' }
     }),
-    undoRestore: answering('undoRestore', () => ({ classes: 2, tests: 3, aside: null }))
+    undoRestore: answering('undoRestore', () => ({ classes: 2, tests: 3, aside: null })),
+    backupState: answering('backupState', () => ({ lastBackupAt: null, tests: 3 }))
   }
   const control = createTermPageControl({
     host,
@@ -61,7 +72,10 @@ test('the page shows the class asked for, else the one shown, else the current t
   assert.equal(await page.control.load(), true)
   assert.equal(page.control.view.classId, 2)
   assert.equal(page.control.view.className, '三年三班')
-  assert.deepEqual(page.control.view.table.tests.map((one) => one.id), [2, 3])
+  assert.deepEqual(
+    page.control.view.table.tests.map((one) => one.id),
+    [2, 3]
+  )
   await page.control.chooseClass(1)
   assert.equal(page.control.view.classId, 1)
   // A reload keeps the class chosen; a class no longer there gives way.
@@ -93,7 +107,11 @@ test('备份 suggests a name of the day, writes nothing when cancelled and says 
   assert.deepEqual(page.requests('backup'), [])
   assert.equal(await page.control.backup(), true)
   const [[first], [second]] = page.requests('saveDialog')
-  assert.deepEqual(first, { title: '备份成绩册', filters: [{ name: 'Markhaven 成绩册备份', extensions: ['sqlite'] }], defaultPath: '成绩册备份-2027-01-04.sqlite' })
+  assert.deepEqual(first, {
+    title: '备份成绩册',
+    filters: [{ name: 'Markhaven 成绩册备份', extensions: ['sqlite'] }],
+    defaultPath: '成绩册备份-2027-01-04.sqlite'
+  })
   assert.equal(second.defaultPath, '成绩册备份-2027-01-04.sqlite')
   assert.deepEqual(page.cards, [{ title: '已备份 3 次考试', kind: 'success', message: '已保存到 /home/t/b.sqlite' }])
   // The next dialog starts in the folder backed up to.

@@ -33,15 +33,29 @@ test('the table prints in bands of tests, each cut into pages of rows, every pag
     ]
   )
   const [first] = pages[0].rows
-  assert.deepEqual(first, { key: '1', number: '1', name: '学生1', cells: ['50', '缺考', '52', '53', '54', '55', '56', '57'], average: first.average, rank: first.rank, rankChange: first.rankChange })
-  assert.deepEqual(pages[4].tests.map((one) => one.id), [17, 18, 19, 20])
+  assert.deepEqual(first, {
+    key: '1',
+    number: '1',
+    name: '学生1',
+    cells: ['50', '缺考', '52', '53', '54', '55', '56', '57'],
+    average: first.average,
+    rank: first.rank,
+    rankChange: first.rankChange
+  })
+  assert.deepEqual(
+    pages[4].tests.map((one) => one.id),
+    [17, 18, 19, 20]
+  )
 })
 
 test('the rows print in the order shown, and the history shown prints on a page of its own', () => {
   const table = termOf(3, 2)
   const reversed = [...table.rows].reverse()
   const pages = termPrintPages(table, reversed, { history: table.rows[0], classShares: classTrend(table).map((point) => point.meanShare) })
-  assert.deepEqual(pages[0].rows.map((row) => row.number), ['3', '2', '1'])
+  assert.deepEqual(
+    pages[0].rows.map((row) => row.number),
+    ['3', '2', '1']
+  )
   assert.equal(pages.length, 2)
   assert.deepEqual(pages[1].columns, ['考试', '日期', '分数', '占满分', '名次', '班级平均'])
   assert.deepEqual(pages[1].entries, [
@@ -52,5 +66,8 @@ test('the rows print in the order shown, and the history shown prints on a page 
 
 test('a class without tests still prints its students on one page', () => {
   const table = termOf(2, 0)
-  assert.deepEqual(termPrintPages(table, table.rows).map((page) => [page.tests.length, page.rows.length]), [[0, 2]])
+  assert.deepEqual(
+    termPrintPages(table, table.rows).map((page) => [page.tests.length, page.rows.length]),
+    [[0, 2]]
+  )
 })

@@ -6,11 +6,55 @@ import { patient } from './patience.js'
 // from the first, 甲 from the third.
 export const term = {
   class: { id: 1, name: '三年二班' },
-  students: [['1', '甲'], ['2', '乙'], ['3', '丙'], ['4', '丁']],
+  students: [
+    ['1', '甲'],
+    ['2', '乙'],
+    ['3', '丙'],
+    ['4', '丁']
+  ],
   tests: [
-    { id: 11, subject: '数学', name: '第一次', date: '2026-09-10', fullMark: 100, excellentLine: 85, records: [['1', '90'], ['2', '70'], ['3', '50'], ['4', '缺考']] },
-    { id: 12, subject: '数学', name: '第二次', date: '2026-10-10', fullMark: 150, excellentLine: 85, records: [['1', '120'], ['2', '135'], ['3', '60'], ['4', '90']] },
-    { id: 13, subject: '数学', name: '第三次', date: '2026-11-10', fullMark: 120, excellentLine: 85, records: [['1', '缺考'], ['2', '108'], ['3', '84'], ['4', '96']] }
+    {
+      id: 11,
+      subject: '数学',
+      name: '第一次',
+      date: '2026-09-10',
+      fullMark: 100,
+      excellentLine: 85,
+      records: [
+        ['1', '90'],
+        ['2', '70'],
+        ['3', '50'],
+        ['4', '缺考']
+      ]
+    },
+    {
+      id: 12,
+      subject: '数学',
+      name: '第二次',
+      date: '2026-10-10',
+      fullMark: 150,
+      excellentLine: 85,
+      records: [
+        ['1', '120'],
+        ['2', '135'],
+        ['3', '60'],
+        ['4', '90']
+      ]
+    },
+    {
+      id: 13,
+      subject: '数学',
+      name: '第三次',
+      date: '2026-11-10',
+      fullMark: 120,
+      excellentLine: 85,
+      records: [
+        ['1', '缺考'],
+        ['2', '108'],
+        ['3', '84'],
+        ['4', '96']
+      ]
+    }
   ]
 }
 
@@ -50,7 +94,9 @@ export function standInTermHost({ terms, restored, paths, refusals, backupState 
   // The book's classes and tests as Book/tests lists them.
   const bookOf = (terms) => ({
     classes: terms.map((one) => one.class),
-    tests: terms.flatMap((one) => one.tests.map(({ records, ...test }) => ({ ...test, classId: one.class.id, exported: true, count: records.length, changedAt: 0 }))),
+    tests: terms.flatMap((one) =>
+      one.tests.map(({ records, ...test }) => ({ ...test, classId: one.class.id, exported: true, count: records.length, changedAt: 0 }))
+    ),
     current: terms[0]?.tests.at(-1)?.id ?? null
   })
   let shown = terms
@@ -112,7 +158,10 @@ export const today = new Date('2027-01-04T08:05:09Z')
 
 // Opens the 成绩册 page with a stand-in host holding `terms`; answers the
 // page once its table (or its note) shows.
-export async function openTerm(site, { terms = [term], restored = [restoredTerm], paths = [], refusals = {}, backupState = { lastBackupAt: null, tests: 0 }, path = '/term.html', ...options } = {}) {
+export async function openTerm(
+  site,
+  { terms = [term], restored = [restoredTerm], paths = [], refusals = {}, backupState = { lastBackupAt: null, tests: 0 }, path = '/term.html', ...options } = {}
+) {
   const page = await site.openPage({ locale: 'zh-CN', timezoneId: 'Asia/Shanghai', ...options })
   await page.clock.setFixedTime(today)
   await page.addInitScript(standInTermHost, { terms, restored, paths, refusals, backupState })
@@ -122,10 +171,17 @@ export async function openTerm(site, { terms = [term], restored = [restoredTerm]
 
 // The requests of one command the page has made so far, their arguments.
 export const callsOf = (page, module, command) =>
-  page.evaluate(([module, command]) => window.hostCalls.filter((call) => call.module === module && call.command === command).map((call) => call.args), [module, command])
+  page.evaluate(
+    ([module, command]) => window.hostCalls.filter((call) => call.module === module && call.command === command).map((call) => call.args),
+    [module, command]
+  )
 
 // Waits until the page has made a request of this command `count` times in all.
 export const waitForCall = (page, module, command, count = 1) =>
-  page.waitForFunction(([module, command, count]) => window.hostCalls.filter((call) => call.module === module && call.command === command).length >= count, [module, command, count], {
-    timeout: patient(30000)
-  })
+  page.waitForFunction(
+    ([module, command, count]) => window.hostCalls.filter((call) => call.module === module && call.command === command).length >= count,
+    [module, command, count],
+    {
+      timeout: patient(30000)
+    }
+  )

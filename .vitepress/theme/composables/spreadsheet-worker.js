@@ -2,9 +2,7 @@
 // time per call, with the share read so far and a way to stop; and an opened
 // file's bytes coming from the host, with the same share and 取消. Where the
 // worker cannot start (a web view that will not run it), the file is read on
-// the page instead, as before.
-//   onProgress  (share) while a file is read, (null) once it is done
-//   onReading   (true) while a reading may be cancelled, (false) after
+// the page instead.
 import { readSpreadsheet } from '../logic/spreadsheet.js'
 import { FileProblem, ReadCancelled } from '../logic/file-problem.js'
 
@@ -12,6 +10,11 @@ import { FileProblem, ReadCancelled } from '../logic/file-problem.js'
 // so that a small file opens without the line flashing up.
 const showAfterMs = 200
 
+/**
+ * @param {object} [shown]
+ * @param {(share: number | null) => void} [shown.onProgress] the share while a file is read, null once it is done
+ * @param {(active: boolean) => void} [shown.onReading] true while a reading may be cancelled, false after
+ */
 export function createSpreadsheetReading({ onProgress = () => {}, onReading = () => {} } = {}) {
   const running = new Set()
   // The share last heard, and whether the progress is shown.

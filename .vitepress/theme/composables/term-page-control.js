@@ -1,16 +1,7 @@
 // The 成绩册 page's flows: which class it shows and that class's term, a
 // test opened on the score page, the workbook, the book's backup, its
 // restore after a question and the restore's undo. Everything it works with
-// is handed in, so its flows run without a browser:
-//   host     tests(), term(classId), openTest(testId), saveDialog(options),
-//            openDialog(options), writeFile(path, bytes), backup(path),
-//            restore(path), undoRestore()
-//   notify   (title, kind, message, options) shows a card, the host's failures in plain words
-//   ask      ({ title, message, confirm, cancel, closable }) answers 'confirm', 'cancel' or 'close'
-//   storage  local storage, where the last folder saved to is kept
-//   showScorePage () goes to the score page
-//   today    () the day a backup is named for
-//   changed  (view) tells the page what it now shows: { book, classId, className, table }
+// is handed in, so its flows run without a browser.
 import { termTable } from '../logic/term-progress.js'
 import { termWorkbook, termWorkbookName } from '../logic/term-workbook.js'
 import { backupFileName } from '../logic/book-backup.js'
@@ -21,6 +12,18 @@ import * as texts from '../logic/term-page-texts.js'
 
 const failureText = (failure) => String(failure?.message ?? failure)
 
+/**
+ * @param {object} parts
+ * @param {Pick<import('./controller-types.js').Host, 'bookTests' | 'openTest' | 'saveDialog' | 'openDialog' | 'writeFile'>
+ *   & typeof import('../bridge/term-book.js')} parts.host the bridge and its term-book requests
+ * @param {import('./controller-types.js').Notify} parts.notify shows a card, the host's failures in plain words
+ * @param {import('./controller-types.js').Ask} parts.ask
+ * @param {Pick<Storage, 'getItem' | 'setItem'>} parts.storage where the last folder saved to is kept
+ * @param {() => unknown} parts.showScorePage goes to the score page
+ * @param {() => Date} [parts.today] the day a backup is named for
+ * @param {(view: { book: import('../bridge/contracts.js').TermBook, classId: number | null, className: string, table: object }) => void} [parts.changed]
+ *   tells the page what it now shows
+ */
 export function createTermPageControl({ host, notify, ask, storage, showScorePage, today = () => new Date(), changed = () => {} }) {
   let view = { book: { classes: [], tests: [], current: null }, classId: null, className: '', table: null }
 
@@ -34,9 +37,9 @@ export function createTermPageControl({ host, notify, ask, storage, showScorePag
   // Reads the book and the chosen class's term again. Answers false when it could not.
   async function load(classId) {
     try {
-      const book = await host.tests()
+      const book = await host.bookTests()
       const shown = classToShow(book, classId)
-      const term = shown === null ? { class: { id: null, name: '' }, students: [], tests: [] } : await host.term(shown)
+      const term = shown === null ? { class: { id: null, name: '' }, students: [], tests: [] } : await host.termOfClass(shown)
       view = { book, classId: shown, className: term.class?.name ?? '', table: termTable(term) }
       changed(view)
       return true
@@ -83,7 +86,7 @@ export function createTermPageControl({ host, notify, ask, storage, showScorePag
       try {
         const path = await host.saveDialog({ ...texts.backupDialog, defaultPath: defaultSavePath(storage, backupFileName(today())) })
         if (path === null) return false
-        const made = await host.backup(path)
+        const made = await host.backUpBook(path)
         rememberSavePath(storage, path)
         notify(texts.backedUp(made), 'success', savedTo(path))
         return true
@@ -109,7 +112,7 @@ export function createTermPageControl({ host, notify, ask, storage, showScorePag
       if (answer !== 'cancel') return false
       let restored
       try {
-        restored = await host.restore(path)
+        restored = await host.restoreBook(path)
       } catch (failure) {
         notify(texts.restoreRefused, 'error', failureText(failure))
         return false

@@ -39,8 +39,7 @@ const termRows = [
   ['3', '', '缺考', '60', '75', '67.50', '3', '+1']
 ]
 
-const rowsAre = (run, rows, what) =>
-  waitFor(async () => JSON.stringify(await run.session.execute(script.termRows)) === JSON.stringify(rows), { what })
+const rowsAre = (run, rows, what) => waitFor(async () => JSON.stringify(await run.session.execute(script.termRows)) === JSON.stringify(rows), { what })
 const cardSays = (run, text) =>
   waitFor(async () => (await run.session.execute(script.cards)).some((card) => card.includes(text)), { what: `the card "${text}"` })
 
@@ -77,11 +76,17 @@ describe('the 成绩册 page in the program', () => {
 
       await run.session.click(await run.session.find('.term-table tbody tr:nth-child(3) th'))
       const day = await run.session.execute("return document.querySelector('.term-test .term-test-date').textContent")
-      const history = await waitFor(async () => {
-        const items = await run.session.execute(script.history)
-        return items.length === 3 ? items : null
-      }, { what: "student 3's history" })
-      assert.deepEqual(history.map((item) => item.replace(/^.*?：/, '')), ['缺考', '60 分，第 3 名', '75 分，第 2 名'])
+      const history = await waitFor(
+        async () => {
+          const items = await run.session.execute(script.history)
+          return items.length === 3 ? items : null
+        },
+        { what: "student 3's history" }
+      )
+      assert.deepEqual(
+        history.map((item) => item.replace(/^.*?：/, '')),
+        ['缺考', '60 分，第 3 名', '75 分，第 2 名']
+      )
       assert.match(day, /^\d{4}-\d{2}-\d{2}$/)
 
       const workbook = join(runs.home.root, '成绩册.xlsx')
@@ -91,7 +96,14 @@ describe('the 成绩册 page in the program', () => {
       const book = XLSX.read(await readFile(workbook))
       assert.equal(book.SheetNames.length, 4)
       const sheet = XLSX.utils.sheet_to_json(book.Sheets['成绩册'], { header: 1 })
-      assert.deepEqual(sheet.slice(1).map((row) => row.slice(2, 5)), [[90, 70, 88], [80, 85, '缺考'], ['缺考', 60, 75]])
+      assert.deepEqual(
+        sheet.slice(1).map((row) => row.slice(2, 5)),
+        [
+          [90, 70, 88],
+          [80, 85, '缺考'],
+          ['缺考', 60, 75]
+        ]
+      )
 
       const backup = join(runs.home.root, '成绩册备份.sqlite')
       await clickButton(run, '备份')
