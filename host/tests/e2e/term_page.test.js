@@ -89,9 +89,10 @@ describe('the 成绩册 page in the program', () => {
       )
       assert.match(day, /^\d{4}-\d{2}-\d{2}$/)
 
+      // The dialog keeps the suggested name's extension after the name typed.
       const workbook = join(runs.home.root, '成绩册.xlsx')
       await clickButton(run, '导出成绩册')
-      await choosePath(runs.display, '导出 Excel', workbook)
+      await choosePath(runs.display, '导出 Excel', workbook.replace(/\.xlsx$/, ''))
       await cardSays(run, `已保存到 ${workbook}`)
       const book = XLSX.read(await readFile(workbook))
       assert.equal(book.SheetNames.length, 4)
@@ -107,15 +108,19 @@ describe('the 成绩册 page in the program', () => {
 
       const backup = join(runs.home.root, '成绩册备份.sqlite')
       await clickButton(run, '备份')
-      await choosePath(runs.display, '备份成绩册', backup)
+      await choosePath(runs.display, '备份成绩册', backup.replace(/\.sqlite$/, ''))
       await cardSays(run, '已备份 3 次考试')
       assert.ok(existsSync(backup))
       const backedUp = JSON.parse(await runCommand('sqlite3', ['-readonly', '-json', backup, 'SELECT count(*) AS tests FROM tests']))
       assert.deepEqual(backedUp, [{ tests: 3 }])
 
-      // A change after the backup: a fourth student, in the last test only, takes the lead.
-      await openScorePage(run)
-      await run.session.type(await run.session.find('.vp-doc .el-row input'), '4 99\uE007')
+      // A change after the backup: a fourth student, in the last test only,
+      // takes the lead. The score page, opened afresh, first offers the
+      // scores not yet exported, which 恢复 takes back.
+      const input = await openScorePage(run)
+      await waitFor(() => run.session.execute(script.question), { what: 'the offer of the scores not exported' })
+      await clickButton(run, '恢复')
+      await run.session.type(input, '4 99\uE007')
       await waitFor(async () => (await runs.keptRecords()).length === 4, { what: 'the change in the book' })
       const changedRows = [
         ['1', '', '90', '70', '88', '82.67', '2', '0'],
