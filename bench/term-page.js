@@ -44,17 +44,15 @@ async function fillBook(session) {
   }
 }
 
-// In the page: answers the time from `act()` to the first frame in which
-// `done()` holds.
-function timedInPage({ act, done }) {
-  const [action, check] = [new Function(act), new Function(done)]
-  return new Promise((resolve) => {
-    const started = performance.now()
-    action()
-    const look = (time) => (check() ? resolve(time - started) : requestAnimationFrame(look))
-    requestAnimationFrame(look)
-  })
-}
+// The source of a promise, in the page, of the time from `act` to the first
+// frame in which `done` holds (the page's content policy allows no eval, so
+// the steps come as source).
+const timedSource = ({ act, done }) => `new Promise((resolve) => {
+  const started = performance.now();
+  ${act};
+  const look = (time) => ((() => { ${done} })() ? resolve(time - started) : requestAnimationFrame(look))
+  requestAnimationFrame(look)
+})`
 
 const chooseTermPage = {
   act: `[...document.querySelectorAll('.VPHero a')].find((link) => link.textContent.trim() === '成绩册').click()`,
@@ -101,7 +99,7 @@ async function inChromium() {
         await page?.context().close()
         page = await openTerm(visitor, { terms: [largeTerm(students, tests)], path: '/' })
       },
-      run: (timed) => page.evaluate(timedInPage, timed)
+      run: (timed) => page.evaluate(timedSource(timed))
     })
   } finally {
     await site.browser.close()
@@ -124,12 +122,7 @@ async function inProgram() {
           what: 'the home page'
         })
       },
-      run: (timed) =>
-        session.executeAsync(
-          `const done = arguments[arguments.length - 1]
-           ;(${timedInPage})(arguments[0]).then(done)`,
-          [timed]
-        )
+      run: (timed) => session.executeAsync(`${timedSource(timed)}.then(arguments[arguments.length - 1])`)
     })
   } finally {
     await session.end().catch(() => {})
