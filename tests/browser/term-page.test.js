@@ -84,6 +84,10 @@ describe('the 成绩册 page', () => {
     await find.fill('王')
     await page.getByText('没有学号或姓名是“王”的学生').waitFor()
     await find.fill('丁')
+    // Enter that ends a word being composed chooses nothing.
+    await find.dispatchEvent('keydown', { key: 'Enter', isComposing: true })
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))))
+    assert.equal(await page.locator('.term-history').count(), 0)
     await find.press('Enter')
     await page.getByRole('heading', { name: '4 丁 的成绩走势' }).waitFor()
     await finish(page)
@@ -105,8 +109,12 @@ describe('the 成绩册 page', () => {
       '数学 第三次：96 分，第 2 名'
     ])
 
-    // Enter on another student's number shows theirs; 收起 hides it.
-    await page.getByRole('rowheader', { name: '2' }).press('Enter')
+    // Tab reaches the chosen student's number alone; ↑ to another's and Enter shows theirs; 收起 hides it.
+    assert.deepEqual(await page.getByRole('rowheader').evaluateAll((cells) => cells.map((cell) => cell.tabIndex)), [-1, -1, -1, 0])
+    await page.getByRole('rowheader', { name: '4' }).focus()
+    await page.keyboard.press('ArrowUp')
+    await page.keyboard.press('ArrowUp')
+    await page.keyboard.press('Enter')
     await page.getByRole('heading', { name: '2 乙 的成绩走势' }).waitFor()
     await history.getByRole('button', { name: '收起' }).click()
     await history.waitFor({ state: 'detached' })

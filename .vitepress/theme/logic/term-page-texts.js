@@ -14,7 +14,7 @@ export const findLabel = '查找学号或姓名'
 export const findNothing = (query) => `没有学号或姓名是“${query}”的学生`
 export const averageTitle = '各次考试的得分按满分折算为百分制后的平均'
 export const openTestLabel = (label) => `在登分页打开“${label}”`
-export const chooseRowHint = '点击一行（或用 Tab 到学号上按 Enter）查看该学生每次的成绩走势。'
+export const chooseRowHint = '点击一行（或在学号上按 Enter，↑↓ 换行）查看该学生每次的成绩走势。'
 export const openFailed = '没能打开这次考试'
 
 // A student's history.
