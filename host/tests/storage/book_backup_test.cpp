@@ -127,6 +127,20 @@ TEST_F(BookBackupTest, AnEarlierBookOrOtherPagesComeInAtThisVersion) {
         << "the book keeps its log";
 }
 
+// A teacher's own copy of the book file, made while the program ran: its
+// header says write-ahead, and it holds the book as last checkpointed.
+TEST_F(BookBackupTest, ACopyOfABookFileInWriteAheadModeComesIn) {
+    book_.keep(changes_.next(), {{{"8", "缓考"}, {"9", "61"}}, 3, false});
+    Database(Database::open(folder_.path(), Database::Mode::ReadWrite))
+        .run("PRAGMA wal_checkpoint(TRUNCATE)");
+    const std::string copy = services::contentsOf(folder_.path());
+    ASSERT_EQ(copy[18], 2) << "the file says write-ahead";
+    book_.keep(changes_.next(), {{{"1", "0"}}, 4, false});
+    Database candidate = checkedBook(copy);
+    book_.replaceWith(changes_.next(), candidate);
+    EXPECT_EQ(book_.load().scores->records, (Records{{"8", "缓考"}, {"9", "61"}}));
+}
+
 TEST(BookMark, EveryNewBookCarriesTheMark) {
     const BookFolder folder;
     folder.open();
