@@ -67,7 +67,7 @@ describe('what a page loads', () => {
       for (const name of walk.links) await page.getByRole('link', { name }).click()
       await walk.use(page)
       assert.deepEqual(await kitRendered(page, walk.shown), { rendered: true, unknown: 0 })
-      assert.ok(!scripts.some((script) => script.includes('xlsx')), 'the spreadsheet library was fetched unasked')
+      assert.ok(!scripts.some((script) => /xlsx|spreadsheets/.test(script)), 'the spreadsheet library was fetched unasked')
       assert.deepEqual(page.consoleErrors, [])
     })
   }

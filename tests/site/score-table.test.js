@@ -2,6 +2,7 @@ import { test } from 'node:test'
 import assert from 'node:assert/strict'
 import * as XLSX from '@e965/xlsx'
 import { readTableFile } from '../../.vitepress/theme/logic/table-file.js'
+import { readSheets } from '../support/read-sheets.js'
 import { readScoreSheets } from '../../.vitepress/theme/logic/score-table.js'
 import { createClassList } from '../../.vitepress/theme/logic/class-list.js'
 
@@ -15,7 +16,7 @@ const pairs = (result) => result.records.map(({ number, score }) => [number, sco
 const list = createClassList([{ number: 1, name: '张三' }, { number: 2, name: '李四' }])
 
 async function readScores(path, bytes, classList = null) {
-  return readScoreSheets(await readTableFile(path, bytes), classList)
+  return readScoreSheets(await readTableFile(path, bytes, readSheets), classList)
 }
 
 test('opens the school score files by their headers', async () => {

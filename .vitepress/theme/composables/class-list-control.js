@@ -5,7 +5,7 @@
 //   host    available(), loadClassList(), keepClassList(kept),
 //           discardClassList(), openDialog(options), readFile(path)
 //   notify  (title, kind, message, options) shows a card
-//   readSheets  (bytes) reads a spreadsheet (see readTableFile), optional
+//   readSheets  (bytes) reads a spreadsheet (see readTableFile)
 //   pause   () resolves once the page has had a frame to itself, optional:
 //           a long list is read between frames
 // Listeners hear of every change of the list.

@@ -22,7 +22,7 @@
 //   classList the class list's control (class-list-control.js), optional:
 //             lines and opened files are read against its list
 //   opened    (name) tells the view which file the list came from, optional
-//   readSheets (bytes) reads a spreadsheet (see readTableFile), optional
+//   readSheets (bytes) reads a spreadsheet (see readTableFile)
 //   className (test) the name of a test's class, for the restore question, optional
 import { readScore, pastedLine } from '../logic/entry.js'
 import { isAbsent } from '../logic/absence.js'
