@@ -39,6 +39,20 @@ describe('what a page loads', () => {
     assert.deepEqual(page.consoleErrors, [])
   })
 
+  test('the Latin text is drawn in the theme\'s Inter, and no font face is shipped that is never drawn', async () => {
+    const { page } = await openRecordingScripts('/')
+    const fonts = await page.evaluate(async () => {
+      await document.fonts.ready
+      const faces = [...document.fonts]
+      return {
+        families: [...new Set(faces.map((face) => face.family.replace(/"/g, '')))],
+        drawn: faces.filter((face) => face.status === 'loaded').map((face) => face.family.replace(/"/g, ''))
+      }
+    })
+    assert.deepEqual(fonts.families, ['Inter var experimental'])
+    assert.ok(fonts.drawn.includes('Inter var experimental'), 'the hero drawn in Inter')
+  })
+
   // Each page in a document of its own, so that no other page brought the components first.
   const walks = [
     {
