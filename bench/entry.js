@@ -182,17 +182,18 @@ async function webkitEngine() {
   return {
     name: 'Markhaven (WebKitGTK)',
     run: (fn, arg) =>
-      session.executeAsync(
-        `const done = arguments[arguments.length - 1]
+      session
+        .executeAsync(
+          `const done = arguments[arguments.length - 1]
          Promise.resolve((${fn})(arguments[0])).then((value) => done({ value }), (error) => done({ error: String(error) }))`,
-        [arg ?? null]
-      ).then(({ value, error }) => {
-        if (error) throw new Error(error)
-        return value
-      }),
+          [arg ?? null]
+        )
+        .then(({ value, error }) => {
+          if (error) throw new Error(error)
+          return value
+        }),
     pressEnter: () => session.type(input, '\uE007'),
-    webProcess: () =>
-      descendantsOf(driver.pid).find((pid) => readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProc')),
+    webProcess: () => descendantsOf(driver.pid).find((pid) => readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProc')),
     problems: () => [],
     async close() {
       await session.end().catch(() => {})
@@ -365,7 +366,9 @@ const both = (figures, padding) => `${growth(figures.private).padStart(padding)}
 
 async function measureMemory() {
   console.log(`\nMarkhaven (WebKitGTK): the web process's private memory in MiB (PSS in brackets), ${memoryRuns} runs; load average at start ${load()}`)
-  console.log(`  run  empty             ${memoryEntries} entries: at once     settled         collected        | +${corrections} corrections and undos: settled, collected`)
+  console.log(
+    `  run  empty             ${memoryEntries} entries: at once     settled         collected        | +${corrections} corrections and undos: settled, collected`
+  )
   const runs = []
   for (let run = 1; run <= memoryRuns; run++) {
     const engine = await webkitEngine()
@@ -403,8 +406,7 @@ function switchTiming({ testId, firstRow }) {
   })
 }
 
-const headingTests = () =>
-  [...document.querySelectorAll('.test-heading-test option')].map((option) => Number(option.value))
+const headingTests = () => [...document.querySelectorAll('.test-heading-test option')].map((option) => Number(option.value))
 
 // Two tests of 60 students in the real program, each opened from the other
 // in turn (goal: 50 ms to the painted table).
@@ -428,17 +430,22 @@ async function timeTestSwitch(engine) {
     list.value = String(testId)
     list.dispatchEvent(new Event('change'))
   }, first)
-  best[first] = await waitFor(async () => {
-    const row = await engine.run(firstRow)
-    return row !== best[second] && row
-  }, { what: 'the first test' })
+  best[first] = await waitFor(
+    async () => {
+      const row = await engine.run(firstRow)
+      return row !== best[second] && row
+    },
+    { what: 'the first test' }
+  )
   const times = []
   for (let k = 0; k < switches; k++) {
     const testId = k % 2 === 0 ? first : second
     times.push(await engine.run(switchTiming, { testId, firstRow: best[testId] }))
     await closeAll(engine)
   }
-  console.log(`  to the painted table: median ${figure(median(times))} ms, min ${figure(Math.min(...times))}, max ${figure(Math.max(...times))}   (load ${load()})`)
+  console.log(
+    `  to the painted table: median ${figure(median(times))} ms, min ${figure(Math.min(...times))}, max ${figure(Math.max(...times))}   (load ${load()})`
+  )
 }
 
 // Which parts to run: all by default, or one of "chromium", "webkit" (its

@@ -174,7 +174,11 @@ async function openInWebKit() {
         await new Promise((resolve) => setTimeout(resolve, watchAfterMs))
         // The draft of a long list may take longer than that to be kept.
         if (lines !== 'one-line') {
-          const kept = () => readFile(join(home.profileFolder, 'draft.json'), 'utf8').then((text) => JSON.parse(text).records.length, () => 0)
+          const kept = () =>
+            readFile(join(home.profileFolder, 'draft.json'), 'utf8').then(
+              (text) => JSON.parse(text).records.length,
+              () => 0
+            )
           await waitFor(async () => (await kept()) === Number(lines), { timeout: 300000, interval: 500, what: 'the draft to be kept' })
         }
         report(lines, { started, finished, ...(await session.execute(`return (${framesSeen})()`)) })

@@ -76,6 +76,13 @@ async function inChromium(term) {
 
 const term = termOf(studentCount, testCount)
 console.log(`term table of ${studentCount} students × ${testCount} tests, median of ${runs} runs`)
-for (const [engine, figures] of [['node', inNode(term)], ['chromium', await inChromium(term)]]) {
-  console.log(`${engine}: ${Object.entries(figures).map(([name, values]) => `${name} ${ms(median(values))} (first ${ms(values[0])})`).join(', ')}`)
+for (const [engine, figures] of [
+  ['node', inNode(term)],
+  ['chromium', await inChromium(term)]
+]) {
+  console.log(
+    `${engine}: ${Object.entries(figures)
+      .map(([name, values]) => `${name} ${ms(median(values))} (first ${ms(values[0])})`)
+      .join(', ')}`
+  )
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the tests: the host's unit tests and fuzz corpora
-# (CTest), the site's unit and browser tests and the host's end-to-end tests
-# (Node's runner, several files at a time).
+# Sets up, builds and runs the tests: the page's type and format checks, the
+# host's unit tests and fuzz corpora (CTest), the site's unit and browser
+# tests and the host's end-to-end tests (Node's runner, several files at a
+# time).
 #   bash scripts/test.sh          the everyday loop
 #   bash scripts/test.sh --full   adds what CI runs: the package test (which
 #                                 installs the .deb with apt), a minute of
@@ -39,6 +40,10 @@ timed "host build" bash scripts/build-host.sh -DMARKHAVEN_WERROR=ON
 
 # Every part runs even after one fails, so one run shows every failure.
 failed=()
+# The page's logic, bridge and controllers against their JSDoc types.
+timed "type check" npx tsc -p jsconfig.json || failed+=("type check")
+# The JavaScript and the Vue components as Prettier formats them (.prettierignore says which).
+timed "format check" npx prettier --check --log-level warn . || failed+=("format check")
 # The package test installs the .deb with apt: CI's run only.
 timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$jobs" --label-exclude full || failed+=("unit tests")
 if $full; then

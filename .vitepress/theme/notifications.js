@@ -162,12 +162,7 @@ function draw({ instantly = false } = {}) {
     // while on its way) or over a control kept clear is made at once.
     const from = standing[index]
     const passes = (top, bottom) => Math.min(from, card.top) < bottom && Math.max(from, card.top) + card.height > top
-    if (
-      instantly ||
-      Number.isNaN(from) ||
-      passes(window.innerHeight, Infinity) ||
-      room.keptClear.some((band) => passes(band.top, band.bottom))
-    ) {
+    if (instantly || Number.isNaN(from) || passes(window.innerHeight, Infinity) || room.keptClear.some((band) => passes(band.top, band.bottom))) {
       element.classList.add('is-placing')
       placedAtOnce.push(element)
     }
@@ -363,7 +358,7 @@ function svgOf(icon) {
 // The page's button or link under a card at this point, if any.
 function pageControlAt(x, y) {
   const under = document.elementsFromPoint(x, y).find((element) => !element.closest('.page-notification'))
-  return under?.closest('button, a[href]') ?? null
+  return /** @type {HTMLElement | null} */ (under?.closest('button, a[href]') ?? null)
 }
 
 // A press on a card (or on page text under one) keeps the focus where it is;

@@ -1,7 +1,8 @@
 // The term book's figures, on this machine's disk: an entry's commit on the
 // worker (median and 95th percentile) in a test of 1,000 and of 50,000
 // records, opening a school year's book (4 classes × 30 tests × 50
-// students) and its size, and switching to a test of 60 students. Prints
+// students) and its size, switching to a test of 60 students, a class's
+// term, and the book's backup image, its check and its restore. Prints
 // figures; it is no test.
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/book_backup.hpp"
 #include "storage/book_file.hpp"
 #include "storage/term_book.hpp"
 
@@ -105,6 +107,23 @@ void schoolYear(const std::string& folder) {
     std::ranges::sort(switches);
     std::printf("switching to a test of 50 students, in the book: median %.2f ms\n",
                 switches[switches.size() / 2]);
+
+    auto at = Clock::now();
+    const auto term = book.term(contents.classes.at(0).id);
+    std::printf("a class's term (%zu tests x 50 students): %.2f ms\n", term->tests.size(),
+                msSince(at));
+    at = Clock::now();
+    const std::string image = book.image(1765700000000.0);
+    const double imaged = msSince(at);
+    at = Clock::now();
+    markhaven::storage::Database candidate = markhaven::storage::checkedBook(image);
+    const double checked = msSince(at);
+    at = Clock::now();
+    book.replaceWith(change++, candidate);
+    std::printf(
+        "the whole book's backup image (%.2f MB): taken in %.1f ms, checked and migrated in"
+        " %.1f ms, restored in %.1f ms\n",
+        static_cast<double>(image.size()) / 1e6, imaged, checked, msSince(at));
 }
 
 }  // namespace

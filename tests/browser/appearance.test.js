@@ -166,7 +166,7 @@ describe('appearance', () => {
     await page.context().close()
   })
 
-  test('below 768 pixels the panel\'s switch shows and changes the same appearance', async () => {
+  test("below 768 pixels the panel's switch shows and changes the same appearance", async () => {
     const page = await site.openPage({ colorScheme: 'light', viewport: { width: 700, height: 450 } })
     await site.visit(page, '/random.html')
     const menu = page.getByRole('button', { name: 'mobile navigation' })

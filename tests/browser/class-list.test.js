@@ -12,7 +12,16 @@ function classWorkbook() {
   return [...new Uint8Array(XLSX.write(book, { type: 'array', bookType: 'xlsx' }))]
 }
 const listPath = '/home/teacher/三年二班名单.xlsx'
-const kept = { students: [['12', '张三'], ['14', '李四'], ['21', '王五'], ['30', '赵六']], source: '三年二班名单.xlsx', sheet: '二班' }
+const kept = {
+  students: [
+    ['12', '张三'],
+    ['14', '李四'],
+    ['21', '王五'],
+    ['30', '赵六']
+  ],
+  source: '三年二班名单.xlsx',
+  sheet: '二班'
+}
 
 describe('the class list on the score page', () => {
   const site = siteInBrowser()
@@ -32,7 +41,10 @@ describe('the class list on the score page', () => {
 
     assert.deepEqual(await enter('14 90'), { title: '添加成功：14 李四 90', kind: 'success' })
     assert.deepEqual(await enter('张三 85'), { title: '添加成功：12 张三 85', kind: 'success' })
-    await tableShows([['14', '90', '李四'], ['12', '85', '张三']])
+    await tableShows([
+      ['14', '90', '李四'],
+      ['12', '85', '张三']
+    ])
     const headers = await page.locator('.ranking-table .el-table-v2__header-cell').allInnerTexts()
     assert.deepEqual(headers, ['学号', '分数', '姓名'])
     assert.equal(await read.count(), '共 2 / 4 人')
@@ -53,7 +65,10 @@ describe('the class list on the score page', () => {
     assert.equal(await read.input(), '5 9')
     assert.deepEqual(await notificationOf(() => input.press('Enter')), { title: '添加成功：5 9（不在名单中）', kind: 'success' })
     assert.equal(await read.input(), '')
-    await tableShows([['21', '69', '王五'], ['5', '9', '']])
+    await tableShows([
+      ['21', '69', '王五'],
+      ['5', '9', '']
+    ])
     // Two names read as one the list does not hold; the line stays to be corrected.
     assert.deepEqual(await enter('李四 张三 80'), { title: '名单中没有「李四 张三」', kind: 'error', message: '请检查姓名；若姓名无法识别，请改用学号。' })
     assert.equal(await read.input(), '李四 张三 80')
@@ -94,12 +109,22 @@ describe('the class list on the score page', () => {
   })
 
   test('names with spaces are read against the list', async () => {
-    const spaced = { students: [['4', '欧阳 娜娜'], ['5', 'Anna Lee']], source: 'a.csv', sheet: null }
+    const spaced = {
+      students: [
+        ['4', '欧阳 娜娜'],
+        ['5', 'Anna Lee']
+      ],
+      source: 'a.csv',
+      sheet: null
+    }
     const scores = await openScores(site, { classList: spaced })
     await scores.page.waitForFunction(() => document.querySelector('.score-count')?.textContent === '共 0 / 2 人')
     assert.deepEqual(await scores.enter('欧阳 娜娜 88'), { title: '添加成功：4 欧阳 娜娜 88', kind: 'success' })
     assert.deepEqual(await scores.enter('Anna Lee 61'), { title: '添加成功：5 Anna Lee 61', kind: 'success' })
-    await scores.tableShows([['4', '88', '欧阳 娜娜'], ['5', '61', 'Anna Lee']])
+    await scores.tableShows([
+      ['4', '88', '欧阳 娜娜'],
+      ['5', '61', 'Anna Lee']
+    ])
     await scores.finish()
   })
 })

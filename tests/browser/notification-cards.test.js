@@ -166,8 +166,13 @@ describe('the notifications module', () => {
       button.dataset.keepClear = ''
       button.style = 'position: absolute; right: 40px; top: 100px; width: 60px; height: 40px'
       document.body.append(button)
-      const fold = (item) => ({ key: 'duplicate', item, text: (items) => ({ title: '该学号已经存在，请更换学号', message: `学号 ${items.join('、')} 已有成绩` }) })
-      for (const number of ['2', '3', '4', '5', '6', '7']) notifications.notify('该学号已经存在，请更换学号', 'error', `学号 ${number} 已有 60 分`, { fold: fold(number) })
+      const fold = (item) => ({
+        key: 'duplicate',
+        item,
+        text: (items) => ({ title: '该学号已经存在，请更换学号', message: `学号 ${items.join('、')} 已有成绩` })
+      })
+      for (const number of ['2', '3', '4', '5', '6', '7'])
+        notifications.notify('该学号已经存在，请更换学号', 'error', `学号 ${number} 已有 60 分`, { fold: fold(number) })
     })
     const clearOfButton = () =>
       page.evaluate(() => {
@@ -182,7 +187,10 @@ describe('the notifications module', () => {
     assert.ok(cards.every((card) => card.inside))
     const folded = cards.find((card) => card.count !== null)
     assert.match(folded.message, /^学号 2、3(、\d)* 已有成绩$/)
-    assert.equal(cards.map((card) => (card.count ? Number(card.count.slice(1)) : 1)).reduce((sum, count) => sum + count), 6)
+    assert.equal(
+      cards.map((card) => (card.count ? Number(card.count.slice(1)) : 1)).reduce((sum, count) => sum + count),
+      6
+    )
     await page.mouse.wheel(0, 80)
     await page.waitForFunction(() => scrollY === 80)
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))))
@@ -211,7 +219,10 @@ describe('the notifications module', () => {
     const cards = await cardsOf(page)
     assert.match(cards[0].title, /^另有 \d+ 条较早的通知$/)
     assert.equal(cards.at(-1).title, '打开失败')
-    assert.ok(cards.every((card) => card.inside), JSON.stringify(cards))
+    assert.ok(
+      cards.every((card) => card.inside),
+      JSON.stringify(cards)
+    )
     const longMessage = page.locator('.el-notification', { hasText: '打开失败' }).locator('.el-notification__content')
     assert.ok(await longMessage.evaluate((content) => content.scrollHeight > content.clientHeight), 'the message scrolls')
     await longMessage.hover()
@@ -219,11 +230,12 @@ describe('the notifications module', () => {
     await page.waitForFunction(() => document.querySelector('.is-scrollable').scrollTop > 0)
     // The scroll's own frames, and some after, each checked by the watch.
     await page.evaluate(
-      () => new Promise((resolve) => {
-        let frames = 30
-        const next = () => (--frames === 0 ? resolve() : requestAnimationFrame(next))
-        requestAnimationFrame(next)
-      })
+      () =>
+        new Promise((resolve) => {
+          let frames = 30
+          const next = () => (--frames === 0 ? resolve() : requestAnimationFrame(next))
+          requestAnimationFrame(next)
+        })
     )
     assert.equal(await page.evaluate(() => window.outside), 0, 'no frame showed a card below the edge')
     assert.deepEqual(page.consoleErrors, [])

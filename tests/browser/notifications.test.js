@@ -78,11 +78,17 @@ describe('notifications under bursts', () => {
       await page.keyboard.up('Enter')
       const cards = await page.evaluate(shownCards)
       assert.equal(cards.at(-1).title, formatError)
-      assert.equal(cards.filter((card) => card.title === formatError).reduce((sum, card) => sum + card.count, 0), 25)
+      assert.equal(
+        cards.filter((card) => card.title === formatError).reduce((sum, card) => sum + card.count, 0),
+        25
+      )
       // The recorded line's card gave way to the errors first; the table holds the line.
       assert.equal(await scores.read.count(), '共 2 人')
       // Once every card has closed by itself, the next lines still show theirs.
-      await page.locator('.el-notification').first().waitFor({ state: 'detached', timeout: patient(8000) })
+      await page
+        .locator('.el-notification')
+        .first()
+        .waitFor({ state: 'detached', timeout: patient(8000) })
       assert.deepEqual(titleOf(await scores.enter('8 1')), { title: '该学号已经存在，请更换学号', kind: 'error' })
       assert.deepEqual(titleOf(await scores.enter('9 1')), { title: '添加成功', kind: 'success' })
       await noCardOutside(page, size)
@@ -98,7 +104,9 @@ describe('notifications under bursts', () => {
         // With the test's heading line shown, 名单, 打开, 记录, 保存 and the count are all in view unscrolled.
         await page.locator('.test-heading-line').waitFor()
         const outOfView = await page.evaluate(() =>
-          [...document.querySelectorAll('[data-keep-clear]')].filter((control) => control.getBoundingClientRect().bottom > innerHeight).map((control) => control.textContent)
+          [...document.querySelectorAll('[data-keep-clear]')]
+            .filter((control) => control.getBoundingClientRect().bottom > innerHeight)
+            .map((control) => control.textContent)
         )
         assert.deepEqual(outOfView, [], `${size.width}×${size.height}`)
       }
@@ -141,14 +149,23 @@ describe('notifications under bursts', () => {
       // to another point of it, read once the cards have stopped moving.
       const clickAt = async (name) => {
         await page.waitForFunction(() => document.getAnimations().length === 0)
-        const point = await page.evaluate(({ x, y, width, height }) => {
-          for (const [across, down] of [[0.5, 0.5], [0.15, 0.5], [0.85, 0.5], [0.5, 0.15], [0.5, 0.85]]) {
-            const point = { x: x + width * across, y: y + height * down }
-            const hit = document.elementFromPoint(point.x, point.y)
-            if (!hit?.closest('.el-notification__closeBtn, .page-notification__action')) return point
-          }
-          return null
-        }, await button(name).boundingBox())
+        const point = await page.evaluate(
+          ({ x, y, width, height }) => {
+            for (const [across, down] of [
+              [0.5, 0.5],
+              [0.15, 0.5],
+              [0.85, 0.5],
+              [0.5, 0.15],
+              [0.5, 0.85]
+            ]) {
+              const point = { x: x + width * across, y: y + height * down }
+              const hit = document.elementFromPoint(point.x, point.y)
+              if (!hit?.closest('.el-notification__closeBtn, .page-notification__action')) return point
+            }
+            return null
+          },
+          await button(name).boundingBox()
+        )
         assert.ok(point, `some of ${name} is clear of the cards' buttons`)
         await page.mouse.click(point.x, point.y)
       }

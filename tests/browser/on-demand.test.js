@@ -39,7 +39,7 @@ describe('what a page loads', () => {
     assert.deepEqual(page.consoleErrors, [])
   })
 
-  test('the Latin text is drawn in the theme\'s Inter, which the document preloads, and no font face is shipped that is never drawn', async () => {
+  test("the Latin text is drawn in the theme's Inter, which the document preloads, and no font face is shipped that is never drawn", async () => {
     const { page } = await openRecordingScripts('/')
     const fonts = await page.evaluate(async () => {
       await document.fonts.ready
@@ -48,7 +48,10 @@ describe('what a page loads', () => {
       return {
         families: [...new Set(faces.map((face) => face.family.replace(/"/g, '')))],
         drawn: faces.filter((face) => face.status === 'loaded').map((face) => face.family.replace(/"/g, '')),
-        fetched: performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.woff2')).map((entry) => path(entry.name)),
+        fetched: performance
+          .getEntriesByType('resource')
+          .filter((entry) => entry.name.endsWith('.woff2'))
+          .map((entry) => path(entry.name)),
         preloaded: [...document.querySelectorAll('link[rel="preload"][as="font"]')].map((link) => path(link.href))
       }
     })

@@ -19,7 +19,10 @@ describe('random draw page', () => {
     // With the keyboard, as a user without a mouse would. The upper handle
     // goes first so the handles never cross, which would swap them.
     async function setRange(low, high) {
-      for (const [index, value] of [[1, high], [0, low]]) {
+      for (const [index, value] of [
+        [1, high],
+        [0, low]
+      ]) {
         await handles.nth(index).focus()
         await page.keyboard.press('Home')
         for (let step = 0; step < value; step++) await page.keyboard.press('ArrowRight')

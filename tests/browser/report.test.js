@@ -9,7 +9,15 @@ import { siteInBrowser } from '../support/site-in-browser.js'
 import { openScores } from '../support/score-page.js'
 import { readPng } from '../../host/tests/e2e/support/png.js'
 
-const kept = { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' }
+const kept = {
+  students: [
+    ['12', '张三'],
+    ['14', '李四'],
+    ['21', '王五']
+  ],
+  source: '二班.xlsx',
+  sheet: '二班'
+}
 
 // The page printed as Chromium prints it, to PDF, and that PDF's text and pages.
 function printed(pdf) {

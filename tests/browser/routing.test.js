@@ -12,16 +12,12 @@ describe('routing between the pages', () => {
     await page.waitForURL(site.origin + path)
     await page.waitForFunction((expected) => document.title === expected, title)
     const footer = await page.locator('footer').innerText()
-    assert.deepEqual(footer.split('\n').filter(Boolean), [
-      'Released under the MIT License.',
-      'Copyright © 2026 the Markhaven authors'
-    ])
+    assert.deepEqual(footer.split('\n').filter(Boolean), ['Released under the MIT License.', 'Copyright © 2026 the Markhaven authors'])
   }
 
   // Two frames drawn: whatever the page or the browser does after a move has
   // been done by then.
-  const settled = (page) =>
-    page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))))
+  const settled = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))))
 
   // A mark on the window survives only as long as the document does.
   const markDocument = (page) => page.evaluate(() => (window.sameDocument = true))

@@ -9,7 +9,16 @@ import { siteInBrowser } from '../support/site-in-browser.js'
 import { openScores } from '../support/score-page.js'
 
 const added = { title: '添加成功', kind: 'success' }
-const kept = { students: [['1', '张三'], ['2', '李四'], ['3', '王五'], ['4', '赵六']], source: '二班.xlsx', sheet: '二班' }
+const kept = {
+  students: [
+    ['1', '张三'],
+    ['2', '李四'],
+    ['3', '王五'],
+    ['4', '赵六']
+  ],
+  source: '二班.xlsx',
+  sheet: '二班'
+}
 const note = '不计入统计、分数段和及格率、优秀率。'
 
 // The text of a PDF as pdftotext lays it out, pages parted by form feeds.
@@ -33,11 +42,9 @@ async function absenceShows(page, expected) {
 // The bands and rates follow the list after the next frame.
 async function ratesShow(page, expected) {
   await page
-    .waitForFunction(
-      (expected) => [...document.querySelectorAll('.score-rate')].map((rate) => rate.textContent).join('|') === expected,
-      expected.join('|'),
-      { timeout: 5000 }
-    )
+    .waitForFunction((expected) => [...document.querySelectorAll('.score-rate')].map((rate) => rate.textContent).join('|') === expected, expected.join('|'), {
+      timeout: 5000
+    })
     .catch(() => {})
   assert.deepEqual(await page.locator('.score-rate').allInnerTexts(), expected)
 }
@@ -50,7 +57,12 @@ describe('students without a score', () => {
     const { page, enter, read, rows, tableShows, focusIs, notificationOf } = scores
     await absenceShows(page, '')
     for (const line of ['1 90', '2 缺', '3 60', '4 免考']) assert.deepEqual(await enter(line), added, line)
-    await tableShows([['1', '90'], ['3', '60'], ['2', '缺考'], ['4', '免考']])
+    await tableShows([
+      ['1', '90'],
+      ['3', '60'],
+      ['2', '缺考'],
+      ['4', '免考']
+    ])
     assert.equal(await read.count(), '共 4 人')
     assert.deepEqual(await read.statistics(), {
       平均分: '75.00',
@@ -80,24 +92,48 @@ describe('students without a score', () => {
     const editor = page.locator('.score-editor')
     assert.equal(await editor.inputValue(), '缺考')
     assert.deepEqual(await notificationOf(() => editor.fill('85').then(() => editor.press('Enter'))), { title: '修改成功', kind: 'success' })
-    await tableShows([['1', '90'], ['2', '85'], ['3', '60'], ['4', '免考']])
+    await tableShows([
+      ['1', '90'],
+      ['2', '85'],
+      ['3', '60'],
+      ['4', '免考']
+    ])
     await absenceShows(page, `免考 1 人，${note}`)
     await rows.filter({ hasText: '90' }).dblclick()
     await focusIs('editor')
     assert.deepEqual(await notificationOf(() => editor.fill('缓考').then(() => editor.press('Enter'))), { title: '修改成功', kind: 'success' })
-    await tableShows([['2', '85'], ['3', '60'], ['4', '免考'], ['1', '缓考']])
+    await tableShows([
+      ['2', '85'],
+      ['3', '60'],
+      ['4', '免考'],
+      ['1', '缓考']
+    ])
     assert.equal((await read.statistics()).平均分, '72.50')
 
     // Delete and undo work on a status row as on any.
     await rows.filter({ hasText: '免考' }).click()
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Delete')), { title: '已删除学号 4', kind: 'success' })
-    await tableShows([['2', '85'], ['3', '60'], ['1', '缓考']])
+    await tableShows([
+      ['2', '85'],
+      ['3', '60'],
+      ['1', '缓考']
+    ])
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Control+z')), { title: '已撤销：删除学号 4（免考）', kind: 'success' })
-    await tableShows([['2', '85'], ['3', '60'], ['4', '免考'], ['1', '缓考']])
+    await tableShows([
+      ['2', '85'],
+      ['3', '60'],
+      ['4', '免考'],
+      ['1', '缓考']
+    ])
     await absenceShows(page, `免考 1 人、缓考 1 人，${note}`)
 
     const draft = await scores.draftWhere(() => window.hostDraft?.records.length === 4 && window.hostDraft.records[2][1] === '免考')
-    assert.deepEqual(draft.records, [['2', '85'], ['3', '60'], ['4', '免考'], ['1', '缓考']])
+    assert.deepEqual(draft.records, [
+      ['2', '85'],
+      ['3', '60'],
+      ['4', '免考'],
+      ['1', '缓考']
+    ])
 
     // The export writes each status as its word.
     await scores.markNotificationsSeen()
@@ -128,11 +164,19 @@ describe('students without a score', () => {
       title: '已打开，共 2 条成绩',
       kind: 'success'
     })
-    await tableShows([['1', '88', '张三'], ['2', '缺考', '李四']])
+    await tableShows([
+      ['1', '88', '张三'],
+      ['2', '缺考', '李四']
+    ])
     assert.equal(await read.missing(), '未录入：3 王五、4 赵六')
 
     assert.deepEqual(await notificationOf(() => scores.paste('3\t缓考\n赵六 95')), { title: '粘贴成功，添加了 2 条成绩', kind: 'success' })
-    await tableShows([['4', '95', '赵六'], ['1', '88', '张三'], ['2', '缺考', '李四'], ['3', '缓考', '王五']])
+    await tableShows([
+      ['4', '95', '赵六'],
+      ['1', '88', '张三'],
+      ['2', '缺考', '李四'],
+      ['3', '缓考', '王五']
+    ])
     assert.equal(await read.missing(), '名单中的学生都已录入')
     assert.equal(await read.count(), '共 4 / 4 人')
     await absenceShows(page, `缺考 1 人、缓考 1 人，${note}`)
@@ -171,7 +215,9 @@ describe('students without a score', () => {
     await scores.page.waitForFunction(() => document.querySelector('.score-count')?.textContent === '共 70 人')
     await scores.page.keyboard.press('Control+p')
     await scores.page.locator('.report-panel').waitFor()
-    const pages = printedText(await scores.page.pdf({ preferCSSPageSize: true, printBackground: true })).split('\f').filter((page) => page.trim() !== '')
+    const pages = printedText(await scores.page.pdf({ preferCSSPageSize: true, printBackground: true }))
+      .split('\f')
+      .filter((page) => page.trim() !== '')
     assert.equal(pages.length, 2)
     assert.match(pages[0], /缺考 3 人、免考 2 人、缓考 2 人，不计入/)
     assert.match(pages[0], /^\s*40\s+89\s*$/m)
@@ -181,12 +227,24 @@ describe('students without a score', () => {
   })
 
   test('a kept draft with statuses is offered and restored as it was', async () => {
-    const draft = { records: [['5', '80'], ['6', '缺考'], ['7', '免考']], changedAt: Date.parse('2026-12-13T10:00:00Z'), exported: false }
+    const draft = {
+      records: [
+        ['5', '80'],
+        ['6', '缺考'],
+        ['7', '免考']
+      ],
+      changedAt: Date.parse('2026-12-13T10:00:00Z'),
+      exported: false
+    }
     const scores = await openScores(site, { draft })
     const { page, readQuestion, answerQuestion, tableShows } = scores
     assert.equal((await readQuestion()).title, '恢复未导出的成绩？')
     await answerQuestion('恢复')
-    await tableShows([['5', '80'], ['6', '缺考'], ['7', '免考']])
+    await tableShows([
+      ['5', '80'],
+      ['6', '缺考'],
+      ['7', '免考']
+    ])
     await absenceShows(page, `缺考 1 人、免考 1 人，${note}`)
     assert.equal((await scores.read.statistics()).平均分, '80.00')
 
@@ -195,7 +253,11 @@ describe('students without a score', () => {
     await scores.focusIs('editor')
     const editor = page.locator('.score-editor')
     assert.deepEqual(await scores.notificationOf(() => editor.fill('缺').then(() => editor.press('Enter'))), { title: '修改成功', kind: 'success' })
-    await tableShows([['6', '缺考'], ['7', '免考'], ['5', '缺考']])
+    await tableShows([
+      ['6', '缺考'],
+      ['7', '免考'],
+      ['5', '缺考']
+    ])
     await absenceShows(page, `缺考 2 人、免考 1 人，${note}`)
     assert.deepEqual(await scores.read.statistics(), { 平均分: '无', 中位分: '无', 最高分: '无', 最低分: '无', 众数: '无', 方差: '无', 标准差: '无' })
     await ratesShow(page, ['及格率：无', '优秀率：无'])

@@ -5,8 +5,17 @@ import { siteInBrowser } from '../support/site-in-browser.js'
 // Students 1 to 12, two of them outside 0…100 (-3 and 150).
 const classLines = ['1 95', '2 88', '3 72', '4 60', '5 59.5', '6 100', '7 45', '8 91', '9 -3', '10 150', '11 83', '12 85']
 const bandsOf100 = [
-  ['90–100', 3], ['80–90', 3], ['70–80', 1], ['60–70', 1], ['50–60', 1], ['40–50', 1],
-  ['30–40', 0], ['20–30', 0], ['10–20', 0], ['0–10', 0], ['其他', 2]
+  ['90–100', 3],
+  ['80–90', 3],
+  ['70–80', 1],
+  ['60–70', 1],
+  ['50–60', 1],
+  ['40–50', 1],
+  ['30–40', 0],
+  ['20–30', 0],
+  ['10–20', 0],
+  ['0–10', 0],
+  ['其他', 2]
 ]
 
 describe('score bands', () => {
@@ -25,18 +34,15 @@ describe('score bands', () => {
       await input.fill(line)
       await input.press('Enter')
     }
-    await page.waitForFunction(
-      (total) => document.querySelector('.score-rates').textContent.includes(`/${total}）`),
-      expectedTotal
-    )
+    await page.waitForFunction((total) => document.querySelector('.score-rates').textContent.includes(`/${total}）`), expectedTotal)
   }
 
   const read = {
     // Each bar as [label, count] from what the chart shows.
     bars: (page) =>
-      page.locator('.band').evaluateAll((bands) =>
-        bands.map((band) => [band.querySelector('.band-label').textContent, Number(band.querySelector('.band-count').textContent)])
-      ),
+      page
+        .locator('.band')
+        .evaluateAll((bands) => bands.map((band) => [band.querySelector('.band-label').textContent, Number(band.querySelector('.band-count').textContent)])),
     rates: (page) => page.locator('.score-rates').textContent(),
     tooltip: (page) => page.getByRole('tooltip').innerText()
   }
@@ -64,7 +70,10 @@ describe('score bands', () => {
   test('bars count the students of each band and follow every entry', async () => {
     const page = await openScores()
     await enterAll(page, classLines.slice(0, 1), 1)
-    assert.deepEqual((await read.bars(page)).filter(([, count]) => count > 0), [['90–100', 1]])
+    assert.deepEqual(
+      (await read.bars(page)).filter(([, count]) => count > 0),
+      [['90–100', 1]]
+    )
     assert.equal(await read.rates(page), '及格率：100.00%（1/1） 优秀率：100.00%（1/1） ')
 
     await enterAll(page, classLines.slice(1), 12)
@@ -83,11 +92,23 @@ describe('score bands', () => {
   test('a deleted record leaves its band at once', async () => {
     const page = await openScores()
     await enterAll(page, ['1 95', '2 91', '3 72'], 3)
-    assert.deepEqual((await read.bars(page)).filter(([, count]) => count > 0), [['90–100', 2], ['70–80', 1]])
+    assert.deepEqual(
+      (await read.bars(page)).filter(([, count]) => count > 0),
+      [
+        ['90–100', 2],
+        ['70–80', 1]
+      ]
+    )
     await page.locator('.ranking-table .el-table-v2__row').filter({ hasText: '291' }).click()
     await page.keyboard.press('Delete')
     await page.waitForFunction(() => document.querySelector('.score-rates').textContent.includes('/2）'))
-    assert.deepEqual((await read.bars(page)).filter(([, count]) => count > 0), [['90–100', 1], ['70–80', 1]])
+    assert.deepEqual(
+      (await read.bars(page)).filter(([, count]) => count > 0),
+      [
+        ['90–100', 1],
+        ['70–80', 1]
+      ]
+    )
     assert.equal(await read.rates(page), '及格率：100.00%（2/2） 优秀率：50.00%（1/2） ')
     await finish(page)
   })
@@ -102,7 +123,15 @@ describe('score bands', () => {
     await page.getByRole('button', { name: '140–150：1 人' }).waitFor()
     const bars = await read.bars(page)
     assert.equal(bars.length, 16)
-    assert.deepEqual(bars.slice(0, 7), [['140–150', 1], ['130–140', 0], ['120–130', 0], ['110–120', 0], ['100–110', 1], ['90–100', 2], ['80–90', 3]])
+    assert.deepEqual(bars.slice(0, 7), [
+      ['140–150', 1],
+      ['130–140', 0],
+      ['120–130', 0],
+      ['110–120', 0],
+      ['100–110', 1],
+      ['90–100', 2],
+      ['80–90', 3]
+    ])
     assert.deepEqual(bars.at(-1), ['其他', 1])
     // 60% of 150 is 90 and 85% is 127.5.
     assert.equal(await read.rates(page), '及格率：33.33%（4/12） 优秀率：8.33%（1/12） ')
@@ -123,15 +152,21 @@ describe('score bands', () => {
     assert.equal(await page.locator('.score-bands').getByRole('alert').count(), 0)
     assert.equal((await read.bars(page)).length, 13)
 
-    const stored = () =>
-      page.evaluate(() => [localStorage.getItem('markhaven-full-mark'), localStorage.getItem('markhaven-excellent-percent')])
+    const stored = () => page.evaluate(() => [localStorage.getItem('markhaven-full-mark'), localStorage.getItem('markhaven-excellent-percent')])
     assert.deepEqual(await stored(), ['120', '60'])
     await page.reload()
     await page.waitForFunction(() => document.querySelector('.band-settings input')?.value === '120')
     assert.equal(await page.getByLabel('优秀线').inputValue(), '60')
     await enterAll(page, ['1 102', '2 72', '3 71.5', '4 121'], 4)
     assert.equal((await read.bars(page)).length, 13)
-    assert.deepEqual((await read.bars(page)).filter(([, count]) => count > 0), [['100–110', 1], ['70–80', 2], ['其他', 1]])
+    assert.deepEqual(
+      (await read.bars(page)).filter(([, count]) => count > 0),
+      [
+        ['100–110', 1],
+        ['70–80', 2],
+        ['其他', 1]
+      ]
+    )
     assert.equal(await read.rates(page), '及格率：75.00%（3/4） 优秀率：75.00%（3/4） ')
     await finish(page)
   })
@@ -205,9 +240,9 @@ describe('score bands', () => {
     await page.getByRole('button', { name: '140–150：1 人' }).waitFor()
 
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 400)
-    const boxes = await page.locator('.band-label, .band-bar, .band-count, .band-settings .el-input').evaluateAll((shown) =>
-      shown.map((element) => element.getBoundingClientRect()).map(({ left, right }) => ({ left, right }))
-    )
+    const boxes = await page
+      .locator('.band-label, .band-bar, .band-count, .band-settings .el-input')
+      .evaluateAll((shown) => shown.map((element) => element.getBoundingClientRect()).map(({ left, right }) => ({ left, right })))
     for (const { left, right } of boxes) assert.ok(left >= 0 && right <= 400, `${left}–${right}`)
     await page.getByRole('button', { name: '90–100：2 人' }).hover()
     const tooltip = await page.getByRole('tooltip').boundingBox()

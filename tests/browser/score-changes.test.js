@@ -34,7 +34,11 @@ describe('mending the score list', () => {
       title: '修改成功',
       kind: 'success'
     })
-    await tableShows([['3', '90'], ['17', '85'], ['5', '70']])
+    await tableShows([
+      ['3', '90'],
+      ['17', '85'],
+      ['5', '70']
+    ])
     await focusIs('entry')
     assert.deepEqual(await read.statistics(), {
       平均分: '81.67',
@@ -57,10 +61,18 @@ describe('mending the score list', () => {
     await page.keyboard.type('1')
     await page.keyboard.press('Escape')
     await focusIs('table')
-    await tableShows([['3', '90'], ['17', '85'], ['5', '70']])
+    await tableShows([
+      ['3', '90'],
+      ['17', '85'],
+      ['5', '70']
+    ])
 
     const draft = await scores.draftWhere(() => window.hostDraft?.records.length === 3 && window.hostDraft.records[1][1] === '85')
-    assert.deepEqual(draft.records, [['3', '90'], ['17', '85'], ['5', '70']])
+    assert.deepEqual(draft.records, [
+      ['3', '90'],
+      ['17', '85'],
+      ['5', '70']
+    ])
     assert.equal(draft.exported, false)
     await scores.finish()
   })
@@ -71,7 +83,10 @@ describe('mending the score list', () => {
     await rows.filter({ hasText: '180' }).click()
     assert.deepEqual(await read.selected(), ['180'])
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Delete')), { title: '已删除学号 1', kind: 'success' })
-    await tableShows([['2', '90'], ['3', '70']])
+    await tableShows([
+      ['2', '90'],
+      ['3', '70']
+    ])
     assert.equal(await read.count(), '共 2 人')
     assert.equal((await read.statistics()).平均分, '80.00')
     for (const row of ['290', '370']) {
@@ -94,17 +109,48 @@ describe('mending the score list', () => {
     await rows.filter({ hasText: '180' }).dblclick()
     await page.locator('.score-editor').fill('85')
     await page.locator('.score-editor').press('Enter')
-    await tableShows([['2', '90'], ['1', '85']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '85']
+    ])
     await rows.filter({ hasText: '290' }).click()
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Delete')), { title: '已删除学号 2', kind: 'success' })
     await tableShows([['1', '85']])
 
     const steps = [
-      ['Control+z', '已撤销：删除学号 2（90 分）', [['2', '90'], ['1', '85']]],
-      ['Control+z', '已撤销：修改学号 1 的分数（80 → 85）', [['2', '90'], ['1', '80']]],
+      [
+        'Control+z',
+        '已撤销：删除学号 2（90 分）',
+        [
+          ['2', '90'],
+          ['1', '85']
+        ]
+      ],
+      [
+        'Control+z',
+        '已撤销：修改学号 1 的分数（80 → 85）',
+        [
+          ['2', '90'],
+          ['1', '80']
+        ]
+      ],
       ['Control+z', '已撤销：添加学号 2（90 分）', [['1', '80']]],
-      ['Control+Shift+Z', '已重做：添加学号 2（90 分）', [['2', '90'], ['1', '80']]],
-      ['Control+y', '已重做：修改学号 1 的分数（80 → 85）', [['2', '90'], ['1', '85']]]
+      [
+        'Control+Shift+Z',
+        '已重做：添加学号 2（90 分）',
+        [
+          ['2', '90'],
+          ['1', '80']
+        ]
+      ],
+      [
+        'Control+y',
+        '已重做：修改学号 1 的分数（80 → 85）',
+        [
+          ['2', '90'],
+          ['1', '85']
+        ]
+      ]
     ]
     for (const [keys, title, table] of steps) {
       assert.deepEqual(await notificationOf(() => page.keyboard.press(keys)), { title, kind: 'success' }, keys)
@@ -117,7 +163,10 @@ describe('mending the score list', () => {
     await input.focus()
     await page.keyboard.type('5 6')
     await page.keyboard.press('Control+z')
-    await tableShows([['2', '90'], ['1', '85']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '85']
+    ])
     await input.fill('')
     await page.keyboard.press('Control+z')
     await page.keyboard.press('Control+z')
@@ -148,7 +197,10 @@ describe('mending the score list', () => {
     await page.keyboard.press('Backspace')
     await page.keyboard.type('0')
     assert.deepEqual(await scores.notificationOf(() => input.press('Enter')), added)
-    await scores.tableShows([['1', '80'], ['8', '80']])
+    await scores.tableShows([
+      ['1', '80'],
+      ['8', '80']
+    ])
     await scores.finish()
   })
 
@@ -161,7 +213,12 @@ describe('mending the score list', () => {
       kind: 'error',
       message: `「3 8O」：${formatError}\n「9 60」：${duplicateError}\n未添加的行已留在输入框中，可按上下方向键找回。`
     })
-    await tableShows([['1', '90'], ['2', '85'], ['4', '77'], ['9', '50']])
+    await tableShows([
+      ['1', '90'],
+      ['2', '85'],
+      ['4', '77'],
+      ['9', '50']
+    ])
     assert.equal(await read.count(), '共 4 人')
     assert.equal(await read.input(), '3 8O')
     await focusIs('entry')
@@ -183,7 +240,10 @@ describe('mending the score list', () => {
     const { read, tableShows, notificationOf, paste, input, enter } = scores
     const summary = await notificationOf(() => paste('5\t60\n6\t6O\n7\t70\n8\t8O\n'))
     assert.equal(summary.title, '添加了 2 条成绩，2 行未添加')
-    await tableShows([['7', '70'], ['5', '60']])
+    await tableShows([
+      ['7', '70'],
+      ['5', '60']
+    ])
     assert.equal(await read.input(), '6\t6O')
     await input.press('ArrowUp')
     assert.equal(await read.input(), '8\t8O')

@@ -6,7 +6,14 @@ import { openScores, exportTime } from '../support/score-page.js'
 const added = { title: '添加成功', kind: 'success' }
 // The fixed clock's time as the zh-TW pages write it.
 const shownTime = '2026/12/14 上午8:05:09'
-const keptDraft = { records: [['2', '90'], ['1', '80']], changedAt: exportTime.getTime(), exported: false }
+const keptDraft = {
+  records: [
+    ['2', '90'],
+    ['1', '80']
+  ],
+  changedAt: exportTime.getTime(),
+  exported: false
+}
 
 describe('the draft and the questions before leaving', () => {
   const site = siteInBrowser()
@@ -36,7 +43,10 @@ describe('the draft and the questions before leaving', () => {
     })
     await answerQuestion('返回')
     assert.match(page.url(), /\/start\.html$/)
-    await tableShows([['2', '90'], ['1', '80']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '80']
+    ])
     await focusIs('entry')
 
     await goHome(scores)
@@ -52,7 +62,10 @@ describe('the draft and the questions before leaving', () => {
     })
     await tableShows([])
     await answerQuestion('恢复')
-    await tableShows([['2', '90'], ['1', '80']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '80']
+    ])
     assert.equal(await read.count(), '共 2 人')
     assert.equal((await read.statistics()).平均分, '85.00')
     await focusIs('entry')
@@ -83,7 +96,10 @@ describe('the draft and the questions before leaving', () => {
   })
 
   test('an exported or empty draft is not offered, and the next change replaces it', async () => {
-    for (const draft of [{ ...keptDraft, exported: true }, { ...keptDraft, records: [] }]) {
+    for (const draft of [
+      { ...keptDraft, exported: true },
+      { ...keptDraft, records: [] }
+    ]) {
       const scores = await openScores(site, { draft })
       await scores.focusIs('entry')
       assert.deepEqual(await scores.enter('3 70'), added)
@@ -136,13 +152,25 @@ describe('the draft and the questions before leaving', () => {
     assert.equal((await scores.read.draft()).records.length, 3, 'the draft holds them once they are counted')
     assert.equal(await scores.page.evaluate(() => window.markhavenExportBeforeClose()), true)
     assert.equal(await scores.page.evaluate(() => window.markhavenUnexportedCount()), 0)
-    await scores.tableShows([['1', '80'], ['3', '80'], ['12', '90']])
+    await scores.tableShows([
+      ['1', '80'],
+      ['3', '80'],
+      ['12', '90']
+    ])
     const write = (await scores.read.hostCalls('Fs'))[0]
     assert.equal(Buffer.from(write.args.contents, 'base64').toString('utf8'), expected)
     assert.equal((await scores.read.draft()).exported, true)
     await scores.finish()
 
-    const draft = { records: [['12', '90'], ['3', '80'], ['1', '80']], changedAt: 1, exported: false }
+    const draft = {
+      records: [
+        ['12', '90'],
+        ['3', '80'],
+        ['1', '80']
+      ],
+      changedAt: 1,
+      exported: false
+    }
     const home = await openScores(site, { answers, draft, path: '/' })
     await home.page.getByRole('link', { name: '开始登分' }).waitFor()
     assert.equal(await home.page.evaluate(() => window.markhavenUnexportedCount()), 3)

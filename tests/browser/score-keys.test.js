@@ -7,8 +7,7 @@ import { patient } from '../support/patience.js'
 const formatError = '错误的信息，请按照标准格式输入'
 const duplicateError = '该学号已经存在，请更换学号'
 const added = { title: '添加成功', kind: 'success' }
-const halfWidthHint =
-  '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+const halfWidthHint = '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
 
 // Key events as Chromium makes them for an input method, through the
 // DevTools protocol: the page sees the same keydown, composition and input
@@ -53,7 +52,11 @@ describe('keys on the score page', () => {
     await page.keyboard.type('5')
     await inputShows(scores, '3 75')
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Enter')), added)
-    await tableShows([['2', '90'], ['1', '80'], ['3', '75']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '80'],
+      ['3', '75']
+    ])
     await inputShows(scores, '')
 
     // Backspace with the table focused deletes in the box, never a record;
@@ -67,7 +70,12 @@ describe('keys on the score page', () => {
     await page.keyboard.type('5')
     await rows.filter({ hasText: '290' }).click()
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Enter')), added)
-    await tableShows([['2', '90'], ['1', '80'], ['3', '75'], ['4', '5']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '80'],
+      ['3', '75'],
+      ['4', '5']
+    ])
     assert.equal(await page.locator('.score-editor').count(), 0)
     await scores.finish()
   })
@@ -85,7 +93,10 @@ describe('keys on the score page', () => {
     await ime.commit('3 70')
     await inputShows(scores, '3 70')
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Enter')), added)
-    await tableShows([['1', '80'], ['3', '70']])
+    await tableShows([
+      ['1', '80'],
+      ['3', '70']
+    ])
     await scores.finish()
   })
 
@@ -94,13 +105,23 @@ describe('keys on the score page', () => {
     const { page, rows, read, tableShows, notificationOf, focusIs } = scores
     await rows.filter({ hasText: '180' }).click()
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Delete')), { title: '已删除学号 1', kind: 'success' })
-    await tableShows([['2', '90'], ['3', '70']])
+    await tableShows([
+      ['2', '90'],
+      ['3', '70']
+    ])
     assert.deepEqual(await read.selected(), [])
     await focusIs('table')
     await page.keyboard.press('Delete')
-    await tableShows([['2', '90'], ['3', '70']])
+    await tableShows([
+      ['2', '90'],
+      ['3', '70']
+    ])
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Control+z')), { title: '已撤销：删除学号 1（80 分）', kind: 'success' })
-    await tableShows([['2', '90'], ['1', '80'], ['3', '70']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '80'],
+      ['3', '70']
+    ])
     await scores.finish()
   })
 
@@ -114,19 +135,31 @@ describe('keys on the score page', () => {
     await focusIs('editor')
     await editor.fill('81')
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Enter')), corrected)
-    await tableShows([['2', '90'], ['1', '81'], ['3', '70']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '81'],
+      ['3', '70']
+    ])
     await focusIs('entry')
 
     await rows.filter({ hasText: '290' }).dblclick()
     await editor.fill('91')
     assert.deepEqual(await notificationOf(() => page.keyboard.press('NumpadEnter')), corrected)
-    await tableShows([['2', '91'], ['1', '81'], ['3', '70']])
+    await tableShows([
+      ['2', '91'],
+      ['1', '81'],
+      ['3', '70']
+    ])
 
     // A click elsewhere keeps the score, and the focus goes where the click went.
     await rows.filter({ hasText: '370' }).dblclick()
     await editor.fill('71')
     assert.deepEqual(await notificationOf(() => input.click()), corrected)
-    await tableShows([['2', '91'], ['1', '81'], ['3', '71']])
+    await tableShows([
+      ['2', '91'],
+      ['1', '81'],
+      ['3', '71']
+    ])
     await focusIs('entry')
 
     // A refused score keeps the editor open and marked, on Enter and on leaving it.
@@ -145,7 +178,11 @@ describe('keys on the score page', () => {
     await editor.fill('82')
     assert.equal(await editor.getAttribute('aria-invalid'), 'false')
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Enter')), corrected)
-    await tableShows([['2', '91'], ['1', '82'], ['3', '71']])
+    await tableShows([
+      ['2', '91'],
+      ['1', '82'],
+      ['3', '71']
+    ])
 
     // A third click of one series edits as a double click does; Escape drops
     // the edit, and the table keeps the focus.
@@ -154,7 +191,11 @@ describe('keys on the score page', () => {
     await page.keyboard.press('Escape')
     await focusIs('table')
     assert.equal(await editor.count(), 0)
-    await tableShows([['2', '91'], ['1', '82'], ['3', '71']])
+    await tableShows([
+      ['2', '91'],
+      ['1', '82'],
+      ['3', '71']
+    ])
     await scores.finish()
   })
 
@@ -178,7 +219,10 @@ describe('keys on the score page', () => {
       await ime.keyup('Enter', 13)
     })
     assert.deepEqual(await chromiumOrder, corrected)
-    await tableShows([['2', '90'], ['1', '85']])
+    await tableShows([
+      ['2', '90'],
+      ['1', '85']
+    ])
     await focusIs('entry')
 
     // WebKit: compositionend first, then keydown "Enter" with key code 229.
@@ -189,14 +233,20 @@ describe('keys on the score page', () => {
     await ime.commit('95')
     assert.equal(await editor.count(), 1)
     assert.deepEqual(await notificationOf(() => ime.keydown('Enter', 229).then(() => ime.keyup('Enter', 13))), corrected)
-    await tableShows([['2', '95'], ['1', '85']])
+    await tableShows([
+      ['2', '95'],
+      ['1', '85']
+    ])
 
     // An input method not composing hands Enter on as it is.
     await rows.filter({ hasText: '185' }).dblclick()
     await editor.press('Control+a')
     await ime.commit('86')
     assert.deepEqual(await notificationOf(() => ime.keydown('Enter', 13).then(() => ime.keyup('Enter', 13))), corrected)
-    await tableShows([['2', '95'], ['1', '86']])
+    await tableShows([
+      ['2', '95'],
+      ['1', '86']
+    ])
     await scores.finish()
   })
 
@@ -228,11 +278,7 @@ describe('keys on the score page', () => {
       ['25，87', { title: formatError, kind: 'error', message: halfWidthHint }, '25，87'],
       ['３３ ８９', { title: formatError, kind: 'error', message: halfWidthHint }, ''],
       ['33 8O', { title: formatError, kind: 'error', message: '分数「8O」不是数字：把字母 O 当成了数字 0' }, ''],
-      [
-        '1.0 95',
-        { title: duplicateError, kind: 'error', message: '学号 1 已有 80 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。' },
-        ''
-      ]
+      ['1.0 95', { title: duplicateError, kind: 'error', message: '学号 1 已有 80 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。' }, '']
     ]
     for (const [line, notification, left] of cases) {
       await scores.page.keyboard.press('Escape')
@@ -251,7 +297,10 @@ describe('keys on the score page', () => {
       kind: 'error',
       message: `「26：8O」：${formatError}\n未添加的行已留在输入框中，可按上下方向键找回。`
     })
-    await tableShows([['33', '89'], ['25', '87']])
+    await tableShows([
+      ['33', '89'],
+      ['25', '87']
+    ])
     await input.fill('')
     await paste('２７　９０')
     assert.equal(await read.input(), '27 90')

@@ -5,7 +5,11 @@ import { openScores } from '../support/score-page.js'
 
 const path = '/home/teacher/class.csv'
 const bytes = (text) => [...Buffer.from(text, 'utf8')]
-const ranked = [['12', '90'], ['3', '85.5'], ['1', '80']]
+const ranked = [
+  ['12', '90'],
+  ['3', '85.5'],
+  ['1', '80']
+]
 const opened = { title: '已打开，共 3 条成绩', kind: 'success' }
 const openFailed = (message) => ({ title: '打开失败', kind: 'error', message })
 const emptyFile = { title: '文件中没有成绩', kind: 'error', message: '这个文件只有表头或是空的，名单没有改变。' }
@@ -31,9 +35,19 @@ describe('opening a score file', () => {
       ['bad line 7', bytes(withBadLine7), openFailed('第 7 行「5,8O」：分数不是数字。文件没有打开，名单没有改变。'), []],
       ['empty', [], emptyFile, []],
       ['a folder', { failure: `path: ${path}: Is a directory (os error 21)` }, openFailed('「class.csv」无法读取：这是一个文件夹，不是文件。'), []],
-      ['too large', { failure: `path: ${path}: the file is larger than 16 MiB` }, openFailed('「class.csv」大于 16 MB，无法打开。名单或成绩表不会这么大，请只留下需要的内容，另存后再打开。'), []],
+      [
+        'too large',
+        { failure: `path: ${path}: the file is larger than 16 MiB` },
+        openFailed('「class.csv」大于 16 MB，无法打开。名单或成绩表不会这么大，请只留下需要的内容，另存后再打开。'),
+        []
+      ],
       // "学号,分数\n1,80" as a Chinese spreadsheet program saves it.
-      ['GBK', [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30], { title: '已打开，共 1 条成绩', kind: 'success' }, [['1', '80']]]
+      [
+        'GBK',
+        [0xd1, 0xa7, 0xba, 0xc5, 0x2c, 0xb7, 0xd6, 0xca, 0xfd, 0x0a, 0x31, 0x2c, 0x38, 0x30],
+        { title: '已打开，共 1 条成绩', kind: 'success' },
+        [['1', '80']]
+      ]
     ]
     for (const [what, file, notification, table] of cases) {
       const scores = await openScores(site, { answers: { openDialog: { result: path } }, files: { [path]: file } })
@@ -73,7 +87,11 @@ describe('opening a score file', () => {
     await scores.focusIs('entry')
     assert.equal(await scores.page.locator('.score-source').innerText(), '来自 class.csv')
     const draft = await scores.draftWhere(() => window.hostDraft?.records.length === 3)
-    assert.deepEqual(draft.records, [['12', '90'], ['3', '85.5'], ['1', '80']])
+    assert.deepEqual(draft.records, [
+      ['12', '90'],
+      ['3', '85.5'],
+      ['1', '80']
+    ])
     assert.equal(draft.exported, true)
     assert.deepEqual((await scores.read.statistics()).平均分, '85.17')
     await scores.enter('7 60')
@@ -100,7 +118,12 @@ describe('opening a score file', () => {
       kind: 'error',
       message: '未添加的学号：1'
     })
-    await tableShows([['12', '90'], ['3', '85.5'], ['1', '70'], ['5', '60']])
+    await tableShows([
+      ['12', '90'],
+      ['3', '85.5'],
+      ['1', '70'],
+      ['5', '60']
+    ])
     await focusIs('entry')
 
     await click()
@@ -108,21 +131,38 @@ describe('opening a score file', () => {
     await tableShows(ranked)
     assert.deepEqual(
       await page.evaluate(() => window.hostAside.map((draft) => draft.records)),
-      [[['12', '90'], ['3', '85.5'], ['1', '70'], ['5', '60']]],
+      [
+        [
+          ['12', '90'],
+          ['3', '85.5'],
+          ['1', '70'],
+          ['5', '60']
+        ]
+      ],
       'the unexported list was set aside first'
     )
     assert.deepEqual(await notificationOf(() => page.keyboard.press('Control+z')), {
       title: '已撤销：打开文件（3 条成绩）',
       kind: 'success'
     })
-    await tableShows([['12', '90'], ['3', '85.5'], ['1', '70'], ['5', '60']])
+    await tableShows([
+      ['12', '90'],
+      ['3', '85.5'],
+      ['1', '70'],
+      ['5', '60']
+    ])
 
     // Closing the question opens nothing.
     await click()
     await scores.question.waitFor()
     await page.keyboard.press('Escape')
     await scores.question.waitFor({ state: 'hidden' })
-    await tableShows([['12', '90'], ['3', '85.5'], ['1', '70'], ['5', '60']])
+    await tableShows([
+      ['12', '90'],
+      ['3', '85.5'],
+      ['1', '70'],
+      ['5', '60']
+    ])
     await scores.finish()
   })
 

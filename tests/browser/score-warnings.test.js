@@ -35,9 +35,7 @@ describe('warnings on the score page', () => {
         const warning = getComputedStyle(probe).color
         probe.remove()
         const scoreCell = (row) => row.querySelectorAll('.el-table-v2__row-cell')[1]
-        const [marked, plain] = ['.is-marked', ':not(.is-marked)'].map((which) =>
-          scoreCell(document.querySelector(`.ranking-table .el-table-v2__row${which}`))
-        )
+        const [marked, plain] = ['.is-marked', ':not(.is-marked)'].map((which) => scoreCell(document.querySelector(`.ranking-table .el-table-v2__row${which}`)))
         return {
           marked: getComputedStyle(marked).color === warning,
           plain: getComputedStyle(plain).color === warning,
@@ -55,7 +53,14 @@ describe('warnings on the score page', () => {
   })
 
   test('丢弃 is undone by Ctrl+Z, after the lines typed since', async () => {
-    const draft = { records: [['2', '90'], ['1', '80']], changedAt: exportTime.getTime(), exported: false }
+    const draft = {
+      records: [
+        ['2', '90'],
+        ['1', '80']
+      ],
+      changedAt: exportTime.getTime(),
+      exported: false
+    }
     const scores = await openScores(site, { draft })
     const { page, answerQuestion, tableShows, focusIs } = scores
     await answerQuestion('丢弃')

@@ -21,7 +21,10 @@ describe('score entry page', () => {
     async function save(expectedCalls) {
       await scores.markNotificationsSeen()
       await page.getByRole('button', { name: '保存' }).click()
-      await page.waitForFunction((count) => window.hostCalls.filter((call) => !['Draft', 'ClassList', 'Book'].includes(call.module)).length === count, expectedCalls)
+      await page.waitForFunction(
+        (count) => window.hostCalls.filter((call) => !['Draft', 'ClassList', 'Book'].includes(call.module)).length === count,
+        expectedCalls
+      )
       await page.waitForFunction(() => window.answersTaken === window.hostCalls.length)
       const shown = []
       for (const notification of await scores.fresh.all()) shown.push(await scores.readNotification(notification))
@@ -58,7 +61,10 @@ describe('score entry page', () => {
     const spans = await columns.evaluateAll((all) => all.map((col) => col.className.match(/el-col-(\d+)/)[1]))
     assert.deepEqual(spans, ['18', '1', '2', '1', '2'])
     assert.equal(await columns.nth(0).locator('input[type=text]').count(), 1)
-    for (const [index, label, kind] of [[2, '记录', 'primary'], [4, '保存', 'success']]) {
+    for (const [index, label, kind] of [
+      [2, '记录', 'primary'],
+      [4, '保存', 'success']
+    ]) {
       const button = columns.nth(index).getByRole('button', { name: label })
       const classes = await button.getAttribute('class')
       for (const style of [`el-button--${kind}`, 'is-text', 'is-has-bg']) assert.match(classes, new RegExp(style))
@@ -67,10 +73,7 @@ describe('score entry page', () => {
     assert.equal(await read.input(), '')
 
     const statistics = page.locator('.score-statistics')
-    assert.equal(
-      await statistics.textContent(),
-      '平均分：无 中位分：无 最高分：无 最低分：无 众数：无 方差：无 标准差：无 '
-    )
+    assert.equal(await statistics.textContent(), '平均分：无 中位分：无 最高分：无 最低分：无 众数：无 方差：无 标准差：无 ')
     assert.equal(await statistics.locator('.el-divider--vertical').count(), 7)
     assert.equal(await statistics.locator('br').count(), 2)
 
@@ -104,7 +107,11 @@ describe('score entry page', () => {
     const click = () => page.getByRole('button', { name: '记录' }).click()
     assert.deepEqual(await enter('7 88.5', click), { title: '添加成功', kind: 'success' })
     assert.deepEqual(await enter('8 88.5', click), { title: '添加成功', kind: 'success' })
-    assert.deepEqual(await read.table(), [['50', '150'], ['7', '88.5'], ['8', '88.5']])
+    assert.deepEqual(await read.table(), [
+      ['50', '150'],
+      ['7', '88.5'],
+      ['8', '88.5']
+    ])
     assert.deepEqual(await read.statistics(), {
       平均分: '109.00',
       中位分: '88.50',
@@ -123,8 +130,7 @@ describe('score entry page', () => {
     await enter('50 150')
     const recorded = { table: await read.table(), statistics: await read.statistics() }
 
-    const halfWidthHint =
-      '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+    const halfWidthHint = '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
     const kept = '学号 50 已有 150 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。'
     // [line, notification, what stays in the box, its message line: the piece that is wrong and why]
     const cases = [
@@ -159,7 +165,12 @@ describe('score entry page', () => {
     }
     const ranked = await read.table()
     // Only the rows in view are drawn; the first four are.
-    assert.deepEqual(ranked.slice(0, 4), [['26', 'Infinity'], ['2', '90'], ['50', '85.5'], ['1', '80']])
+    assert.deepEqual(ranked.slice(0, 4), [
+      ['26', 'Infinity'],
+      ['2', '90'],
+      ['50', '85.5'],
+      ['1', '80']
+    ])
     assert.deepEqual(await read.statistics(), {
       平均分: 'Infinity',
       中位分: '80.00',
@@ -180,7 +191,11 @@ describe('score entry page', () => {
     await enter('3 80')
     await enter('1 80')
     await enter('12 1e21')
-    assert.deepEqual(await read.table(), [['12', '1e+21'], ['3', '80'], ['1', '80']])
+    assert.deepEqual(await read.table(), [
+      ['12', '1e+21'],
+      ['3', '80'],
+      ['1', '80']
+    ])
     const statistics = await read.statistics()
 
     const { calls } = await save(2)
@@ -191,14 +206,23 @@ describe('score entry page', () => {
     const expected = Buffer.from(`${await timeLine(page)}\n"Number","Score"\n1,80\n3,80\n12,1e+21`, 'utf8')
     assert.deepEqual(Buffer.from(calls[1].args.contents, 'base64'), expected)
 
-    assert.deepEqual(await read.table(), [['1', '80'], ['3', '80'], ['12', '1e+21']])
+    assert.deepEqual(await read.table(), [
+      ['1', '80'],
+      ['3', '80'],
+      ['12', '1e+21']
+    ])
     assert.deepEqual(await read.statistics(), statistics)
     // The confirmation follows the write, after the next frame.
     await scores.fresh.first().waitFor()
     assert.deepEqual(await scores.readNotification(scores.fresh.first()), { title: '已保存到 /home/teacher/scores.csv', kind: 'success' })
 
     await enter('5 70')
-    assert.deepEqual(await read.table(), [['12', '1e+21'], ['1', '80'], ['3', '80'], ['5', '70']])
+    assert.deepEqual(await read.table(), [
+      ['12', '1e+21'],
+      ['1', '80'],
+      ['3', '80'],
+      ['5', '70']
+    ])
     await finish(page)
   })
 
@@ -216,7 +240,10 @@ describe('score entry page', () => {
     const { calls, shown } = await save(1)
     assert.deepEqual(calls, [dialogRequest])
     assert.deepEqual(shown, [])
-    assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
+    assert.deepEqual(await read.table(), [
+      ['1', '90'],
+      ['3', '80']
+    ])
     await finish(page)
   })
 
@@ -231,7 +258,10 @@ describe('score entry page', () => {
     const { shown } = await save(2)
     const message = '“scores.csv”：程序只能写入在对话框中选择的文件，请重新选择。位置：/etc'
     assert.deepEqual(shown, [{ title: '保存失败', kind: 'error', message }])
-    assert.deepEqual(await read.table(), [['1', '90'], ['3', '80']])
+    assert.deepEqual(await read.table(), [
+      ['1', '90'],
+      ['3', '80']
+    ])
     await finish(page)
   })
 })

@@ -22,13 +22,32 @@ describe('spreadsheets read off the page', () => {
     const files = {
       [`${folder}bomb.xlsx`]: [...(await zipBombXlsx(540))],
       [`${folder}lying.xlsx`]: [...(await zipBombXlsx(540, { declared: 1000 }))],
-      [`${folder}dated.xlsx`]: workbook([['学号', '分数'], [1, 80], [new Date(Date.UTC(2023, 2, 17)), 90]])
+      [`${folder}dated.xlsx`]: workbook([
+        ['学号', '分数'],
+        [1, 80],
+        [new Date(Date.UTC(2023, 2, 17)), 90]
+      ])
     }
     // [what, button, file, card]
     const cases = [
-      ['the bomb through 名单', '名单', 'bomb.xlsx', { title: '名单没有读取', message: '「bomb.xlsx」解压后有一部分大于 32 MB（515 MB），不像是名单或成绩表。请只留下需要的工作表和行，另存后再打开。' }],
-      ['the lying zip through 打开', '打开', 'lying.xlsx', { title: '打开失败', message: '「lying.xlsx」已损坏或不完整，无法读取。请在表格程序中打开它，另存一份后再打开。' }],
-      ['a date as 学号', '打开', 'dated.xlsx', { title: '打开失败', message: '工作表「一班」第 3 行「2023-03-17 90」：学号是日期「2023-03-17」。文件没有打开，名单没有改变。' }]
+      [
+        'the bomb through 名单',
+        '名单',
+        'bomb.xlsx',
+        { title: '名单没有读取', message: '「bomb.xlsx」解压后有一部分大于 32 MB（515 MB），不像是名单或成绩表。请只留下需要的工作表和行，另存后再打开。' }
+      ],
+      [
+        'the lying zip through 打开',
+        '打开',
+        'lying.xlsx',
+        { title: '打开失败', message: '「lying.xlsx」已损坏或不完整，无法读取。请在表格程序中打开它，另存一份后再打开。' }
+      ],
+      [
+        'a date as 学号',
+        '打开',
+        'dated.xlsx',
+        { title: '打开失败', message: '工作表「一班」第 3 行「2023-03-17 90」：学号是日期「2023-03-17」。文件没有打开，名单没有改变。' }
+      ]
     ]
     for (const [what, button, file, card] of cases) {
       const scores = await openScores(site, { answers: { openDialog: { result: folder + file } }, files })
@@ -42,7 +61,11 @@ describe('spreadsheets read off the page', () => {
         }
       })
       assert.equal(workers, undefined)
-      assert.deepEqual(await scores.notificationOf(() => scores.page.getByRole('button', { name: button, exact: true }).click()), { ...card, kind: 'error' }, what)
+      assert.deepEqual(
+        await scores.notificationOf(() => scores.page.getByRole('button', { name: button, exact: true }).click()),
+        { ...card, kind: 'error' },
+        what
+      )
       assert.equal(await scores.page.evaluate(() => window.workersStarted), 1, `${what}: read in a worker`)
       assert.equal(await scores.page.locator('.score-reading').count(), 0, what)
       assert.deepEqual(await scores.enter('5 60'), { title: '添加成功', kind: 'success' }, what)
@@ -53,7 +76,15 @@ describe('spreadsheets read off the page', () => {
 
   test('取消 stops a spreadsheet being read, and the next reading reads', async () => {
     const slow = `${folder}slow.xlsx`
-    const scores = await openScores(site, { answers: { openDialog: { result: slow } }, files: { [slow]: workbook([['学号', '分数'], [1, 80]]) } })
+    const scores = await openScores(site, {
+      answers: { openDialog: { result: slow } },
+      files: {
+        [slow]: workbook([
+          ['学号', '分数'],
+          [1, 80]
+        ])
+      }
+    })
     const { page } = scores
     await scores.input.waitFor()
     // The worker's script is held back, so the reading lasts until 取消.
@@ -75,7 +106,10 @@ describe('spreadsheets read off the page', () => {
     await scores.tableShows([])
 
     await page.unrouteAll({ behavior: 'ignoreErrors' })
-    assert.deepEqual(await scores.notificationOf(() => page.getByRole('button', { name: '打开', exact: true }).click()), { title: '已打开，共 1 条成绩', kind: 'success' })
+    assert.deepEqual(await scores.notificationOf(() => page.getByRole('button', { name: '打开', exact: true }).click()), {
+      title: '已打开，共 1 条成绩',
+      kind: 'success'
+    })
     await scores.tableShows([['1', '80']])
     await scores.finish()
   })
@@ -110,13 +144,24 @@ describe('spreadsheets read off the page', () => {
     await scores.tableShows([])
 
     await page.evaluate(() => (window.holding = false))
-    assert.deepEqual(await scores.notificationOf(() => page.getByRole('button', { name: '打开', exact: true }).click()), { title: '已打开，共 120000 条成绩', kind: 'success' })
+    assert.deepEqual(await scores.notificationOf(() => page.getByRole('button', { name: '打开', exact: true }).click()), {
+      title: '已打开，共 120000 条成绩',
+      kind: 'success'
+    })
     await scores.finish()
   })
 
   test('where the worker cannot start, the spreadsheet is refused with the reason, and the page goes on', async () => {
     const file = `${folder}class.xlsx`
-    const scores = await openScores(site, { answers: { openDialog: { result: file } }, files: { [file]: workbook([['学号', '分数'], [3, 75]]) } })
+    const scores = await openScores(site, {
+      answers: { openDialog: { result: file } },
+      files: {
+        [file]: workbook([
+          ['学号', '分数'],
+          [3, 75]
+        ])
+      }
+    })
     const { page } = scores
     await scores.input.waitFor()
     let refused = 0
@@ -129,7 +174,7 @@ describe('spreadsheets read off the page', () => {
       message: '「class.xlsx」无法读取：处理表格文件的部分没有启动，请关闭程序后重新打开。',
       kind: 'error'
     })
-    assert.equal(refused, 1, 'the worker\'s script was refused')
+    assert.equal(refused, 1, "the worker's script was refused")
     assert.equal(await page.locator('.score-reading').count(), 0)
     assert.deepEqual(await scores.enter('5 60'), { title: '添加成功', kind: 'success' })
     await scores.finish()

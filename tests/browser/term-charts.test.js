@@ -7,12 +7,60 @@ import { serveComponentPage } from '../support/component-page.js'
 // Four tests of full marks 100, 150, 120 and 100: student 1 is absent from
 // the third, and no one scored in the fourth but student 2, who was excused.
 const term = {
-  students: [['1', '甲'], ['2', '乙'], ['3', '丙']],
+  students: [
+    ['1', '甲'],
+    ['2', '乙'],
+    ['3', '丙']
+  ],
   tests: [
-    { id: 1, subject: '数学', name: '第一次', date: '2026-09-10', fullMark: 100, records: [['1', '90'], ['2', '70'], ['3', '50']] },
-    { id: 2, subject: '数学', name: '第二次', date: '2026-10-10', fullMark: 150, records: [['1', '120'], ['2', '135'], ['3', '60']] },
-    { id: 3, subject: '数学', name: '第三次', date: '2026-11-10', fullMark: 120, records: [['1', '缺考'], ['2', '108'], ['3', '84']] },
-    { id: 4, subject: '数学', name: '第四次', date: '2026-12-10', fullMark: 100, records: [['1', '95'], ['2', '免考'], ['3', '45']] }
+    {
+      id: 1,
+      subject: '数学',
+      name: '第一次',
+      date: '2026-09-10',
+      fullMark: 100,
+      records: [
+        ['1', '90'],
+        ['2', '70'],
+        ['3', '50']
+      ]
+    },
+    {
+      id: 2,
+      subject: '数学',
+      name: '第二次',
+      date: '2026-10-10',
+      fullMark: 150,
+      records: [
+        ['1', '120'],
+        ['2', '135'],
+        ['3', '60']
+      ]
+    },
+    {
+      id: 3,
+      subject: '数学',
+      name: '第三次',
+      date: '2026-11-10',
+      fullMark: 120,
+      records: [
+        ['1', '缺考'],
+        ['2', '108'],
+        ['3', '84']
+      ]
+    },
+    {
+      id: 4,
+      subject: '数学',
+      name: '第四次',
+      date: '2026-12-10',
+      fullMark: 100,
+      records: [
+        ['1', '95'],
+        ['2', '免考'],
+        ['3', '45']
+      ]
+    }
   ]
 }
 

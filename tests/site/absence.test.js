@@ -64,8 +64,18 @@ test('a typed, pasted or listed line records a status in place of a score', () =
 test('a paste takes statuses and refuses a student already entered with one', () => {
   const entered = new Set([5])
   const { records, refused } = readPaste(['1 缺考', '2 90', '5 80', '1 70', '3 缺席'], (number) => entered.has(number))
-  assert.deepEqual(pairs(records), [[1, '缺考'], [2, 90]])
-  assert.deepEqual(refused.map(({ line, reason }) => [line, reason]), [['5 80', 'duplicate'], ['1 70', 'duplicate'], ['3 缺席', 'format']])
+  assert.deepEqual(pairs(records), [
+    [1, '缺考'],
+    [2, 90]
+  ])
+  assert.deepEqual(
+    refused.map(({ line, reason }) => [line, reason]),
+    [
+      ['5 80', 'duplicate'],
+      ['1 70', 'duplicate'],
+      ['3 缺席', 'format']
+    ]
+  )
 })
 
 test('opened files with a status cell open, and the own export reads back as written', async () => {
@@ -76,10 +86,51 @@ test('opened files with a status cell open, and the own export reads back as wri
   }
   const school = xlsx([['三年二班 期中'], ['学号', '姓名', '成绩'], [1, '张三', 88], [2, '李四', '缺考'], [3, '王五', ' 缺 ']])
   const cases = [
-    ['the school sheet', 'a.xlsx', school, [[1, 88], [2, '缺考'], [3, '缺考']]],
-    ['a csv with a header', 'a.csv', utf8('学号,分数\n1,90\n2,免考\n'), [[1, 90], [2, '免考']]],
-    ['typed lines in a text file', 'a.txt', utf8('1 90\n2 缓考\n'), [[1, 90], [2, '缓考']]],
-    ['the own export', 'a.csv', utf8(scoresCsv([{ number: 2, score: '缺考' }, { number: 1, score: 90 }], 'now')), [[1, 90], [2, '缺考']]]
+    [
+      'the school sheet',
+      'a.xlsx',
+      school,
+      [
+        [1, 88],
+        [2, '缺考'],
+        [3, '缺考']
+      ]
+    ],
+    [
+      'a csv with a header',
+      'a.csv',
+      utf8('学号,分数\n1,90\n2,免考\n'),
+      [
+        [1, 90],
+        [2, '免考']
+      ]
+    ],
+    [
+      'typed lines in a text file',
+      'a.txt',
+      utf8('1 90\n2 缓考\n'),
+      [
+        [1, 90],
+        [2, '缓考']
+      ]
+    ],
+    [
+      'the own export',
+      'a.csv',
+      utf8(
+        scoresCsv(
+          [
+            { number: 2, score: '缺考' },
+            { number: 1, score: 90 }
+          ],
+          'now'
+        )
+      ),
+      [
+        [1, 90],
+        [2, '缺考']
+      ]
+    ]
   ]
   for (const [what, path, bytes, expected] of cases) {
     const result = readScoreSheets(await readTableFile(path, bytes, readSheets), list)
@@ -88,7 +139,16 @@ test('opened files with a status cell open, and the own export reads back as wri
   }
   // Any other word is still refused, and named.
   assert.equal(readScoreFile('1,90\n2,请假').error.reason, 'score')
-  const refused = readScoreSheets(await readTableFile('a.xlsx', xlsx([['学号', '分数'], [1, '请假']]), readSheets))
+  const refused = readScoreSheets(
+    await readTableFile(
+      'a.xlsx',
+      xlsx([
+        ['学号', '分数'],
+        [1, '请假']
+      ]),
+      readSheets
+    )
+  )
   assert.equal(texts.badLine(refused.error, refused.sheet), '工作表「成绩」第 2 行「1 请假」：分数不是数字。文件没有打开，名单没有改变。')
 })
 
@@ -99,26 +159,68 @@ test('the session ranks statuses below every score, through entries, corrections
   session.add({ number: 2, score: -Infinity })
   session.add({ number: 3, score: 70 })
   session.add({ number: 4, score: '免考' })
-  assert.deepEqual(order(), [[3, 70], [2, -Infinity], [1, '缺考'], [4, '免考']])
+  assert.deepEqual(order(), [
+    [3, 70],
+    [2, -Infinity],
+    [1, '缺考'],
+    [4, '免考']
+  ])
   assert.equal(session.add({ number: 1, score: 80 }), null, 'a student with a status is already entered')
   session.correct(1, 95)
-  assert.deepEqual(order(), [[1, 95], [3, 70], [2, -Infinity], [4, '免考']])
+  assert.deepEqual(order(), [
+    [1, 95],
+    [3, 70],
+    [2, -Infinity],
+    [4, '免考']
+  ])
   session.correct(3, '缓考')
-  assert.deepEqual(order(), [[1, 95], [2, -Infinity], [4, '免考'], [3, '缓考']])
+  assert.deepEqual(order(), [
+    [1, 95],
+    [2, -Infinity],
+    [4, '免考'],
+    [3, '缓考']
+  ])
   assert.equal(session.correct(3, '缓考'), null, 'the same status again changes nothing')
   session.remove(4)
   session.undo()
-  assert.deepEqual(order(), [[1, 95], [2, -Infinity], [4, '免考'], [3, '缓考']])
+  assert.deepEqual(order(), [
+    [1, 95],
+    [2, -Infinity],
+    [4, '免考'],
+    [3, '缓考']
+  ])
   session.undo()
   session.undo()
-  assert.deepEqual(order(), [[3, 70], [2, -Infinity], [1, '缺考'], [4, '免考']])
+  assert.deepEqual(order(), [
+    [3, 70],
+    [2, -Infinity],
+    [1, '缺考'],
+    [4, '免考']
+  ])
   // After an export's order by number, the next change ranks again.
   session.orderForExport()
-  session.addSeveral([{ number: 0, score: '缺考' }, { number: 9, score: 100 }])
-  assert.deepEqual(order(), [[9, 100], [3, 70], [2, -Infinity], [1, '缺考'], [4, '免考'], [0, '缺考']])
+  session.addSeveral([
+    { number: 0, score: '缺考' },
+    { number: 9, score: 100 }
+  ])
+  assert.deepEqual(order(), [
+    [9, 100],
+    [3, 70],
+    [2, -Infinity],
+    [1, '缺考'],
+    [4, '免考'],
+    [0, '缺考']
+  ])
   // The draft holds the status words as the score texts, and reads back alike.
   const draft = session.draft()
-  assert.deepEqual(draft.records, [['9', '100'], ['3', '70'], ['2', '-Infinity'], ['1', '缺考'], ['4', '免考'], ['0', '缺考']])
+  assert.deepEqual(draft.records, [
+    ['9', '100'],
+    ['3', '70'],
+    ['2', '-Infinity'],
+    ['1', '缺考'],
+    ['4', '免考'],
+    ['0', '缺考']
+  ])
   const back = readDraftRecords({ records: [...draft.records, ['7', '缺'], ['8', '缺席']] })
   assert.deepEqual(pairs(back.records), [...pairs(session.records), [7, '缺考']])
   assert.deepEqual(back.bad, [['8', '缺席']])
@@ -129,8 +231,14 @@ test('a long list is ranked in slices with the statuses last, in the order they 
   const ranked = finished(byScoreDescendingInSlices(records, 4))
   const absentAt = ranked.findIndex((record) => typeof record.score === 'string')
   assert.ok(ranked.slice(absentAt).every((record) => typeof record.score === 'string'))
-  assert.deepEqual(ranked.slice(absentAt).map((record) => record.number), [0, 7, 14, 21, 28, 35, 42, 49])
-  assert.deepEqual(ranked.slice(0, absentAt), records.filter((r) => typeof r.score === 'number').sort((a, b) => b.score - a.score))
+  assert.deepEqual(
+    ranked.slice(absentAt).map((record) => record.number),
+    [0, 7, 14, 21, 28, 35, 42, 49]
+  )
+  assert.deepEqual(
+    ranked.slice(0, absentAt),
+    records.filter((r) => typeof r.score === 'number').sort((a, b) => b.score - a.score)
+  )
 })
 
 // A small model of what the page counts, written apart from the modules: the
@@ -178,28 +286,56 @@ function classOf(seed, size) {
 }
 
 test('statistics, bands and rates count only the students with a score, as the model does', () => {
-  for (const [seed, size] of [[1, 1], [2, 7], [3, 40], [4, 41], [5, 300]]) {
+  for (const [seed, size] of [
+    [1, 1],
+    [2, 7],
+    [3, 40],
+    [4, 41],
+    [5, 300]
+  ]) {
     const records = classOf(seed, size)
     const expected = model(records, 100, 85)
-    const statistics = statisticRowsOf(finished(statisticsInSlices(records, 3))).flat().map((row) => row.value)
+    const statistics = statisticRowsOf(finished(statisticsInSlices(records, 3)))
+      .flat()
+      .map((row) => row.value)
     assert.deepEqual(statistics, expected.statistics, `seed ${seed}`)
     const { bars, rates } = finished(bandsInSlices(records, 100, 85, 3))
-    assert.deepEqual(bars.slice(0, -1).map((bar) => bar.records.length), expected.bands, `seed ${seed}`)
+    assert.deepEqual(
+      bars.slice(0, -1).map((bar) => bar.records.length),
+      expected.bands,
+      `seed ${seed}`
+    )
     assert.equal(bars.at(-1).records.length, 0, 'no status lands in 其他')
-    assert.deepEqual(rates.map((rate) => rate.value), expected.rates, `seed ${seed}`)
+    assert.deepEqual(
+      rates.map((rate) => rate.value),
+      expected.rates,
+      `seed ${seed}`
+    )
   }
 })
 
 test('a list of statuses only has no statistics and no rates, and says whom it counts apart', () => {
-  const records = [{ number: 1, score: '缺考' }, { number: 2, score: '缓考' }, { number: 3, score: '缺考' }]
+  const records = [
+    { number: 1, score: '缺考' },
+    { number: 2, score: '缓考' },
+    { number: 3, score: '缺考' }
+  ]
   assert.deepEqual(statisticRowsOf(finished(statisticsInSlices(records))), pendingStatisticRows())
-  assert.deepEqual(finished(bandsInSlices(records, 100, 85)).rates.map((rate) => rate.value), [null, null])
+  assert.deepEqual(
+    finished(bandsInSlices(records, 100, 85)).rates.map((rate) => rate.value),
+    [null, null]
+  )
   assert.equal(absenceSummary(absenceCounts(records)), '缺考 2 人、缓考 1 人，不计入统计、分数段和及格率、优秀率。')
   assert.equal(absenceSummary(absenceCounts([{ number: 1, score: 0 }])), '')
 })
 
 test('the CSV writes a status as its word, the other lines as before', () => {
-  const records = [{ number: 12, score: 90 }, { number: 3, score: '缺考' }, { number: 7, score: '免考' }, { number: 1, score: 0 }]
+  const records = [
+    { number: 12, score: 90 },
+    { number: 3, score: '缺考' },
+    { number: 7, score: '免考' },
+    { number: 1, score: 0 }
+  ]
   assert.equal(scoresCsv(records, 'T'), 'Export Time: T\n"Number","Score"\n1,0\n3,缺考\n7,免考\n12,90')
 })
 
@@ -220,15 +356,29 @@ test('the report and its workbook show the statuses without ranks and count them
     excellentPercent: 85,
     withRanks: true
   })
-  assert.deepEqual(report.rows.map(({ number, score, rank }) => [number, score, rank]), [[1, 90, 1], [2, '缺考', null], [3, '免考', null], [4, 60, 2]])
+  assert.deepEqual(
+    report.rows.map(({ number, score, rank }) => [number, score, rank]),
+    [
+      [1, 90, 1],
+      [2, '缺考', null],
+      [3, '免考', null],
+      [4, 60, 2]
+    ]
+  )
   assert.equal(report.count, 2)
   assert.deepEqual(report.absences, [
     { status: '缺考', count: 1, students: [{ number: 2, name: '李四' }] },
     { status: '免考', count: 1, students: [{ number: 3, name: '王五' }] }
   ])
   assert.deepEqual(report.missing, [], 'a listed student with a status is entered')
-  assert.deepEqual(report.rates.map((rate) => rate.value), expected.rates)
-  assert.equal(report.bars.reduce((sum, bar) => sum + bar.count, 0), 2)
+  assert.deepEqual(
+    report.rates.map((rate) => rate.value),
+    expected.rates
+  )
+  assert.equal(
+    report.bars.reduce((sum, bar) => sum + bar.count, 0),
+    2
+  )
 
   const book = XLSX.read(await reportWorkbook(report), { type: 'array' })
   const listSheet = book.Sheets[listSheetName]
@@ -253,6 +403,9 @@ test('the report and its workbook show the statuses without ranks and count them
 test('the cards name a status as it is', () => {
   assert.equal(texts.duplicateNote({ number: 3, score: '缺考' }), '学号 3 已记为缺考。那一行输错了学号？在成绩排名中选中它按 Delete 删除，再按 ↑ 找回这一行。')
   assert.equal(texts.undoneTitle({ kind: 'add', inserted: { number: 3, score: '缓考' } }), '已撤销：添加学号 3（缓考）')
-  assert.equal(texts.undoneTitle({ kind: 'correct', removed: { number: 3, score: '缓考' }, inserted: { number: 3, score: 80 } }), '已撤销：修改学号 3 的分数（缓考 → 80）')
+  assert.equal(
+    texts.undoneTitle({ kind: 'correct', removed: { number: 3, score: '缓考' }, inserted: { number: 3, score: 80 } }),
+    '已撤销：修改学号 3 的分数（缓考 → 80）'
+  )
   assert.equal(texts.undoneTitle({ kind: 'delete', removed: { number: 3, score: 80 } }), '已撤销：删除学号 3（80 分）')
 })

@@ -8,7 +8,7 @@ function setup({ files = { '/home/t/二班.csv': listFile }, kept = null, failKe
   const calls = []
   const cards = []
   const host = {
-    available: () => true,
+    hostAvailable: () => true,
     loadClassList: async () => kept,
     keepClassList: async (form) => {
       calls.push(['keep', form])
@@ -28,7 +28,11 @@ function setup({ files = { '/home/t/二班.csv': listFile }, kept = null, failKe
       return files[path]
     }
   }
-  const control = createClassListControl({ host, notify: (title, kind, message, options) => cards.push({ title, kind, message, options }) })
+  const control = createClassListControl({
+    host,
+    readFile: host.readFile,
+    notify: (title, kind, message, options) => cards.push({ title, kind, message, options })
+  })
   return { control, calls, cards, kept: () => kept }
 }
 
@@ -36,16 +40,36 @@ test('a list chosen in the dialog is kept by the host and read back at the next 
   const first = setup()
   await first.control.choose()
   const [[, options], [, form]] = first.calls
-  assert.deepEqual(options.filters.map((filter) => filter.extensions), [['xlsx', 'xls', 'ods', 'csv', 'txt'], ['*']])
-  assert.deepEqual(form, { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.csv', sheet: null })
+  assert.deepEqual(
+    options.filters.map((filter) => filter.extensions),
+    [['xlsx', 'xls', 'ods', 'csv', 'txt'], ['*']]
+  )
+  assert.deepEqual(form, {
+    students: [
+      ['12', '张三'],
+      ['14', '李四'],
+      ['21', '王五']
+    ],
+    source: '二班.csv',
+    sheet: null
+  })
   assert.deepEqual(first.cards.at(-1), { title: '已读取名单，共 3 名学生', kind: 'success', message: undefined, options: undefined })
   // Only listed students count against the class; one recorded off the list is told apart.
   const recorded = new Set([12, 14, 99])
-  assert.deepEqual(first.control.counts(3, (number) => recorded.has(number)), { count: '共 2 / 3 人', offList: '另有 1 人不在名单中' })
-  assert.deepEqual(first.control.counts(1, (number) => number === 12), { count: '共 1 / 3 人', offList: '' })
+  assert.deepEqual(
+    first.control.counts(3, (number) => recorded.has(number)),
+    { count: '共 2 / 3 人', offList: '另有 1 人不在名单中' }
+  )
+  assert.deepEqual(
+    first.control.counts(1, (number) => number === 12),
+    { count: '共 1 / 3 人', offList: '' }
+  )
   assert.equal(first.control.addedTitle({ number: 21, score: 50 }), '添加成功：21 王五 50')
   assert.equal(first.control.addedTitle({ number: 99, score: 9 }), '添加成功：99 9（不在名单中）')
-  assert.equal(first.control.missingText((number) => number === 14), '未录入：12 张三、21 王五')
+  assert.equal(
+    first.control.missingText((number) => number === 14),
+    '未录入：12 张三、21 王五'
+  )
 
   const next = setup({ kept: first.kept() })
   assert.equal(next.control.list, null)
@@ -83,7 +107,10 @@ test('removing the list is undone from its card', async () => {
   await page.control.remove()
   assert.equal(page.control.list, null)
   assert.equal(page.kept(), null)
-  assert.equal(page.control.counts(3, () => true), null)
+  assert.equal(
+    page.control.counts(3, () => true),
+    null
+  )
   assert.equal(page.control.addedTitle({ number: 12, score: 1 }), null)
   const card = page.cards.at(-1)
   assert.deepEqual([card.title, card.options.action.text], ['已移除名单', '撤销'])
@@ -114,7 +141,17 @@ test('a number not on the list is refused once, then recorded when entered again
 test('a sheet name longer than the host keeps is kept cut after a whole character', async () => {
   const long = `${'a'.repeat(254)}张三`
   const { control, calls } = setup()
-  await control.loadTables('/home/t/二班.ods', { sheets: [{ name: long, rows: [['学号', '姓名'], ['1', '张三']] }] })
+  await control.loadTables('/home/t/二班.ods', {
+    sheets: [
+      {
+        name: long,
+        rows: [
+          ['学号', '姓名'],
+          ['1', '张三']
+        ]
+      }
+    ]
+  })
   const [[, form]] = calls
   assert.equal(form.sheet, 'a'.repeat(254))
 })

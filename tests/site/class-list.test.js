@@ -27,7 +27,10 @@ function workbook(bookType, sheets, { merges } = {}) {
   return new Uint8Array(XLSX.write(book, { type: 'array', bookType }))
 }
 
-const zhangLi = [[1, '张三'], [2, '李四']]
+const zhangLi = [
+  [1, '张三'],
+  [2, '李四']
+]
 const studentsOf = (result) => result.students.map(({ number, name }) => [number, name])
 
 async function readList(path, bytes) {
@@ -49,13 +52,22 @@ test('reads class lists as the school hands them out', async () => {
     ['xlsx', 'a.xlsx', workbook('xlsx', { 名单: [header, ...zhangLi] }), zhangLi, '名单'],
     ['xls', 'a.xls', workbook('biff8', { 名单: [header, ...zhangLi] }), zhangLi, '名单'],
     ['ods', 'a.ods', workbook('ods', { 名单: [header, ...zhangLi] }), zhangLi, '名单'],
-    ['header on row 3 under a merged title', 'a.xlsx',
-      workbook('xlsx', { 名单: [['三年二班 名单'], [], header, ...zhangLi] }, { merges: [XLSX.utils.decode_range('A1:B1')] }), zhangLi, '名单'],
+    [
+      'header on row 3 under a merged title',
+      'a.xlsx',
+      workbook('xlsx', { 名单: [['三年二班 名单'], [], header, ...zhangLi] }, { merges: [XLSX.utils.decode_range('A1:B1')] }),
+      zhangLi,
+      '名单'
+    ],
     ['full-width numbers typed by an input method', 'a.csv', utf8('学号,姓名\n１,张三\n２,李四'), zhangLi, null],
-    ['numbers stored as text, trailing empty rows', 'a.xlsx',
-      workbook('xlsx', { 名单: [header, ['1', '张三'], [' 2 ', '李四'], ['', ''], ['', '']] }), zhangLi, '名单'],
-    ['the first sheet with a header', 'a.xlsx',
-      workbook('xlsx', { 说明: [['本表由教务处导出']], 二班: [['编号', '名字'], ...zhangLi] }), zhangLi, '二班'],
+    [
+      'numbers stored as text, trailing empty rows',
+      'a.xlsx',
+      workbook('xlsx', { 名单: [header, ['1', '张三'], [' 2 ', '李四'], ['', ''], ['', '']] }),
+      zhangLi,
+      '名单'
+    ],
+    ['the first sheet with a header', 'a.xlsx', workbook('xlsx', { 说明: [['本表由教务处导出']], 二班: [['编号', '名字'], ...zhangLi] }), zhangLi, '二班'],
     ['upper-case extension', 'A.XLSX', workbook('xlsx', { S: [header, ...zhangLi] }), zhangLi, 'S']
   ]
   for (const [what, path, bytes, students, sheet] of cases) {
@@ -74,8 +86,12 @@ test('refuses a bad list whole, naming the first bad row', async () => {
     ['a title row and no header', 'a.csv', utf8('三年二班\n1,张三\n'), { row: 1, reason: 'number' }],
     ['open quote', 'a.csv', utf8('学号,姓名\n1,"张三\n'), { row: 2, reason: 'quotes' }],
     ['only a header', 'a.csv', utf8('学号,姓名\n'), { reason: 'empty' }],
-    ['xlsx row under the merged title', 'a.xlsx',
-      workbook('xlsx', { 名单: [['标题'], ['学号', '姓名'], [1, '张三'], ['x', '李四']] }), { row: 4, reason: 'number' }]
+    [
+      'xlsx row under the merged title',
+      'a.xlsx',
+      workbook('xlsx', { 名单: [['标题'], ['学号', '姓名'], [1, '张三'], ['x', '李四']] }),
+      { row: 4, reason: 'number' }
+    ]
   ]
   for (const [what, path, bytes, expected] of cases) {
     const { error } = await readList(path, bytes)
@@ -95,16 +111,28 @@ test('a class list finds students by number and by name, and names who is missin
   assert.ok(list.has(12) && list.has(12.0) && !list.has(2))
   assert.equal(list.nameOf(3), '李四')
   assert.equal(list.nameOf(99), '')
-  assert.deepEqual(list.withName('李四').map((s) => s.number), [3])
-  assert.deepEqual(list.withName('张三').map((s) => s.number), [12, 7])
+  assert.deepEqual(
+    list.withName('李四').map((s) => s.number),
+    [3]
+  )
+  assert.deepEqual(
+    list.withName('张三').map((s) => s.number),
+    [12, 7]
+  )
   assert.deepEqual(list.withName(''), [])
   const recorded = new Set([3])
-  assert.deepEqual(list.missing((number) => recorded.has(number)).map((s) => s.number), [1, 7, 12])
+  assert.deepEqual(
+    list.missing((number) => recorded.has(number)).map((s) => s.number),
+    [1, 7, 12]
+  )
 })
 
 test('the missing students line names the first 30 and counts the rest', () => {
   const students = (count) => Array.from({ length: count }, (_, index) => ({ number: index + 1, name: index % 2 ? '' : `学生${index + 1}` }))
-  const names = (count) => students(count).map(({ number, name }) => (name ? `${number} ${name}` : `${number}`)).join('、')
+  const names = (count) =>
+    students(count)
+      .map(({ number, name }) => (name ? `${number} ${name}` : `${number}`))
+      .join('、')
   for (const [count, expected] of [
     [0, '名单中的学生都已录入'],
     [1, '未录入：1 学生1'],

@@ -35,8 +35,7 @@ function keeperOverList() {
   const scheduled = []
   const failures = []
   const host = { records: null, refuseChanges: false }
-  const answered = (apply) =>
-    new Promise((resolve, reject) => pendingAnswers.push({ resolve: () => resolve(apply()), reject }))
+  const answered = (apply) => new Promise((resolve, reject) => pendingAnswers.push({ resolve: () => resolve(apply()), reject }))
   const keeper = createDraftKeeper({
     keep: (draft) => {
       sent.push({ whole: draft.records })

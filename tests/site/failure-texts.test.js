@@ -16,7 +16,11 @@ test("the host's failure texts name the file and say what went wrong in plain wo
     ['path: /x/大.xlsx: the file is larger than 16 MiB', 'posix', '“大.xlsx”：文件大于 16 MiB，无法打开。位置：/x'],
     ['path: /x/y.csv: Something new (os error 999)', 'posix', '“y.csv”：Something new。位置：/x'],
     ['Read-only file system (os error 30)', 'posix', '磁盘是只读的。'],
-    ['path: C:\\Users\\t\\成绩.csv: 另一个程序正在使用此文件，进程无法访问。 (os error 32)', 'windows', '“成绩.csv”：文件正被其他程序使用，请先关闭它。位置：C:\\Users\\t'],
+    [
+      'path: C:\\Users\\t\\成绩.csv: 另一个程序正在使用此文件，进程无法访问。 (os error 32)',
+      'windows',
+      '“成绩.csv”：文件正被其他程序使用，请先关闭它。位置：C:\\Users\\t'
+    ],
     ['path: /成绩.csv: Is a directory (os error 21)', 'posix', '“成绩.csv”：这是一个文件夹，不是文件。位置：/'],
     // Texts in no form of the host's stay as they are.
     ['printing failed: the printer went away', 'posix', 'printing failed: the printer went away'],

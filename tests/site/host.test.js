@@ -61,7 +61,10 @@ test('readFile asks for a file a chunk at a time, in order, and answers exactly 
       sent.map(({ command, args }) => [command, args]),
       [['beginRead', { path: '/home/t/名单.xlsx' }], ...Array.from({ length: chunks }, (_, index) => ['readChunk', { read: 7, at: index * writeChunkBytes }])]
     )
-    assert.deepEqual(shares, Array.from({ length: chunks }, (_, index) => Math.min(1, ((index + 1) * writeChunkBytes) / length)))
+    assert.deepEqual(
+      shares,
+      Array.from({ length: chunks }, (_, index) => Math.min(1, ((index + 1) * writeChunkBytes) / length))
+    )
   }
 })
 

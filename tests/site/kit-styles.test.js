@@ -19,12 +19,23 @@ function sourcesUnder(folder) {
 
 // ElTableV2 → table-v2; what has no styles of its own (ElAutoResizer) is left out.
 function usedComponents() {
-  const sources = [...sourcesUnder(join(root, '.vitepress/theme')), ...readdirSync(root).filter((name) => name.endsWith('.md')).map((name) => join(root, name))]
+  const sources = [
+    ...sourcesUnder(join(root, '.vitepress/theme')),
+    ...readdirSync(root)
+      .filter((name) => name.endsWith('.md'))
+      .map((name) => join(root, name))
+  ]
   const names = new Set()
   for (const file of sources) {
     for (const [, list] of readFileSync(file, 'utf8').matchAll(/import\s*\{([^}]*)\}\s*from\s*'element-plus'/g)) {
       for (const name of list.split(',').map((part) => part.trim())) {
-        if (/^El[A-Z]/.test(name)) names.add(name.slice(2).replace(/(?<=[a-z0-9])([A-Z])/g, '-$1').toLowerCase())
+        if (/^El[A-Z]/.test(name))
+          names.add(
+            name
+              .slice(2)
+              .replace(/(?<=[a-z0-9])([A-Z])/g, '-$1')
+              .toLowerCase()
+          )
       }
     }
   }
@@ -52,7 +63,15 @@ test('the theme brings the styles of every kit component the pages use, and of n
   assert.ok(components.includes('button') && components.includes('table-v2') && components.includes('message-box'), components.join(' '))
   const brought = [...readFileSync(join(root, '.vitepress/theme/kit-styles.js'), 'utf8').matchAll(/^import '([^']+)'/gm)].map(([, sheet]) => sheet)
   const needed = stylesOf(components)
-  assert.deepEqual([...needed].filter((sheet) => !brought.includes(sheet)), [], 'missing')
-  assert.deepEqual(brought.filter((sheet) => !needed.has(sheet)), [], 'brought for nothing')
+  assert.deepEqual(
+    [...needed].filter((sheet) => !brought.includes(sheet)),
+    [],
+    'missing'
+  )
+  assert.deepEqual(
+    brought.filter((sheet) => !needed.has(sheet)),
+    [],
+    'brought for nothing'
+  )
   assert.equal(new Set(brought).size, brought.length, 'each once')
 })

@@ -40,7 +40,10 @@ test('a student who is not on the list, or not one student, is refused with the 
   for (const [line, expected] of cases) assert.deepEqual(readListedEntry(line, list), expected, line)
   const shared = readListedEntry('王五 80', list)
   assert.equal(shared.error, 'shared-name')
-  assert.deepEqual(shared.students.map((student) => student.number), [21, 30])
+  assert.deepEqual(
+    shared.students.map((student) => student.number),
+    [21, 30]
+  )
   // Both students sharing the name can still be entered by number, or by number and name.
   assert.deepEqual(readListedEntry('30 王五 80', list), { record: { number: 30, score: 80 } })
 })

@@ -1,13 +1,6 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import {
-  createNotificationRoom,
-  gap,
-  life,
-  smallestWindowHeight,
-  tallestCard,
-  tallestSummary
-} from '../../.vitepress/theme/logic/notification-room.js'
+import { createNotificationRoom, gap, life, smallestWindowHeight, tallestCard, tallestSummary } from '../../.vitepress/theme/logic/notification-room.js'
 
 const added = { kind: 'success', title: '添加成功', height: 52 }
 const formatError = { kind: 'error', title: '错误的信息，请按照标准格式输入', height: 52 }
@@ -42,8 +35,14 @@ describe('the notification room', () => {
       for (let repeat = 1; repeat <= 25; repeat++) room.add(formatError, 500 + 33 * repeat)
       const cards = room.cards
       // The recorded line's success gave way first; the repeats fold into counting cards.
-      assert.ok(cards.every((card) => card.title === formatError.title), `${windowHeight}`)
-      assert.equal(cards.map((card) => card.count).reduce((sum, count) => sum + count), 25)
+      assert.ok(
+        cards.every((card) => card.title === formatError.title),
+        `${windowHeight}`
+      )
+      assert.equal(
+        cards.map((card) => card.count).reduce((sum, count) => sum + count),
+        25
+      )
       assert.ok(cards.at(-1).top + cards.at(-1).height + gap <= windowHeight)
       room.expire(500 + 33 * 25 + life)
       assert.deepEqual(room.cards, [])
@@ -56,46 +55,60 @@ describe('the notification room', () => {
     // Six cards of 52 fit in 450: 16 + 6 × 68 = 424.
     const short = { ...duplicate, height: 52 }
     const cases = [
-      ['successes give way before any error folds', [added, formatError, added, formatError, added, formatError, duplicate], [
-        `error ${formatError.title} 1`,
-        `success ${added.title} 1`,
-        `error ${formatError.title} 1`,
-        `success ${added.title} 1`,
-        `error ${formatError.title} 1`,
-        `error ${duplicate.title} 1`
-      ]],
-      ['with no success left, the oldest of a kind folds into the next', [formatError, short, formatError, short, formatError, short, formatError], [
-        `error ${duplicate.title} 1`,
-        `error ${formatError.title} 2`,
-        `error ${duplicate.title} 1`,
-        `error ${formatError.title} 1`,
-        `error ${duplicate.title} 1`,
-        `error ${formatError.title} 1`
-      ]],
-      ['successes go when nothing repeats', [added, { ...formatError, title: 'a' }, { ...formatError, title: 'b' }, { ...formatError, title: 'c' }, { ...formatError, title: 'd' }, { ...formatError, title: 'e' }, { ...formatError, title: 'f' }], [
-        'error a 1',
-        'error b 1',
-        'error c 1',
-        'error d 1',
-        'error e 1',
-        'error f 1'
-      ]],
-      ['distinct errors fold into a summary at the top', ['a', 'b', 'c', 'd', 'e', 'f', 'g'].map((title) => ({ ...formatError, title })), [
-        'summary error 2',
-        'error c 1',
-        'error d 1',
-        'error e 1',
-        'error f 1',
-        'error g 1'
-      ]],
-      ['an action card neither closes early nor folds', [added, { ...added, title: 'u', action: { text: '撤销' } }, added, added, added, added, added], [
-        'success u 1',
-        `success ${added.title} 1`,
-        `success ${added.title} 1`,
-        `success ${added.title} 1`,
-        `success ${added.title} 1`,
-        `success ${added.title} 1`
-      ]]
+      [
+        'successes give way before any error folds',
+        [added, formatError, added, formatError, added, formatError, duplicate],
+        [
+          `error ${formatError.title} 1`,
+          `success ${added.title} 1`,
+          `error ${formatError.title} 1`,
+          `success ${added.title} 1`,
+          `error ${formatError.title} 1`,
+          `error ${duplicate.title} 1`
+        ]
+      ],
+      [
+        'with no success left, the oldest of a kind folds into the next',
+        [formatError, short, formatError, short, formatError, short, formatError],
+        [
+          `error ${duplicate.title} 1`,
+          `error ${formatError.title} 2`,
+          `error ${duplicate.title} 1`,
+          `error ${formatError.title} 1`,
+          `error ${duplicate.title} 1`,
+          `error ${formatError.title} 1`
+        ]
+      ],
+      [
+        'successes go when nothing repeats',
+        [
+          added,
+          { ...formatError, title: 'a' },
+          { ...formatError, title: 'b' },
+          { ...formatError, title: 'c' },
+          { ...formatError, title: 'd' },
+          { ...formatError, title: 'e' },
+          { ...formatError, title: 'f' }
+        ],
+        ['error a 1', 'error b 1', 'error c 1', 'error d 1', 'error e 1', 'error f 1']
+      ],
+      [
+        'distinct errors fold into a summary at the top',
+        ['a', 'b', 'c', 'd', 'e', 'f', 'g'].map((title) => ({ ...formatError, title })),
+        ['summary error 2', 'error c 1', 'error d 1', 'error e 1', 'error f 1', 'error g 1']
+      ],
+      [
+        'an action card neither closes early nor folds',
+        [added, { ...added, title: 'u', action: { text: '撤销' } }, added, added, added, added, added],
+        [
+          'success u 1',
+          `success ${added.title} 1`,
+          `success ${added.title} 1`,
+          `success ${added.title} 1`,
+          `success ${added.title} 1`,
+          `success ${added.title} 1`
+        ]
+      ]
     ]
     for (const [what, notices, expected] of cases) {
       const room = createNotificationRoom({ windowHeight: 450, summaryHeight: 52 })
@@ -151,7 +164,7 @@ describe('the notification room', () => {
   })
 })
 
-describe('cards beside the page\'s controls', () => {
+describe("cards beside the page's controls", () => {
   // The score page at 800 × 450: 名单 and 打开, 记录 and 保存, and the count, under the cards' column.
   const controls = [
     { top: 176, bottom: 208 },
@@ -191,7 +204,22 @@ describe('cards beside the page\'s controls', () => {
     }
     const runs = [
       [['added'], ['added'], ['range', '2'], ['added'], ['range', '3'], ['added'], ['duplicate', '1']],
-      [['added'], ['added'], ['format', '7 7O'], ['added'], ['range', '8'], ['duplicate', '5'], ['added'], ['added'], ['format', '11 x'], ['added'], ['range', '12'], ['duplicate', '6'], ['added'], ['added']]
+      [
+        ['added'],
+        ['added'],
+        ['format', '7 7O'],
+        ['added'],
+        ['range', '8'],
+        ['duplicate', '5'],
+        ['added'],
+        ['added'],
+        ['format', '11 x'],
+        ['added'],
+        ['range', '12'],
+        ['duplicate', '6'],
+        ['added'],
+        ['added']
+      ]
     ]
     for (const run of runs) {
       const room = roomAt800x450()
@@ -241,7 +269,8 @@ describe('cards beside the page\'s controls', () => {
       [400, 440, false],
       [264, 460, false],
       [-10, 40, false]
-    ]) assert.equal(room.mayFadeAt(top, bottom), fades, `${top}–${bottom}`)
+    ])
+      assert.equal(room.mayFadeAt(top, bottom), fades, `${top}–${bottom}`)
     room.add({ kind: 'error', title: '粘贴', message: 'long', height: tallestCard, collapsedHeight: 54 }, 0)
     assert.equal(room.mayFadeAt(300, 440), true, 'over the count given up')
   })
@@ -276,7 +305,16 @@ function runBurst(seed) {
   const pick = (list) => list[Math.floor(random() * list.length)]
   let windowHeight = pick([smallestWindowHeight, smallestWindowHeight, 360, 450, 700, 1080])
   const room = createNotificationRoom({ windowHeight, summaryHeight: pick([48, 52, tallestSummary]) })
-  const bandSets = [[], [], [{ top: 176, bottom: 208 }, { top: 224, bottom: 256 }, { top: 424, bottom: 448 }], [{ top: 90, bottom: 120 }]]
+  const bandSets = [
+    [],
+    [],
+    [
+      { top: 176, bottom: 208 },
+      { top: 224, bottom: 256 },
+      { top: 424, bottom: 448 }
+    ],
+    [{ top: 90, bottom: 120 }]
+  ]
   let bands = pick(bandSets)
   room.keepClearOf(bands)
   const titles = ['添加成功', '错误的信息，请按照标准格式输入', '该学号已经存在，请更换学号', '已删除学号 3', 'x', 'y']
@@ -349,7 +387,11 @@ function runBurst(seed) {
     }
     assert.ok(top <= windowHeight, context(`the stack (${top}) fits the window (${windowHeight})`))
     const ids = cards.filter((card) => !card.summary).map((card) => card.id)
-    assert.deepEqual(ids, [...ids].sort((a, b) => a - b), context('cards keep their order'))
+    assert.deepEqual(
+      ids,
+      [...ids].sort((a, b) => a - b),
+      context('cards keep their order')
+    )
     const shown = new Set(cards.flatMap((card) => card.members))
     for (const id of mustShow.keys()) assert.ok(shown.has(id), context(`error ${id} is still in view`))
   }

@@ -48,7 +48,11 @@ test('ranked a slice at a time, a list comes out in the very order of the whole 
       let next = ranking.next()
       for (; !next.done; next = ranking.next()) shares.push(next.value)
       assert.deepEqual(numbers(next.value), numbers(byScoreDescending(records)), `${length} by ${step}`)
-      assert.deepEqual(shares, [...shares].sort((a, b) => a - b), 'its share only grows')
+      assert.deepEqual(
+        shares,
+        [...shares].sort((a, b) => a - b),
+        'its share only grows'
+      )
       assert.ok(shares.every((share) => share >= 0 && share <= 1))
     }
   }

@@ -26,7 +26,13 @@ function setup({ answers }) {
       written.push([path, bytes])
     }
   }
-  const control = createReportControl({ host, notify: (title, kind, message) => cards.push({ title, kind, message }), storage, print: () => {}, today: () => new Date(2026, 11, 14) })
+  const control = createReportControl({
+    host,
+    notify: (title, kind, message) => cards.push({ title, kind, message }),
+    storage,
+    print: () => {},
+    today: () => new Date(2026, 11, 14)
+  })
   return { control, dialogs, written, cards, storage }
 }
 
@@ -46,7 +52,11 @@ test('the workbook is saved under a suggested name, in the folder last used, and
   const page = setup({ answers: ['/home/t/成绩/三年二班-数学-2026-12-14.xlsx', '/home/t/成绩/b.xlsx', null, '/readonly/a.xlsx'] })
   const report = reportWith({ className: '三年二班', subject: '数学', date: '2026-12-14' })
   assert.equal(await page.control.exportWorkbook(report), true)
-  assert.deepEqual(page.dialogs[0], { title: '导出 Excel', filters: [{ name: 'Excel 工作簿', extensions: ['xlsx'] }], defaultPath: '三年二班-数学-2026-12-14.xlsx' })
+  assert.deepEqual(page.dialogs[0], {
+    title: '导出 Excel',
+    filters: [{ name: 'Excel 工作簿', extensions: ['xlsx'] }],
+    defaultPath: '三年二班-数学-2026-12-14.xlsx'
+  })
   assert.deepEqual(page.cards.at(-1), { title: '已保存到 /home/t/成绩/三年二班-数学-2026-12-14.xlsx', kind: 'success', message: undefined })
   const [[, bytes]] = page.written
   assert.deepEqual(XLSX.read(bytes, { type: 'array' }).SheetNames, ['成绩', '统计'])

@@ -17,7 +17,10 @@ const list = createClassList([
   { number: 12, name: '张三' },
   { number: 14, name: '李四' }
 ])
-const records = [{ number: 12, score: 90 }, { number: 3, score: 85.5 }]
+const records = [
+  { number: 12, score: 90 },
+  { number: 3, score: 85.5 }
+]
 const report = buildReport({
   records,
   list,
@@ -37,7 +40,10 @@ test('the workbook holds the list and the statistics, numbers as numbers', async
     [12, '张三', 90, 1]
   ])
   assert.equal(listSheet.C2.t, 'n')
-  assert.deepEqual(listSheet['!cols'].map((column) => column.wch > 0), [true, true, true, true])
+  assert.deepEqual(
+    listSheet['!cols'].map((column) => column.wch > 0),
+    [true, true, true, true]
+  )
   const statistics = XLSX.utils.sheet_to_json(book.Sheets[statisticsSheetName], { header: 1, defval: '' })
   const row = (item) => statistics.find((cells) => cells[0] === item)
   assert.deepEqual(row('人数').slice(0, 3), ['人数', 2, '名单共 3 人'])
@@ -49,7 +55,11 @@ test('the workbook holds the list and the statistics, numbers as numbers', async
 
 test('a score outside the full mark has its note in the list, as the page marks it', async () => {
   const marked = buildReport({
-    records: [{ number: 12, score: 105 }, { number: 3, score: 85.5 }, { number: 7, score: -1 }],
+    records: [
+      { number: 12, score: 105 },
+      { number: 3, score: 85.5 },
+      { number: 7, score: -1 }
+    ],
     heading: {},
     statisticRows: computedStatisticRows([105, 85.5, -1]),
     fullMark: 100,
@@ -87,10 +97,22 @@ test('LibreOffice reads the list back', { skip: !soffice && 'LibreOffice is not 
   const folder = mkdtempSync(join(tmpdir(), 'report-xlsx-'))
   try {
     writeFileSync(join(folder, 'report.xlsx'), await reportWorkbook(report))
-    execFileSync(soffice, ['--headless', `-env:UserInstallation=file://${folder}/profile`, '--convert-to', 'csv:Text - txt - csv (StarCalc):44,34,76', '--outdir', folder, join(folder, 'report.xlsx')], {
-      stdio: 'ignore',
-      timeout: 120000
-    })
+    execFileSync(
+      soffice,
+      [
+        '--headless',
+        `-env:UserInstallation=file://${folder}/profile`,
+        '--convert-to',
+        'csv:Text - txt - csv (StarCalc):44,34,76',
+        '--outdir',
+        folder,
+        join(folder, 'report.xlsx')
+      ],
+      {
+        stdio: 'ignore',
+        timeout: 120000
+      }
+    )
     assert.ok(readdirSync(folder).includes('report.csv'))
     assert.equal(readFileSync(join(folder, 'report.csv'), 'utf8').trim(), '学号,姓名,分数,名次\n3,王五,85.5,2\n12,张三,90,1')
   } finally {

@@ -5,8 +5,7 @@ import { bandSettings, readSetting, storedSetting } from '../../.vitepress/theme
 
 const records = (scores) => scores.map((score, index) => ({ number: index + 1, score }))
 // Each bar as "label:count", in the chart's order.
-const counts = (scores, fullMark) =>
-  scoreBars(records(scores), fullMark).map(({ label, records }) => `${label}:${records.length}`)
+const counts = (scores, fullMark) => scoreBars(records(scores), fullMark).map(({ label, records }) => `${label}:${records.length}`)
 
 test('bands of 10 points from 0 to the full mark, the last one closed', () => {
   const cases = [
@@ -62,11 +61,29 @@ test('each score falls in one band; scores outside 0…full mark fall in "其他
 
 test('bars list every band, highest first, with its records in list order', () => {
   assert.deepEqual(counts([95, 100, 90, 85, 42, 0, 150, -3], 100), [
-    '90–100:3', '80–90:1', '70–80:0', '60–70:0', '50–60:0', '40–50:1',
-    '30–40:0', '20–30:0', '10–20:0', '0–10:1', '其他:2'
+    '90–100:3',
+    '80–90:1',
+    '70–80:0',
+    '60–70:0',
+    '50–60:0',
+    '40–50:1',
+    '30–40:0',
+    '20–30:0',
+    '10–20:0',
+    '0–10:1',
+    '其他:2'
   ])
-  const [top] = scoreBars([{ number: 7, score: 95 }, { number: 3, score: 91 }], 100)
-  assert.deepEqual(top.records.map((record) => record.number), [7, 3])
+  const [top] = scoreBars(
+    [
+      { number: 7, score: 95 },
+      { number: 3, score: 91 }
+    ],
+    100
+  )
+  assert.deepEqual(
+    top.records.map((record) => record.number),
+    [7, 3]
+  )
   assert.deepEqual(counts([], 100).at(-1), '其他:0')
 })
 
@@ -119,7 +136,13 @@ test('a score reaches a percentage of the full mark by its value as shown', () =
 })
 
 test('whole scores reach the line exactly as their whole products say, up to and past the largest safe products', () => {
-  const lines = [[100, 60], [150, 85], [90071992547409, 60], [1, 100], [7, 33]]
+  const lines = [
+    [100, 60],
+    [150, 85],
+    [90071992547409, 60],
+    [1, 100],
+    [7, 33]
+  ]
   const nearLine = (fullMark, percent) => {
     const line = Math.ceil((fullMark * percent) / 100)
     return [line - 1, line, line + 1, 90071992547409, 90071992547410, 2 ** 53, -line]
@@ -161,8 +184,15 @@ test('the pass and excellence rows follow the full mark and the excellence line'
   ]
   for (const [list, fullMark, excellent, expected] of cases) {
     const rows = rateRows(list, fullMark, excellent)
-    assert.deepEqual(rows.map((row) => row.item), ['及格率', '优秀率'])
-    assert.deepEqual(rows.map((row) => row.value), expected, `${list.length} records, ${fullMark}, ${excellent}%`)
+    assert.deepEqual(
+      rows.map((row) => row.item),
+      ['及格率', '优秀率']
+    )
+    assert.deepEqual(
+      rows.map((row) => row.value),
+      expected,
+      `${list.length} records, ${fullMark}, ${excellent}%`
+    )
   }
 })
 

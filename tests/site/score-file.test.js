@@ -3,7 +3,11 @@ import assert from 'node:assert/strict'
 import { readScoreFile, splitCells } from '../../.vitepress/theme/logic/score-file.js'
 
 const pairs = (result) => result.records.map(({ number, score }) => [number, score])
-const class3 = [[1, 80], [3, 85.5], [12, 90]]
+const class3 = [
+  [1, 80],
+  [3, 85.5],
+  [12, 90]
+]
 
 test('reads the files a teacher may open', () => {
   // [what, text, records]
@@ -19,7 +23,16 @@ test('reads the files a teacher may open', () => {
     ['spreadsheet, quotes kept', '"Export Time: 12/14/2026, 8:05:09 AM",\n"Number","Score"\n"1","80"\n"3","85.5"\n"12","90"\n', class3],
     ['spreadsheet, quotes dropped, empty columns', 'Export Time: 2026/12/14 8:05,,\nNumber,Score,,\n1,80,,\n3,85.5,,\n,,,\n12,90,,\n', class3],
     ['typed lines', '1 80\n3 85.5\n12 90 7\n', class3],
-    ['every number form', '0x1A,1e400\n-3,-7.5\n 07 , 1E-3\n-0,0', [[26, Infinity], [-3, -7.5], [7, 0.001], [-0, 0]]],
+    [
+      'every number form',
+      '0x1A,1e400\n-3,-7.5\n 07 , 1E-3\n-0,0',
+      [
+        [26, Infinity],
+        [-3, -7.5],
+        [7, 0.001],
+        [-0, 0]
+      ]
+    ],
     ['a decimal comma under semicolons is refused later, but 1.5 is fine', '1;1.5', [[1, 1.5]]],
     ['empty', '', []],
     ['only blank lines', '\n\r\n  \n', []],

@@ -1,9 +1,9 @@
 import { describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { createScorePage } from '../../.vitepress/theme/composables/useScorePage.js'
+import { createScorePage } from '../../.vitepress/theme/composables/score-page-control.js'
 import { createScoreSession } from '../../.vitepress/theme/logic/score-session.js'
 import { createLineHistory } from '../../.vitepress/theme/logic/line-history.js'
-import { applyDraftChanges } from '../support/draft-changes.js'
+import { draftOf, laterWork, standInDraftHost } from '../support/draft-host.js'
 
 const tick = () => new Promise((resolve) => setImmediate(resolve))
 const utf8 = (text) => new TextEncoder().encode(text)
@@ -11,51 +11,26 @@ const utf8 = (text) => new TextEncoder().encode(text)
 // The score page's controller over a real session, with a host that keeps its
 // draft and files in plain objects, questions answered from a list, and
 // scheduled work run when the test says so.
-function scorePage({ draft = null, classList = null, files = {}, answers = [], savePath = '/home/t/成绩.csv', available = true, hostFails = {}, fullMark = 100 } = {}) {
+function scorePage({
+  draft = null,
+  classList = null,
+  files = {},
+  answers = [],
+  savePath = '/home/t/成绩.csv',
+  available = true,
+  hostFails = {},
+  fullMark = 100
+} = {}) {
   let now = 1000
   const session = createScoreSession({ now: () => now++ })
   const cards = []
   const questions = []
   const written = []
-  const scheduled = []
+  const { schedule, runScheduled } = laterWork()
   const entry = { text: '', focused: 0, focus: () => entry.focused++ }
   const shown = { reading: [], notKept: null, recovered: [], pauses: 0 }
-  const host = {
-    draft,
-    keeps: 0,
-    // The drafts set aside, as they were on disk at that moment.
-    aside: [],
-    available: () => available,
-    failIf(command) {
-      if (hostFails[command]) throw hostFails[command]
-    },
-    async loadDraft() {
-      host.failIf('loadDraft')
-      return host.draft
-    },
-    async keepDraft(kept) {
-      host.failIf('keepDraft')
-      host.keeps++
-      host.draft = kept
-      return null
-    },
-    // Changes count as keeps: the draft is the same whichever way it came.
-    async changeDraft({ changes, changedAt, exported }) {
-      host.failIf('keepDraft')
-      host.keeps++
-      host.draft = { records: applyDraftChanges(host.draft.records, changes), changedAt, exported }
-      return null
-    },
-    async discardDraft() {
-      host.failIf('discardDraft')
-      host.draft = null
-      return null
-    },
-    async setAsideDraft() {
-      host.failIf('setAsideDraft')
-      host.aside.push(host.draft)
-      return null
-    },
+  const host = Object.assign(standInDraftHost({ draft, fails: hostFails }), {
+    hostAvailable: () => available,
     classList,
     async loadClassList() {
       return host.classList
@@ -82,12 +57,15 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
       host.failIf('writeScores')
       written.push({ path, records: records.map(({ number, score }) => [number, score]) })
     }
-  }
+  })
   const page = createScorePage({
     session,
     history: createLineHistory(),
     entry,
     host,
+    readFile: host.readFile,
+    chooseExportPath: host.chooseExportPath,
+    writeScores: host.writeScores,
     // A card's fold (how it joins others of its kind) is kept apart, for the tests of folding.
     notify: (title, kind, message, { fold, ...options } = {}) => {
       const card = { title, kind, ...(message === undefined ? {} : { message }), ...(options.action ? { options } : {}) }
@@ -98,7 +76,7 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
       questions.push(question)
       return answers.shift() ?? 'close'
     },
-    schedule: (run) => scheduled.push(run),
+    schedule,
     pause: async () => shown.pauses++,
     fullMark: () => fullMark,
     status: {
@@ -113,19 +91,12 @@ function scorePage({ draft = null, classList = null, files = {}, answers = [], s
       page.recordEntry()
     }
   }
-  const runScheduled = async () => {
-    while (scheduled.length > 0) scheduled.shift()()
-    await tick()
-  }
   const listed = () => session.records.map(({ number, score }) => [number, score])
   const titles = () => cards.map((card) => card.title)
   return { page, session, host, entry, cards, titles, questions, written, type, runScheduled, listed, shown }
 }
 
-const draftOf = (records, { exported = false } = {}) => ({ records, changedAt: 1765699509000, exported })
-
-const halfWidthHint =
-  '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+const halfWidthHint = '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
 
 describe('entry', () => {
   test('typed lines are recorded, refused or left in the box, each with its card', () => {
@@ -371,8 +342,22 @@ describe('open and drop', () => {
 
   test('over a list the teacher chooses: 添加 refuses students already there, 替换 replaces, closing changes nothing', async () => {
     const cases = [
-      { answer: 'confirm', list: [[2, 80], [1, 75]], card: '已从文件添加 1 条成绩，1 条未添加：该学号已经存在，请更换学号' },
-      { answer: 'cancel', list: [[1, 90], [2, 80]], card: '已打开，共 2 条成绩' },
+      {
+        answer: 'confirm',
+        list: [
+          [2, 80],
+          [1, 75]
+        ],
+        card: '已从文件添加 1 条成绩，1 条未添加：该学号已经存在，请更换学号'
+      },
+      {
+        answer: 'cancel',
+        list: [
+          [1, 90],
+          [2, 80]
+        ],
+        card: '已打开，共 2 条成绩'
+      },
       { answer: 'close', list: [[1, 75]], card: '添加成功' }
     ]
     for (const { answer, list, card } of cases) {
@@ -406,7 +391,16 @@ describe('open and drop', () => {
     await page.start()
     type('5 60', '6 70')
     await page.openScoreFile()
-    assert.deepEqual(host.aside, [{ records: [['6', '70'], ['5', '60']], changedAt: 1001, exported: false }])
+    assert.deepEqual(host.aside, [
+      {
+        records: [
+          ['6', '70'],
+          ['5', '60']
+        ],
+        changedAt: 1001,
+        exported: false
+      }
+    ])
     assert.deepEqual(listed(), [
       [1, 90],
       [2, 80]
@@ -435,7 +429,20 @@ describe('open and drop', () => {
       await opened.runScheduled()
       assert.equal(await opened.page.unexportedCount(), count, name)
       // The copy set aside is never touched: it still holds both typed scores.
-      assert.deepEqual(opened.host.aside, [{ records: [['6', '70'], ['5', '60']], changedAt: 1001, exported: false }], name)
+      assert.deepEqual(
+        opened.host.aside,
+        [
+          {
+            records: [
+              ['6', '70'],
+              ['5', '60']
+            ],
+            changedAt: 1001,
+            exported: false
+          }
+        ],
+        name
+      )
     }
   })
 
@@ -488,7 +495,10 @@ describe('open and drop', () => {
     assert.ok(shown.pauses >= 1, 'the page had frames to itself while reading')
     assert.equal(shown.reading.at(-1), null, 'the progress is gone once read')
     const shares = shown.reading.slice(0, -1)
-    assert.deepEqual(shares, [...shares].sort((a, b) => a - b))
+    assert.deepEqual(
+      shares,
+      [...shares].sort((a, b) => a - b)
+    )
     assert.ok(shares.every((share) => share > 0 && share < 1))
   })
 
@@ -504,43 +514,6 @@ describe('open and drop', () => {
 })
 
 describe('draft', () => {
-  test('an unexported draft is offered; 恢复 restores it and keeping follows the list', async () => {
-    const { page, host, questions, listed, type, runScheduled } = scorePage({
-      draft: draftOf([
-        ['1', '80'],
-        ['2', '-0']
-      ]),
-      answers: ['confirm']
-    })
-    await page.start()
-    assert.match(questions[0].message, /上次有 2 条成绩还没有导出/)
-    assert.equal(questions[0].closable, false)
-    assert.deepEqual(listed(), [
-      [1, 80],
-      [2, -0]
-    ])
-    type('3 70')
-    assert.equal(host.keeps, 0, 'nothing is sent on the entry itself')
-    await runScheduled()
-    assert.deepEqual(host.draft.records, [
-      ['1', '80'],
-      ['3', '70'],
-      ['2', '-0']
-    ])
-  })
-
-  test('丢弃 removes the draft; an exported or empty draft is not offered', async () => {
-    const declined = scorePage({ draft: draftOf([['1', '80']]), answers: ['cancel'] })
-    await declined.page.start()
-    assert.equal(declined.host.draft, null)
-    assert.deepEqual(declined.listed(), [])
-    for (const draft of [draftOf([['1', '80']], { exported: true }), draftOf([])]) {
-      const { page, questions } = scorePage({ draft })
-      await page.start()
-      assert.deepEqual(questions, [])
-    }
-  })
-
   test('丢弃 is a step of the undo history: Ctrl+Z after later lines undoes them, then the discard; or the 撤销 in its card', async () => {
     const draft = draftOf([
       ['1', '80'],
@@ -586,82 +559,6 @@ describe('draft', () => {
     assert.equal(byCard.titles().at(-1), '已找回丢弃的 1 条成绩')
   })
 
-  test('a draft the page cannot read whole is set aside, then restored as far as it is readable', async () => {
-    const records = [...Array.from({ length: 40 }, (_, index) => [String(1000 + index), '80']), ['1007.0', '60'], ['2000', 'x']]
-    const { page, host, cards, listed, type, runScheduled } = scorePage({ draft: draftOf(records), answers: ['confirm'] })
-    await page.start()
-    assert.deepEqual(host.aside, [draftOf(records)], 'set aside before anything is kept')
-    assert.equal(listed().length, 40)
-    assert.deepEqual(cards.at(-1), {
-      title: '草稿中有 2 条成绩无法读取，已恢复其余 40 条',
-      kind: 'warning',
-      message: '无法读取：「1007.0 60」、「2000 x」（学号重复或不是数字）。原草稿已另存，不会被覆盖。'
-    })
-    type('1 90')
-    await runScheduled()
-    assert.equal(host.draft.records.length, 41)
-  })
-
-  test('a draft that cannot be set aside is restored but never overwritten', async () => {
-    const draft = draftOf([
-      ['1', '80'],
-      ['1.0', '60']
-    ])
-    const { page, host, listed, type, runScheduled, titles } = scorePage({ draft, answers: ['confirm'], hostFails: { setAsideDraft: 'disk full' } })
-    await page.start()
-    assert.deepEqual(listed(), [[1, 80]])
-    assert.deepEqual(titles(), ['未导出的成绩无法另存为草稿，名单没有改变', '草稿中有 1 条成绩无法读取，已恢复其余 1 条'])
-    type('2 90')
-    await runScheduled()
-    assert.equal(host.keeps, 0)
-    assert.deepEqual(host.draft, draft)
-  })
-
-  test('where the host cannot keep drafts the page says so, offers a readable draft, and keeps nothing', async () => {
-    const reason = 'the profile folder /home/t/.local/share/org.markhaven.Markhaven is read-only'
-    const { page, host, shown, listed, type, runScheduled } = scorePage({
-      draft: { ...draftOf([['1', '80']]), notKept: reason },
-      answers: ['confirm']
-    })
-    await page.start()
-    assert.equal(shown.notKept, reason)
-    assert.deepEqual(listed(), [[1, 80]])
-    type('2 90')
-    await runScheduled()
-    assert.equal(host.keeps, 0)
-    assert.equal(await page.unexportedCount(), 2)
-  })
-
-  test('a torn export changed since is shown with its kept copy, and keeping starts all the same', async () => {
-    const recovered = [{ path: '/home/t/成绩.csv', copy: '/home/t/成绩.recovered-20270104-041500.csv' }]
-    const { page, host, shown, cards, type, runScheduled } = scorePage({ draft: { records: [], changedAt: 0, exported: true, recovered } })
-    await page.start()
-    assert.deepEqual(shown.recovered, recovered)
-    assert.deepEqual(cards, [])
-    type('1 90')
-    await runScheduled()
-    assert.deepEqual(host.draft.records, [['1', '90']])
-  })
-
-  test('a draft the host set aside is reported once, and keeping starts all the same', async () => {
-    const failure = 'the draft could not be read (not a JSON document) and was set aside as /p/draft.json.corrupt-1'
-    const { page, host, cards, type, runScheduled } = scorePage({ hostFails: { loadDraft: failure } })
-    await page.start()
-    assert.deepEqual(cards, [{ title: '草稿无法读取', kind: 'error', message: failure }])
-    type('1 90')
-    await runScheduled()
-    assert.deepEqual(host.draft.records, [['1', '90']])
-  })
-
-  test('lines typed while the offer is open are kept once it is answered', async () => {
-    const { page, host, type, runScheduled } = scorePage({ draft: draftOf([['1', '80']]), answers: ['cancel'] })
-    const starting = page.start()
-    type('5 60')
-    await starting
-    await runScheduled()
-    assert.deepEqual(host.draft.records, [['5', '60']])
-  })
-
   test('outside the program nothing is offered or kept', async () => {
     const { page, host, type, runScheduled } = scorePage({ available: false, draft: draftOf([['1', '80']]) })
     await page.start()
@@ -694,18 +591,18 @@ describe('leave and close', () => {
     page.undoChange()
     assert.equal(await page.unexportedCount(), 1)
   })
-
-  test('while the draft is on offer, the close question counts its records', async () => {
-    const { page, host } = scorePage({ draft: draftOf([['1', '80'], ['2', '70']]), answers: [new Promise(() => {})] })
-    page.start()
-    await tick()
-    assert.equal(await page.unexportedCount(), 2)
-    assert.notEqual(host.draft, null)
-  })
 })
 
 describe('with a class list', () => {
-  const kept = { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' }
+  const kept = {
+    students: [
+      ['12', '张三'],
+      ['14', '李四'],
+      ['21', '王五']
+    ],
+    source: '二班.xlsx',
+    sheet: '二班'
+  }
 
   async function withList(options = {}) {
     const scores = scorePage({ classList: structuredClone(kept), ...options })
@@ -727,8 +624,15 @@ describe('with a class list', () => {
     assert.deepEqual(cards.at(-1), { title: '添加成功：99 69（不在名单中）', kind: 'success' })
     type('21 张三 70')
     assert.equal(cards.at(-1).title, '学号 21 与姓名「张三」不符')
-    assert.deepEqual(listed(), [[14, 90], [12, 85], [99, 69]])
-    assert.equal(page.classList.missingText((number) => listed().some(([recorded]) => recorded === number)), '未录入：21 王五')
+    assert.deepEqual(listed(), [
+      [14, 90],
+      [12, 85],
+      [99, 69]
+    ])
+    assert.equal(
+      page.classList.missingText((number) => listed().some(([recorded]) => recorded === number)),
+      '未录入：21 王五'
+    )
   })
 
   test('a recorded line names its student; a duplicate names who holds the number and how to take that line back', async () => {
@@ -750,10 +654,22 @@ describe('with a class list', () => {
   })
 
   test('names with spaces read against the list; a name that cannot be read says to use the number', async () => {
-    const spaced = { students: [['4', '欧阳 娜娜'], ['5', 'Anna Lee'], ['6', '欧阳']], source: 'a.csv', sheet: null }
+    const spaced = {
+      students: [
+        ['4', '欧阳 娜娜'],
+        ['5', 'Anna Lee'],
+        ['6', '欧阳']
+      ],
+      source: 'a.csv',
+      sheet: null
+    }
     const { cards, type, listed, entry } = await withList({ classList: spaced })
     type('欧阳 娜娜 88', 'Anna Lee 61', '欧阳 70')
-    assert.deepEqual(listed(), [[4, 88], [6, 70], [5, 61]])
+    assert.deepEqual(listed(), [
+      [4, 88],
+      [6, 70],
+      [5, 61]
+    ])
     assert.equal(cards[0].title, '添加成功：4 欧阳 娜娜 88')
     type('Anna Li 61')
     assert.equal(entry.text, 'Anna Li 61')
@@ -791,7 +707,17 @@ describe('with a class list', () => {
 
     // Once another list is loaded, undoing an earlier removal would put the old list over it.
     await page.classList.remove()
-    await page.classList.loadTables('/t/三班.csv', { sheets: [{ name: null, rows: [['学号', '姓名'], ['1', '赵一']] }] })
+    await page.classList.loadTables('/t/三班.csv', {
+      sheets: [
+        {
+          name: null,
+          rows: [
+            ['学号', '姓名'],
+            ['1', '赵一']
+          ]
+        }
+      ]
+    })
     page.undoChange()
     assert.equal(titles().at(-1), '没有可以撤销的修改')
     assert.deepEqual(host.classList.students, [['1', '赵一']])
@@ -811,7 +737,10 @@ describe('with a class list', () => {
   test('a paste skips its header row and reads names against the list', async () => {
     const { page, listed, cards } = await withList()
     page.paste('学号\t姓名\t性别\t成绩\n12\t张三\t男\t85\n14\t张三\t女\t90\n21\t王五\t男\t77\n')
-    assert.deepEqual(listed(), [[12, 85], [21, 77]])
+    assert.deepEqual(listed(), [
+      [12, 85],
+      [21, 77]
+    ])
     assert.equal(cards.at(-1).title, '添加了 2 条成绩，1 行未添加')
     assert.match(cards.at(-1).message, /「14 张三 90」：学号 14 与姓名「张三」不符/)
   })
@@ -830,7 +759,10 @@ describe('with a class list', () => {
     })
     await page.filesDropped(['/t/三班.csv'])
     assert.equal(cards.at(-1).title, '已读取名单，共 2 名学生')
-    assert.deepEqual(host.classList.students, [['1', '赵一'], ['2', '钱二']])
+    assert.deepEqual(host.classList.students, [
+      ['1', '赵一'],
+      ['2', '钱二']
+    ])
     assert.deepEqual(listed(), [])
   })
 })

@@ -18,7 +18,7 @@ describe('ranking by insertion', () => {
   test('every insertion lands where appending and a stable sort would put it', () => {
     // A seeded walk over few distinct scores, so ties are common.
     let seed = 7
-    const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648)
+    const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648
     const session = createScoreSession()
     const entered = []
     for (let number = 0; number < 400; number++) {
@@ -26,7 +26,10 @@ describe('ranking by insertion', () => {
       entered.push(record(number, score))
       session.add(record(number, score))
     }
-    assert.deepEqual(pairs(session), byScoreDescending(entered).map(({ number, score }) => [number, score]))
+    assert.deepEqual(
+      pairs(session),
+      byScoreDescending(entered).map(({ number, score }) => [number, score])
+    )
   })
 
   test('rankPosition and mergeRanked put new records after equal scores', () => {
@@ -35,26 +38,46 @@ describe('ranking by insertion', () => {
     assert.equal(rankPosition(ranked, 100), 0)
     assert.equal(rankPosition(ranked, 10), 4)
     const merged = mergeRanked(ranked, [record(5, 80), record(6, 95), record(7, 80)])
-    assert.deepEqual(merged.map((r) => r.number), [6, 1, 2, 3, 5, 7, 4])
+    assert.deepEqual(
+      merged.map((r) => r.number),
+      [6, 1, 2, 3, 5, 7, 4]
+    )
   })
 })
 
 describe('changes and their history', () => {
   test('add refuses a recorded student, compared as numbers', () => {
-    const session = sessionWith([[50, 150], [0, 1]])
+    const session = sessionWith([
+      [50, 150],
+      [0, 1]
+    ])
     for (const number of [50, 50.0, -0]) assert.equal(session.add(record(number, 1)), null)
     assert.equal(session.count, 2)
   })
 
   test('correct and delete re-rank, and undo/redo walk back and forth exactly', () => {
-    const session = sessionWith([[1, 80], [2, 90], [3, 80], [4, 70]])
+    const session = sessionWith([
+      [1, 80],
+      [2, 90],
+      [3, 80],
+      [4, 70]
+    ])
     const states = [pairs(session)]
     session.correct(2, 75)
     states.push(pairs(session))
-    assert.deepEqual(states[1], [[1, 80], [3, 80], [2, 75], [4, 70]])
+    assert.deepEqual(states[1], [
+      [1, 80],
+      [3, 80],
+      [2, 75],
+      [4, 70]
+    ])
     session.remove(1)
     states.push(pairs(session))
-    assert.deepEqual(states[2], [[3, 80], [2, 75], [4, 70]])
+    assert.deepEqual(states[2], [
+      [3, 80],
+      [2, 75],
+      [4, 70]
+    ])
     session.add(record(5, 80))
     states.push(pairs(session))
 
@@ -70,54 +93,121 @@ describe('changes and their history', () => {
   })
 
   test('a new change clears what could be redone; a correction to the same score is no change', () => {
-    const session = sessionWith([[1, 80], [2, 90]])
+    const session = sessionWith([
+      [1, 80],
+      [2, 90]
+    ])
     session.undo()
     session.add(record(3, 60))
     assert.equal(session.redo(), null)
-    assert.deepEqual(pairs(session), [[1, 80], [3, 60]])
+    assert.deepEqual(pairs(session), [
+      [1, 80],
+      [3, 60]
+    ])
     assert.equal(session.correct(1, 80), null)
     assert.equal(session.correct(9, 80), null)
     assert.equal(session.remove(9), null)
   })
 
   test('the export orders by student until the next change, and its order is not undone', () => {
-    const session = sessionWith([[3, 80], [1, 80], [12, 90]])
+    const session = sessionWith([
+      [3, 80],
+      [1, 80],
+      [12, 90]
+    ])
     session.orderForExport()
-    assert.deepEqual(pairs(session), [[1, 80], [3, 80], [12, 90]])
+    assert.deepEqual(pairs(session), [
+      [1, 80],
+      [3, 80],
+      [12, 90]
+    ])
     session.add(record(5, 70))
-    assert.deepEqual(pairs(session), [[12, 90], [1, 80], [3, 80], [5, 70]])
+    assert.deepEqual(pairs(session), [
+      [12, 90],
+      [1, 80],
+      [3, 80],
+      [5, 70]
+    ])
     session.orderForExport()
     session.undo()
-    assert.deepEqual(pairs(session), [[12, 90], [1, 80], [3, 80]])
+    assert.deepEqual(pairs(session), [
+      [12, 90],
+      [1, 80],
+      [3, 80]
+    ])
     session.undo()
-    assert.deepEqual(pairs(session), [[1, 80], [3, 80]])
+    assert.deepEqual(pairs(session), [
+      [1, 80],
+      [3, 80]
+    ])
     session.redo()
-    assert.deepEqual(pairs(session), [[12, 90], [1, 80], [3, 80]])
+    assert.deepEqual(pairs(session), [
+      [12, 90],
+      [1, 80],
+      [3, 80]
+    ])
   })
 
   test('whole-list changes: paste, restore, open replacing and adding, each undone as one step', () => {
     const session = sessionWith([[1, 80]])
     session.addSeveral([record(2, 90), record(3, 80), record(4, 85)])
-    assert.deepEqual(pairs(session), [[2, 90], [4, 85], [1, 80], [3, 80]])
+    assert.deepEqual(pairs(session), [
+      [2, 90],
+      [4, 85],
+      [1, 80],
+      [3, 80]
+    ])
     const restored = session.restore([record(7, 10), record(8, 20), record(1, 5)])
     assert.deepEqual(restored.refused, [1], 'a student already recorded keeps the score the list has')
-    assert.deepEqual(pairs(session), [[2, 90], [4, 85], [1, 80], [3, 80], [8, 20], [7, 10]])
+    assert.deepEqual(pairs(session), [
+      [2, 90],
+      [4, 85],
+      [1, 80],
+      [3, 80],
+      [8, 20],
+      [7, 10]
+    ])
     session.openReplacing([record(9, 50)])
     assert.deepEqual(pairs(session), [[9, 50]])
     const { change, refused } = session.openAdding([record(9, 1), record(10, 60), record(-0, 5)])
     assert.equal(change.records.length, 2)
     assert.deepEqual(refused, [9])
-    assert.deepEqual(pairs(session), [[10, 60], [9, 50], [-0, 5]])
+    assert.deepEqual(pairs(session), [
+      [10, 60],
+      [9, 50],
+      [-0, 5]
+    ])
     assert.deepEqual(session.openAdding([record(10, 1)]), { change: null, refused: [10] })
 
-    const expected = [[[9, 50]], [[2, 90], [4, 85], [1, 80], [3, 80], [8, 20], [7, 10]], [[2, 90], [4, 85], [1, 80], [3, 80]], [[1, 80]]]
+    const expected = [
+      [[9, 50]],
+      [
+        [2, 90],
+        [4, 85],
+        [1, 80],
+        [3, 80],
+        [8, 20],
+        [7, 10]
+      ],
+      [
+        [2, 90],
+        [4, 85],
+        [1, 80],
+        [3, 80]
+      ],
+      [[1, 80]]
+    ]
     for (const state of expected) {
       session.undo()
       assert.deepEqual(pairs(session), state)
     }
     session.redo()
     session.remove(4)
-    assert.deepEqual(pairs(session), [[2, 90], [1, 80], [3, 80]])
+    assert.deepEqual(pairs(session), [
+      [2, 90],
+      [1, 80],
+      [3, 80]
+    ])
     assert.ok(session.hasStudent(3))
     assert.equal(session.hasStudent(4), false)
   })
@@ -144,14 +234,30 @@ describe('a long file, prepared a slice at a time', () => {
   })
 
   test('the draft is of the list when it was asked for, whatever changes while it is written', () => {
-    const session = sessionWith([[1, 80], [2, 90], [3, -0]])
+    const session = sessionWith([
+      [1, 80],
+      [2, 90],
+      [3, -0]
+    ])
     const writing = session.draftInSlices(1)
     session.remove(2)
     session.add(record(4, 50))
     let next = writing.next()
     for (; !next.done; next = writing.next());
-    assert.deepEqual(next.value, { records: [['2', '90'], ['1', '80'], ['3', '-0']], changedAt: 1002, exported: false })
-    assert.deepEqual(session.draft().records, [['1', '80'], ['4', '50'], ['3', '-0']])
+    assert.deepEqual(next.value, {
+      records: [
+        ['2', '90'],
+        ['1', '80'],
+        ['3', '-0']
+      ],
+      changedAt: 1002,
+      exported: false
+    })
+    assert.deepEqual(session.draft().records, [
+      ['1', '80'],
+      ['4', '50'],
+      ['3', '-0']
+    ])
   })
 })
 
@@ -185,7 +291,11 @@ describe('what is left to export and the draft', () => {
     session.add(record(0x1a, -7.5))
     session.add(record(0.000001, Infinity))
     assert.deepEqual(session.draft(), {
-      records: [['0.000001', 'Infinity'], ['-0', '1e+21'], ['26', '-7.5']],
+      records: [
+        ['0.000001', 'Infinity'],
+        ['-0', '1e+21'],
+        ['26', '-7.5']
+      ],
       changedAt: 1765000000005,
       exported: false
     })
@@ -245,6 +355,11 @@ describe('what is left to export and the draft', () => {
     session.undo()
     stop()
     session.redo()
-    assert.deepEqual(heard, [['change', 'add'], ['order', undefined], ['exported', undefined], ['change', 'add']])
+    assert.deepEqual(heard, [
+      ['change', 'add'],
+      ['order', undefined],
+      ['exported', undefined],
+      ['change', 'add']
+    ])
   })
 })

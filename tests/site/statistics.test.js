@@ -1,29 +1,47 @@
 import { test } from 'node:test'
 import assert from 'node:assert/strict'
-import {
-  statisticText,
-  pendingStatisticRows,
-  computedStatisticRows,
-  statisticsInSlices,
-  statisticRowsOf
-} from '../../.vitepress/theme/logic/statistics.js'
+import { statisticText, pendingStatisticRows, computedStatisticRows, statisticsInSlices, statisticRowsOf } from '../../.vitepress/theme/logic/statistics.js'
 import { finished } from '../../.vitepress/theme/logic/slices.js'
 
 // The seven texts in shown order: mean, median, highest, lowest, mode, variance, standard deviation.
-const texts = (scores) => computedStatisticRows(scores).flat().map((row) => row.value)
+const texts = (scores) =>
+  computedStatisticRows(scores)
+    .flat()
+    .map((row) => row.value)
 
 test('statistics of score lists, in list order', () => {
   const cases = [
     [[90], ['90.00', '90.00', '90.00', '90.00', '90.00', '0.00', '0.00']],
-    [[90, 80], ['85.00', '85.00', '90.00', '80.00', '90.00', '25.00', '5.00']],
-    [[4, 3, 2, 1], ['2.50', '2.50', '4.00', '1.00', '4.00', '1.25', '1.12']],
-    [[88.5, 88.5, 70], ['82.33', '88.50', '88.50', '70.00', '88.50', '76.06', '8.72']],
-    [[3, -5, -5], ['-2.33', '-5.00', '3.00', '-5.00', '-5.00', '14.22', '3.77']],
-    [[Infinity, 5], ['Infinity', 'Infinity', 'Infinity', '5.00', 'Infinity', 'NaN', 'NaN']],
+    [
+      [90, 80],
+      ['85.00', '85.00', '90.00', '80.00', '90.00', '25.00', '5.00']
+    ],
+    [
+      [4, 3, 2, 1],
+      ['2.50', '2.50', '4.00', '1.00', '4.00', '1.25', '1.12']
+    ],
+    [
+      [88.5, 88.5, 70],
+      ['82.33', '88.50', '88.50', '70.00', '88.50', '76.06', '8.72']
+    ],
+    [
+      [3, -5, -5],
+      ['-2.33', '-5.00', '3.00', '-5.00', '-5.00', '14.22', '3.77']
+    ],
+    [
+      [Infinity, 5],
+      ['Infinity', 'Infinity', 'Infinity', '5.00', 'Infinity', 'NaN', 'NaN']
+    ],
     [[Infinity], ['Infinity', 'Infinity', 'Infinity', 'Infinity', 'Infinity', 'NaN', 'NaN']],
-    [[0, -0.002], ['-0.00', '-0.00', '0.00', '-0.00', '-0.00', '0.00', '0.00']],
+    [
+      [0, -0.002],
+      ['-0.00', '-0.00', '0.00', '-0.00', '-0.00', '0.00', '0.00']
+    ],
     // summed first to last, 1e16 + 1 rounds back to 1e16; smallest first would end in '.00'
-    [[1e16, 1, 1], ['3333333333333333.50', '1.00', '10000000000000000.00', '1.00', '1.00', '2.222222222222222e+31', '4714045207910317.00']]
+    [
+      [1e16, 1, 1],
+      ['3333333333333333.50', '1.00', '10000000000000000.00', '1.00', '1.00', '2.222222222222222e+31', '4714045207910317.00']
+    ]
   ]
   for (const [scores, expected] of cases) assert.deepEqual(texts(scores), expected, String(scores))
 })

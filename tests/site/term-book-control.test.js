@@ -17,7 +17,7 @@ function standInBook() {
   let next = 1
   const calls = []
   const host = {
-    tests: async () => ({ classes: book.classes.map((group) => ({ ...group })), tests: book.tests.map(summary), current: book.current }),
+    bookTests: async () => ({ classes: book.classes.map((group) => ({ ...group })), tests: book.tests.map(summary), current: book.current }),
     newTest: async ({ classId, className, subject, name, date }) => {
       calls.push(['newTest', { classId, className, subject, name, date }])
       let inClass = classId
@@ -37,13 +37,13 @@ function standInBook() {
       book.current = testId
       return { records: book.records.get(testId), changedAt: 1, exported: false, test: summary(book.tests.find((test) => test.id === testId)) }
     },
-    versions: async (testId) => (book.versions ?? []).filter((version) => version.testId === testId),
+    testVersions: async (testId) => (book.versions ?? []).filter((version) => version.testId === testId),
     restoreVersion: async (versionId) => {
       const version = book.versions.find((kept) => kept.id === versionId)
       book.records.set(version.testId, version.records)
       return { records: version.records, changedAt: 1, exported: false }
     },
-    setHeading: async ({ testId, className, subject, name, date }) => {
+    setTestHeading: async ({ testId, className, subject, name, date }) => {
       const test = book.tests.find((kept) => kept.id === testId)
       Object.assign(test, { subject, name, date })
       if (className) book.classes.find((group) => group.id === test.classId).name = className
@@ -104,7 +104,11 @@ test("each test's heading feeds the report and the file names; a new test never 
   await control.openTest(first)
   assert.deepEqual(shown.at(-1), [['3', '85.5']])
   assert.equal(storedHeading(storage).testName, '期中')
-  assert.deepEqual(testsOfClass(control.book, 1).map((test) => test.id), [2, 1], 'newest first')
+  assert.deepEqual(
+    testsOfClass(control.book, 1).map((test) => test.id),
+    [2, 1],
+    'newest first'
+  )
 })
 
 test('classes: a new class starts with a test of its own; choosing a class opens its newest test', async () => {
@@ -121,7 +125,10 @@ test('a switch the host refuses says so and leaves the list', async () => {
   const { control, cards, shown } = setup()
   await control.openTest(9)
   assert.equal(shown.length, 0)
-  assert.deepEqual(cards.map(({ title, kind }) => ({ title, kind })), [{ title: '考试切换失败', kind: 'error' }])
+  assert.deepEqual(
+    cards.map(({ title, kind }) => ({ title, kind })),
+    [{ title: '考试切换失败', kind: 'error' }]
+  )
 })
 
 test("the restore question names the test and its class; the test's fields make the report's heading", () => {
@@ -137,11 +144,26 @@ test("the restore question names the test and its class; the test's fields make 
 test('what 替换 replaced is listed for the test shown and brought back after what is typed is kept', async () => {
   const { book, control, shown, order } = setup()
   await control.ensureTest()
-  book.versions = [{ id: 5, testId: 1, keptAt: new Date(2027, 0, 4, 8, 5).getTime(), reason: 'replaced', count: 2, records: [['1', '90'], ['2', '80']] }]
+  book.versions = [
+    {
+      id: 5,
+      testId: 1,
+      keptAt: new Date(2027, 0, 4, 8, 5).getTime(),
+      reason: 'replaced',
+      count: 2,
+      records: [
+        ['1', '90'],
+        ['2', '80']
+      ]
+    }
+  ]
   const versions = await control.versions()
   assert.deepEqual(versions.map(versionLabel), ['替换前 1月4日 08:05 · 2 条'])
   order.length = 0
   await control.restoreVersion(5)
   assert.deepEqual(order, ['flush', 'show'])
-  assert.deepEqual(shown.at(-1), [['1', '90'], ['2', '80']])
+  assert.deepEqual(shown.at(-1), [
+    ['1', '90'],
+    ['2', '80']
+  ])
 })

@@ -12,17 +12,42 @@ test('a line is lifted over each gap; a lone point draws no segment', () => {
 test('the scale widens past 0…100 for shares beyond it, and an infinite score sits at the edge', () => {
   const table = termTable({
     tests: [
-      { id: 1, date: '2026-09-01', fullMark: 100, records: [['1', '130'], ['2', '-10']] },
-      { id: 2, date: '2026-10-01', fullMark: 100, records: [['1', 'Infinity'], ['2', '50']] }
+      {
+        id: 1,
+        date: '2026-09-01',
+        fullMark: 100,
+        records: [
+          ['1', '130'],
+          ['2', '-10']
+        ]
+      },
+      {
+        id: 2,
+        date: '2026-10-01',
+        fullMark: 100,
+        records: [
+          ['1', 'Infinity'],
+          ['2', '50']
+        ]
+      }
     ]
   })
   const trend = classTrend(table)
   const chart = progressChart({ tests: table.tests, row: table.rows[0], classShares: trend.map((point) => point.meanShare), width: 400, height: 200 })
-  assert.deepEqual(chart.ticks.map((tick) => tick.value), [0, 20, 40, 60, 80, 100, 120, 140])
+  assert.deepEqual(
+    chart.ticks.map((tick) => tick.value),
+    [0, 20, 40, 60, 80, 100, 120, 140]
+  )
   const bottom = 200 - chartMargin.bottom
-  assert.deepEqual(chart.points.map((point) => point.y), [bottom - (130 / 140) * (bottom - chartMargin.top), chartMargin.top])
+  assert.deepEqual(
+    chart.points.map((point) => point.y),
+    [bottom - (130 / 140) * (bottom - chartMargin.top), chartMargin.top]
+  )
   const low = progressChart({ tests: table.tests, row: table.rows[1], classShares: [null, null], width: 400, height: 200 })
-  assert.deepEqual(low.ticks.map((tick) => tick.value), [-20, 0, 20, 40, 60, 80, 100])
+  assert.deepEqual(
+    low.ticks.map((tick) => tick.value),
+    [-20, 0, 20, 40, 60, 80, 100]
+  )
   assert.equal(chart.summary, '2026-09-01：130 分（130.00%），第 1 名；班级平均 60.00%；2026-10-01：Infinity 分（Infinity%），第 1 名；班级平均 Infinity%')
 })
 

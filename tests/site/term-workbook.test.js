@@ -13,10 +13,37 @@ import { termSheetName, safeSheetNames } from '../../.vitepress/theme/logic/term
 // Two tests of different full marks; 2 is absent from the second, 4 is not
 // on the list, and the second test's name holds characters no sheet takes.
 const table = termTable({
-  students: [['1', '甲'], ['2', '乙'], ['3', '丙']],
+  students: [
+    ['1', '甲'],
+    ['2', '乙'],
+    ['3', '丙']
+  ],
   tests: [
-    { id: 1, subject: '数学', name: '期中', date: '2026-11-05', fullMark: 100, records: [['1', '90'], ['2', '85.5'], ['3', '60']] },
-    { id: 2, subject: '数学', name: '月考 [二]/期末?', date: '2026-12-14', fullMark: 150, records: [['1', '120'], ['2', '缺考'], ['3', '135'], ['4', '75']] }
+    {
+      id: 1,
+      subject: '数学',
+      name: '期中',
+      date: '2026-11-05',
+      fullMark: 100,
+      records: [
+        ['1', '90'],
+        ['2', '85.5'],
+        ['3', '60']
+      ]
+    },
+    {
+      id: 2,
+      subject: '数学',
+      name: '月考 [二]/期末?',
+      date: '2026-12-14',
+      fullMark: 150,
+      records: [
+        ['1', '120'],
+        ['2', '缺考'],
+        ['3', '135'],
+        ['4', '75']
+      ]
+    }
   ]
 })
 const secondSheet = '数学 月考 二 期末 2026-12-14'
@@ -33,7 +60,10 @@ describe('the term workbook', () => {
       [3, '丙', 60, 135, 75, 3, 2],
       [4, '', '', 75, 50, 4, '']
     ])
-    assert.deepEqual(['A2', 'C2', 'D3', 'E2', 'G2'].map((cell) => termSheet[cell].t), ['n', 'n', 's', 'n', 'n'])
+    assert.deepEqual(
+      ['A2', 'C2', 'D3', 'E2', 'G2'].map((cell) => termSheet[cell].t),
+      ['n', 'n', 's', 'n', 'n']
+    )
     assert.equal(termSheet.E2.z, '0.00')
     assert.deepEqual(XLSX.utils.sheet_to_json(book.Sheets[secondSheet], { header: 1, defval: '' }), [
       ['学号', '姓名', '分数', '名次'],
@@ -85,19 +115,39 @@ test('LibreOffice reads every sheet back', { skip: !soffice && 'LibreOffice is n
   try {
     writeFileSync(join(folder, 'term.xlsx'), await termWorkbook(table))
     // The twelfth filter option, -1, writes each sheet to a file of its own.
-    execFileSync(soffice, ['--headless', `-env:UserInstallation=file://${folder}/profile`, '--convert-to', 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1', '--outdir', folder, join(folder, 'term.xlsx')], {
-      stdio: 'ignore',
-      timeout: 120000
-    })
+    execFileSync(
+      soffice,
+      [
+        '--headless',
+        `-env:UserInstallation=file://${folder}/profile`,
+        '--convert-to',
+        'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1',
+        '--outdir',
+        folder,
+        join(folder, 'term.xlsx')
+      ],
+      {
+        stdio: 'ignore',
+        timeout: 120000
+      }
+    )
     const read = (sheet) => readFileSync(join(folder, `term-${sheet}.csv`), 'utf8').trim()
-    assert.deepEqual(readdirSync(folder).filter((name) => name.endsWith('.csv')).sort(), [`term-${secondSheet}.csv`, 'term-数学 期中 2026-11-05.csv', `term-${termSheetName}.csv`].sort())
-    assert.equal(read(termSheetName), [
-      '学号,姓名,数学 期中 2026-11-05,数学 月考 [二]/期末? 2026-12-14,平均分,名次,名次变化',
-      '1,甲,90,120,85.00,2,-1',
-      '2,乙,85.5,缺考,85.50,1,',
-      '3,丙,60,135,75.00,3,+2',
-      '4,,,75,50.00,4,'
-    ].join('\n'))
+    assert.deepEqual(
+      readdirSync(folder)
+        .filter((name) => name.endsWith('.csv'))
+        .sort(),
+      [`term-${secondSheet}.csv`, 'term-数学 期中 2026-11-05.csv', `term-${termSheetName}.csv`].sort()
+    )
+    assert.equal(
+      read(termSheetName),
+      [
+        '学号,姓名,数学 期中 2026-11-05,数学 月考 [二]/期末? 2026-12-14,平均分,名次,名次变化',
+        '1,甲,90,120,85.00,2,-1',
+        '2,乙,85.5,缺考,85.50,1,',
+        '3,丙,60,135,75.00,3,+2',
+        '4,,,75,50.00,4,'
+      ].join('\n')
+    )
     assert.equal(read('数学 期中 2026-11-05'), '学号,姓名,分数,名次\n1,甲,90,1\n2,乙,85.5,2\n3,丙,60,3')
     assert.equal(read(secondSheet), '学号,姓名,分数,名次\n1,甲,120,2\n2,乙,缺考,\n3,丙,135,1\n4,,75,3')
   } finally {

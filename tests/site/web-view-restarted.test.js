@@ -8,9 +8,7 @@ test('each restart the host reports shows one warning, until the page stops list
   const shown = []
   const stop = onWebViewRestarted((title, kind, message) => shown.push({ title, kind, message }), target)
   target.dispatchEvent(new Event(webViewRestartedEvent))
-  assert.deepEqual(shown, [
-    { title: '页面意外停止，已重新打开', kind: 'warning', message: '已记录的成绩保存在草稿中，没有丢失。' }
-  ])
+  assert.deepEqual(shown, [{ title: '页面意外停止，已重新打开', kind: 'warning', message: '已记录的成绩保存在草稿中，没有丢失。' }])
   stop()
   target.dispatchEvent(new Event(webViewRestartedEvent))
   assert.equal(shown.length, 1)

@@ -193,8 +193,7 @@ export function scorePage(page) {
       const text = await page.locator('.score-statistics').textContent()
       return Object.fromEntries([...text.matchAll(/(\S+)：(\S+)/g)].map(([, item, value]) => [item, value]))
     },
-    table: () =>
-      rows.evaluateAll((all) => all.map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent))),
+    table: () => rows.evaluateAll((all) => all.map((row) => [...row.querySelectorAll('.el-table-v2__row-cell')].map((cell) => cell.textContent))),
     selected: () => page.locator('.ranking-table .el-table-v2__row.is-selected').evaluateAll((all) => all.map((row) => row.textContent)),
     count: () => page.locator('.score-count').innerText(),
     // What holds the keyboard: 'entry' (the entry box), 'table', 'editor', or the element's tag.

@@ -20,8 +20,6 @@ export function answerClosingWith(page) {
 const draftClosing = () => import('./draft-closing.js')
 
 export function installCloseHooks() {
-  window[exportBeforeCloseFunction] = async () =>
-    closing.page ? closing.page.exportScores() : (await draftClosing()).exportDraft()
-  window[unexportedCountFunction] = async () =>
-    closing.page ? closing.page.unexportedCount() : (await draftClosing()).draftUnexportedCount()
+  window[exportBeforeCloseFunction] = async () => (closing.page ? closing.page.exportScores() : (await draftClosing()).exportDraft())
+  window[unexportedCountFunction] = async () => (closing.page ? closing.page.unexportedCount() : (await draftClosing()).draftUnexportedCount())
 }

@@ -41,6 +41,18 @@ export const bookOpenTestCommand = 'openTest'
 export const bookSetHeadingCommand = 'setHeading'
 export const bookVersionsCommand = 'versions'
 export const bookRestoreVersionCommand = 'restoreVersion'
+// A class's term, and the whole book's backup and restore.
+export const bookTermCommand = 'term'
+export const bookBackupCommand = 'backup'
+export const bookRestoreCommand = 'restore'
+export const bookUndoRestoreCommand = 'undoRestore'
+export const bookBackupStateCommand = 'backupState'
+// Why a restore or a term is refused, as the host's failure says it.
+export const bookNotOurBookFailure = 'not a Markhaven book'
+export const bookDamagedBackupFailure = 'the backup is damaged'
+export const bookNewerBackupFailure = 'the backup is from a newer Markhaven'
+export const bookNoRestoreToUndoFailure = 'no restore to undo'
+export const bookNoSuchClassFailure = 'no such class'
 
 // The event the host sends to the window when files are dropped on it; its
 // detail holds `paths`.
@@ -56,7 +68,7 @@ export const webViewRestartedEvent = 'markhaven-web-view-restarted'
 export const exportBeforeCloseFunction = 'markhavenExportBeforeClose'
 export const unexportedCountFunction = 'markhavenUnexportedCount'
 
-// The draft's members: { records: [[numberText, scoreText], …], changedAt, exported }.
+// The draft's members (see Draft below).
 export const draftRecordsMember = 'records'
 export const draftChangedAtMember = 'changedAt'
 export const draftExportedMember = 'exported'
@@ -66,7 +78,7 @@ export const draftExportedMember = 'exported'
 export const draftTestMember = 'test'
 export const draftBookNoticeMember = 'bookNotice'
 
-// The class list's members: { students: [[numberText, name], …], source, sheet }.
+// The class list's members (see KeptClassList below).
 export const classListStudentsMember = 'students'
 export const classListSourceMember = 'source'
 export const classListSheetMember = 'sheet'
@@ -77,6 +89,61 @@ export const draftNotKeptMember = 'notKept'
 // that were changed since, left as they are, with their old bytes' copy:
 // [{ path, copy }, …].
 export const draftRecoveredMember = 'recovered'
+
+/** @typedef {import('../logic/score-session.js').DraftRecord} DraftRecord */
+
+/**
+ * The score list's draft of the test shown, as the host keeps it. A load's
+ * answer also carries `test` and, when there is something to tell,
+ * `bookNotice`, `notKept` and `recovered`.
+ * @typedef {object} Draft
+ * @property {DraftRecord[]} records
+ * @property {number} changedAt when the list last changed, in milliseconds since the epoch
+ * @property {boolean} exported
+ * @property {TestSummary} [test]
+ * @property {string} [bookNotice]
+ * @property {string} [notKept]
+ * @property {{ path: string, copy: string }[]} [recovered]
+ */
+
+/**
+ * What changed since the draft kept last: splices [at, removed, inserted] of
+ * its records, applied in order, and the draft's version they lead to.
+ * @typedef {object} DraftChange
+ * @property {number} version
+ * @property {[at: number, removed: number, inserted: DraftRecord[]][]} changes
+ * @property {number} changedAt
+ * @property {boolean} exported
+ */
+
+/**
+ * The class list as the host keeps it: its students, the file it came from
+ * and the sheet, when the file had several.
+ * @typedef {object} KeptClassList
+ * @property {[numberText: string, name: string][]} students
+ * @property {string} source
+ * @property {string | null} sheet
+ */
+
+/**
+ * A test of the term book, as `tests` lists it.
+ * @typedef {object} TestSummary
+ * @property {number} id
+ * @property {number} classId
+ * @property {string} subject
+ * @property {string} name
+ * @property {string} date
+ * @property {number | null} fullMark
+ * @property {number | null} excellentLine
+ * @property {boolean} exported
+ * @property {number} count
+ * @property {number} changedAt
+ */
+
+/**
+ * The term book: its classes, its tests and the id of the one shown.
+ * @typedef {{ classes: { id: number, name: string }[], tests: TestSummary[], current: number | null }} TermBook
+ */
 
 // A record's score text for a student without a score: the status word in
 // place of the number, in the draft and on the bridge alike.

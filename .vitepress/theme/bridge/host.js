@@ -4,6 +4,13 @@
 import * as contracts from './contracts.js'
 import { ReadCancelled } from '../logic/file-problem.js'
 
+/** @typedef {import('./contracts.js').Draft} Draft */
+/** @typedef {import('./contracts.js').DraftChange} DraftChange */
+/** @typedef {import('./contracts.js').KeptClassList} KeptClassList */
+/** @typedef {import('./contracts.js').TermBook} TermBook */
+/** @typedef {import('./contracts.js').TestSummary} TestSummary */
+/** @typedef {{ title?: string, defaultPath?: string, filters?: { name: string, extensions: string[] }[] }} DialogOptions */
+
 function channel() {
   if (!hostAvailable()) throw 'the host is not available'
   return globalThis.window.webkit.messageHandlers[contracts.channelName]
@@ -19,7 +26,7 @@ async function postText(module, command, argsText) {
   try {
     return await channel().postMessage(`{"module":${JSON.stringify(module)},"command":${JSON.stringify(command)},"args":${argsText}}`)
   } catch (failure) {
-    throw typeof failure === 'string' ? failure : failure?.message ?? String(failure)
+    throw typeof failure === 'string' ? failure : (failure?.message ?? String(failure))
   }
 }
 
@@ -42,6 +49,7 @@ async function jsonOfManyRecords({ records, ...rest }) {
   return `{"records":[${parts.join(',')}]${restText === '}' ? '' : ','}${restText}`
 }
 
+/** @returns {Promise<any>} */
 export async function callHost(module, command, args) {
   return JSON.parse(await post(module, command, args))
 }
@@ -62,6 +70,7 @@ export function bytesOfReply(reply) {
 }
 
 // Shows the system's save dialog; answers the chosen path, or null when cancelled.
+/** @param {DialogOptions} options @returns {Promise<string | null>} */
 export function saveDialog(options) {
   return callHost(contracts.dialogModule, contracts.saveDialogCommand, { options })
 }
@@ -83,6 +92,7 @@ export const writeChunkBytes = 1 << 20
 // Writes exactly these bytes (a Uint8Array) to a path the user has chosen or
 // dropped. A larger file goes a chunk at a time, each sent once the one before
 // is answered, and the host writes it once all of it is there.
+/** @param {string} path @param {Uint8Array} contents @returns {Promise<null>} */
 export async function writeFile(path, contents) {
   const { fileModule } = contracts
   if (contents.length <= writeChunkBytes) {
@@ -97,6 +107,7 @@ export async function writeFile(path, contents) {
 }
 
 // Shows the system's open dialog; answers the chosen path, or null when cancelled.
+/** @param {DialogOptions} options @returns {Promise<string | null>} */
 export function openDialog(options) {
   return callHost(contracts.dialogModule, contracts.openDialogCommand, { options })
 }
@@ -106,6 +117,11 @@ export function openDialog(options) {
 // between. `onShare(share)` hears how much has come; once `signal` is aborted
 // the read rejects with ReadCancelled at once and asks for no further chunk
 // (the host drops a read it no longer hears of).
+/**
+ * @param {string} path
+ * @param {{ onShare?: (share: number) => void, signal?: AbortSignal }} [reading]
+ * @returns {Promise<Uint8Array>}
+ */
 export async function readFile(path, { onShare = () => {}, signal } = {}) {
   const { fileModule } = contracts
   const cancelled = new Promise((resolve, reject) => {
@@ -116,7 +132,7 @@ export async function readFile(path, { onShare = () => {}, signal } = {}) {
   const ask = (command, args) => Promise.race([post(fileModule, command, args), cancelled])
   const { read, size } = JSON.parse(await ask(contracts.beginReadCommand, { path }))
   const bytes = new Uint8Array(size)
-  for (let at = 0; at < size; ) {
+  for (let at = 0; at < size;) {
     const chunk = bytesOfReply(await ask(contracts.readChunkCommand, { read, at }))
     if (chunk.length === 0 || chunk.length > size - at) throw new SyntaxError('the chunk does not fit the file the read was begun with')
     bytes.set(chunk, at)
@@ -126,40 +142,45 @@ export async function readFile(path, { onShare = () => {}, signal } = {}) {
   return bytes
 }
 
-// The score list's draft that the host keeps in the profile folder: null when
-// there is none, else { records, changedAt, exported }.
+// The score list's draft that the host keeps in the profile folder, or null.
+/** @returns {Promise<Draft | null>} */
 export function loadDraft() {
   return callHost(contracts.draftModule, contracts.loadDraftCommand, {})
 }
 
+/** @param {Draft} draft @returns {Promise<null>} */
 export async function keepDraft(draft) {
   return JSON.parse(await postText(contracts.draftModule, contracts.keepDraftCommand, `{"draft":${await jsonOfManyRecords(draft)}}`))
 }
 
-// What changed since the draft kept last: { version, changes, changedAt, exported }.
+/** @param {DraftChange} change @returns {Promise<null>} */
 export function changeDraft(change) {
   return callHost(contracts.draftModule, contracts.changeDraftCommand, change)
 }
 
+/** @returns {Promise<null>} */
 export function discardDraft() {
   return callHost(contracts.draftModule, contracts.discardDraftCommand, {})
 }
 
 // Keeps the current draft aside for the next start to offer.
+/** @returns {Promise<null>} */
 export function setAsideDraft() {
   return callHost(contracts.draftModule, contracts.setAsideDraftCommand, {})
 }
 
-// The class list the host keeps in the profile folder: null when there is
-// none, else { students: [[numberText, name], …], source, sheet }.
+// The class list the host keeps in the profile folder, or null.
+/** @returns {Promise<KeptClassList | null>} */
 export function loadClassList() {
   return callHost(contracts.classListModule, contracts.loadClassListCommand, {})
 }
 
+/** @param {KeptClassList} list @returns {Promise<null>} */
 export function keepClassList(list) {
   return callHost(contracts.classListModule, contracts.keepClassListCommand, { list })
 }
 
+/** @returns {Promise<null>} */
 export function discardClassList() {
   return callHost(contracts.classListModule, contracts.discardClassListCommand, {})
 }
@@ -167,35 +188,41 @@ export function discardClassList() {
 // Shows the desktop's print dialog for the page, the job (and a file printed
 // to) named after `title`; answers true once the page was sent to print,
 // false when cancelled.
+/** @param {string | null} [title] @returns {Promise<boolean>} */
 export function printPage(title = null) {
   return callHost(contracts.printModule, contracts.printCommand, title ? { title } : {})
 }
 
-// The term book: { classes, tests, current }.
+/** @returns {Promise<TermBook>} */
 export function bookTests() {
   return callHost(contracts.bookModule, contracts.bookTestsCommand, {})
 }
 
-// { classId } or { className }, with subject, name and date: the new test.
+// In a class of the book or a new one, named so: the new test.
+/** @param {({ classId: number } | { className: string }) & { subject: string, name: string, date: string }} args @returns {Promise<TestSummary>} */
 export function newTest(args) {
   return callHost(contracts.bookModule, contracts.bookNewTestCommand, args)
 }
 
 // The test becomes the one shown; answers its scores as a draft.
+/** @param {number} testId @returns {Promise<Draft>} */
 export function openTest(testId) {
   return callHost(contracts.bookModule, contracts.bookOpenTestCommand, { testId })
 }
 
+/** @param {{ testId: number, className: string, subject: string, name: string, date: string }} args @returns {Promise<null>} */
 export function setTestHeading(args) {
   return callHost(contracts.bookModule, contracts.bookSetHeadingCommand, args)
 }
 
 // What 替换 and 丢弃 replaced in a test, newest first.
+/** @param {number} testId @returns {Promise<{ id: number, testId: number, reason: string, keptAt: number, count: number }[]>} */
 export function testVersions(testId) {
   return callHost(contracts.bookModule, contracts.bookVersionsCommand, { testId })
 }
 
 // Brings a version of the test shown back; answers its scores as a draft.
+/** @param {number} versionId @returns {Promise<Draft>} */
 export function restoreVersion(versionId) {
   return callHost(contracts.bookModule, contracts.bookRestoreVersionCommand, { versionId })
 }

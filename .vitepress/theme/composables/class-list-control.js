@@ -1,14 +1,8 @@
 // The class list on the score page: loading it from a file (the dialog or a
 // drop), keeping it with the host so it outlasts a restart, removing it with
 // an undo, and reading entered lines against it. Everything it works with is
-// handed in, so its flows run without a browser:
-//   host    available(), loadClassList(), keepClassList(kept),
-//           discardClassList(), openDialog(options), readFile(path)
-//   notify  (title, kind, message, options) shows a card
-//   readSheets  (bytes) reads a spreadsheet (see readTableFile)
-//   pause   () resolves once the page has had a frame to itself, optional:
-//           a long list is read between frames
-// Listeners hear of every change of the list.
+// handed in, so its flows run without a browser; listeners hear of every
+// change of the list.
 import { clippedToBytes, createClassList, longestSheetBytes, readClassListSheetsInSlices } from '../logic/class-list.js'
 import { finished } from '../logic/slices.js'
 import { runInSlices } from './in-slices.js'
@@ -20,8 +14,7 @@ import { numberText } from '../logic/score-session.js'
 import { fileNameOf } from '../logic/save-place.js'
 import * as texts from '../logic/class-list-texts.js'
 
-// What the host keeps: { students: [[numberText, name], …], source, sheet };
-// a sheet's name (which an .ods may make long) only as far as the host keeps it.
+// What the host keeps (KeptClassList in bridge/contracts.js); a sheet's name (which an .ods may make long) only as far as the host keeps it.
 function keptForm(students, source, sheet) {
   return { students: students.map(({ number, name }) => [numberText(number), name]), source, sheet: sheet && clippedToBytes(sheet, longestSheetBytes) }
 }
@@ -33,7 +26,15 @@ function studentsOfKept(kept) {
   return students.every((student) => !Number.isNaN(student.number)) && numbers.size === students.length ? students : null
 }
 
-export function createClassListControl({ host, notify, readSheets, pause }) {
+/**
+ * @param {object} parts
+ * @param {Pick<import('./controller-types.js').Host, 'hostAvailable' | 'openDialog' | 'loadClassList' | 'keepClassList' | 'discardClassList'>} parts.host
+ * @param {import('./controller-types.js').ReadFile} parts.readFile
+ * @param {import('./controller-types.js').Notify} parts.notify
+ * @param {import('./controller-types.js').ReadSheets} parts.readSheets
+ * @param {import('./controller-types.js').Pause} [parts.pause] a long list is read between frames
+ */
+export function createClassListControl({ host, readFile, notify, readSheets, pause }) {
   let list = null
   let kept = null
   const listeners = new Set()
@@ -58,7 +59,7 @@ export function createClassListControl({ host, notify, readSheets, pause }) {
   }
 
   async function loadFromPath(path) {
-    return loadTables(path, await openTableFile(path, host.readFile, readSheets))
+    return loadTables(path, await openTableFile(path, readFile, readSheets))
   }
 
   async function loadTables(path, tables) {
@@ -116,7 +117,7 @@ export function createClassListControl({ host, notify, readSheets, pause }) {
 
     // At start, the list kept from an earlier run.
     async start() {
-      if (!host.available()) return
+      if (!host.hostAvailable()) return
       try {
         const form = await host.loadClassList()
         if (form === null) return

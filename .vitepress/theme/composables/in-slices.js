@@ -4,19 +4,24 @@
 // hears what the work last yielded (how far it got) before each pause.
 // Answers what the work returns, or undefined once `wanted()` turns false at
 // a pause: the work was superseded and is dropped.
+/**
+ * @template T
+ * @param {Generator<number, T>} work
+ * @param {{ pause: () => Promise<unknown>, sliceMs?: number, onShare?: (share: number) => void, wanted?: () => boolean }} running
+ * @returns {Promise<T | undefined>}
+ */
 export async function runInSlices(work, { pause, sliceMs = 10, onShare = () => {}, wanted = () => true }) {
   let sliceStart = performance.now()
   for (;;) {
     const { value, done } = work.next()
-    if (done) return value
+    if (done) return /** @type {T} */ (value)
     if (performance.now() - sliceStart < sliceMs) continue
-    onShare(value)
+    onShare(/** @type {number} */ (value))
     await pause()
     if (!wanted()) {
-      work.return()
+      work.return(undefined)
       return undefined
     }
     sliceStart = performance.now()
   }
 }
-

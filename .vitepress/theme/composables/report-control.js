@@ -1,12 +1,6 @@
 // The class report from the score page: the heading the teacher fills in
 // (remembered for the next report), printing, and the .xlsx export. Its
-// dependencies are handed in, so its flows run without a browser:
-//   host     saveDialog(options), writeFile(path, bytes)
-//   notify   (title, kind, message) shows a card
-//   storage  local storage (getItem, setItem)
-//   print    (title) opens the print dialog for the page; may answer a promise
-//   today    () the date a fresh heading carries
-//   document the page's document, whose title names the print job
+// dependencies are handed in, so its flows run without a browser.
 import { storedHeading, rememberHeading } from '../logic/report-heading.js'
 import { reportWorkbook } from '../logic/report-workbook.js'
 import { suggestedFileName } from '../logic/file-name.js'
@@ -14,6 +8,15 @@ import { defaultSavePath, rememberSavePath } from '../logic/save-place.js'
 import * as texts from '../logic/report-texts.js'
 import { savedTo } from '../logic/score-texts.js'
 
+/**
+ * @param {object} parts
+ * @param {Pick<import('./controller-types.js').Host, 'saveDialog' | 'writeFile'>} parts.host
+ * @param {import('./controller-types.js').Notify} parts.notify
+ * @param {Pick<Storage, 'getItem' | 'setItem'>} parts.storage
+ * @param {(title: string | null) => unknown} parts.print opens the print dialog for the page; may answer a promise
+ * @param {() => Date} [parts.today] the date a fresh heading carries
+ * @param {Document} [parts.document] whose title names the print job
+ */
 export function createReportControl({ host, notify, storage, print, today = () => new Date(), document = globalThis.document }) {
   return {
     // The heading as last filled in; the date is today's until one is typed.

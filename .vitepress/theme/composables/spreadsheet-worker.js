@@ -3,8 +3,6 @@
 // an opened file's bytes coming from the host, with the same share and 取消.
 // The library lives in the worker alone: where no worker starts, the file is
 // refused with the reason said.
-//   onProgress  (share) while a file is read, (null) once it is done
-//   onReading   (true) while a reading may be cancelled, (false) after
 import { startSpreadsheetWorker } from '../workers/spreadsheet-requests.js'
 import { FileProblem, ReadCancelled } from '../logic/file-problem.js'
 
@@ -12,6 +10,11 @@ import { FileProblem, ReadCancelled } from '../logic/file-problem.js'
 // so that a small file opens without the line flashing up.
 const showAfterMs = 200
 
+/**
+ * @param {object} [shown]
+ * @param {(share: number | null) => void} [shown.onProgress] the share while a file is read, null once it is done
+ * @param {(active: boolean) => void} [shown.onReading] true while a reading may be cancelled, false after
+ */
 export function createSpreadsheetReading({ onProgress = () => {}, onReading = () => {} } = {}) {
   const running = new Set()
   // The share last heard, and whether the progress is shown.

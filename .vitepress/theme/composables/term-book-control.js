@@ -1,16 +1,18 @@
 // The term book on the score page: which class and test it shows, the lists
 // of both, a new test or class, and the test's heading, which feeds the
 // report and the names save dialogs suggest (through the stored heading).
-// Everything it works with is handed in, so its flows run without a browser:
-//   host     tests(), newTest(args), openTest(testId), setHeading(args),
-//            versions(testId), restoreVersion(versionId)
-//   page     the score page's controller: flushDraft(), showTest(draft)
-//   notify   (title, kind, message) shows a card
-//   remember (heading) keeps the report's heading (logic/report-heading.js)
-//   today    () the date a new test is named for
-//   changed  (book) tells the view what the book now holds
+// Everything it works with is handed in, so its flows run without a browser.
 import { dayTestHeading, reportHeadingOf, switchFailed, testsOfClass } from '../logic/test-heading.js'
 
+/**
+ * @param {object} parts
+ * @param {Pick<import('./controller-types.js').Host, 'bookTests' | 'newTest' | 'openTest' | 'setTestHeading' | 'testVersions' | 'restoreVersion'>} parts.host
+ * @param {{ flushDraft: () => Promise<unknown>, showTest: (draft: import('../bridge/contracts.js').Draft) => void }} parts.page the score page's controller
+ * @param {import('./controller-types.js').Notify} parts.notify
+ * @param {(heading: object) => void} parts.remember keeps the report's heading (logic/report-heading.js)
+ * @param {() => Date} [parts.today] the date a new test is named for
+ * @param {(book: import('../bridge/contracts.js').TermBook) => void} [parts.changed] tells the view what the book now holds
+ */
 export function createTermBookControl({ host, page, notify, remember, today = () => new Date(), changed = () => {} }) {
   let book = { classes: [], tests: [], current: null }
 
@@ -18,7 +20,7 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
   const classNameOf = (classId) => book.classes.find((group) => group.id === classId)?.name ?? ''
 
   async function refresh() {
-    book = await host.tests()
+    book = await host.bookTests()
     const test = currentTest()
     if (test) remember(reportHeadingOf(test, classNameOf(test.classId)))
     changed(book)
@@ -45,6 +47,7 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
     refresh,
     openTest: (testId) => switching(() => host.openTest(testId)),
     // A new test, named for the day, in the class shown or in a new class.
+    /** @param {{ classId?: number, className?: string }} [where] */
     newTest({ classId = currentTest()?.classId ?? book.classes[0]?.id, className } = {}) {
       return switching(async () => {
         const where = className !== undefined ? { className } : classId !== undefined ? { classId } : { className: '我的班级' }
@@ -67,7 +70,7 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
     // What 替换 and 丢弃 replaced in the test shown, newest first.
     async versions() {
       const test = currentTest()
-      return test ? host.versions(test.id) : []
+      return test ? host.testVersions(test.id) : []
     },
     // Brings a version back; what it replaces is kept as a version in turn.
     restoreVersion: (versionId) => switching(() => host.restoreVersion(versionId)),
@@ -76,7 +79,7 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
       const test = currentTest()
       if (!test) return
       try {
-        await host.setHeading({
+        await host.setTestHeading({
           testId: test.id,
           className: heading.className,
           subject: heading.subject,

@@ -4,8 +4,8 @@
 import { shallowRef } from 'vue'
 import { createClassListControl } from './class-list-control.js'
 
-export function useClassList({ host, notify, readSheets, pause }) {
-  const control = createClassListControl({ host, notify, readSheets, pause })
+export function useClassList({ host, readFile, notify, readSheets, pause }) {
+  const control = createClassListControl({ host, readFile, notify, readSheets, pause })
   const list = shallowRef(null)
   // A new function for each list, so the table redraws its names.
   const nameOf = shallowRef(null)

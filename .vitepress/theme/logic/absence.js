@@ -18,7 +18,7 @@ const statusOfWord = new Map([
 
 // The status a piece of a line or a cell stands for, or null when it names none.
 export function statusOf(piece) {
-  return typeof piece === 'string' ? statusOfWord.get(piece.trim()) ?? null : null
+  return typeof piece === 'string' ? (statusOfWord.get(piece.trim()) ?? null) : null
 }
 
 export function isAbsentScore(score) {
@@ -49,9 +49,7 @@ export function* absenceCountsInSlices(records, step = 20000) {
     if (isAbsent(records[at])) byStatus.get(records[at].score).push(records[at].number)
     if (at % step === step - 1) yield at / records.length
   }
-  return absentStatuses
-    .map((status) => ({ status, count: byStatus.get(status).length, numbers: byStatus.get(status) }))
-    .filter(({ count }) => count > 0)
+  return absentStatuses.map((status) => ({ status, count: byStatus.get(status).length, numbers: byStatus.get(status) })).filter(({ count }) => count > 0)
 }
 
 export function absenceCounts(records) {

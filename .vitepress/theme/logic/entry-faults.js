@@ -6,6 +6,7 @@ import { readNumber } from './entry.js'
 const separator = ' '
 
 // What a piece that is not a number looks like, tried in order: [test, why].
+/** @type {[(piece: string) => boolean, string][]} */
 const lookalikes = [
   [(piece) => /\d/.test(piece) && /^[\d.oO]+$/.test(piece), '把字母 O 当成了数字 0'],
   [(piece) => /\d/.test(piece) && /^[\d.lI|]+$/.test(piece), '把字母 l 当成了数字 1'],

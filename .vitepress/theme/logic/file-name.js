@@ -6,8 +6,6 @@ const unsafe = /[\\/:*?"<>|\u0000-\u001f]+/g
 const fallbackName = '成绩'
 
 export function suggestedFileName(heading, extension) {
-  const parts = ['className', 'subject', 'testName', 'date']
-    .map((key) => (heading[key] ?? '').replace(unsafe, ' ').trim().replace(/\s+/g, ' '))
-    .filter(Boolean)
+  const parts = ['className', 'subject', 'testName', 'date'].map((key) => (heading[key] ?? '').replace(unsafe, ' ').trim().replace(/\s+/g, ' ')).filter(Boolean)
   return `${parts.length > 0 ? parts.join('-') : fallbackName}.${extension}`
 }

@@ -26,9 +26,7 @@ function separatedBySpace(line) {
 // separators holding an ideographic space, "，" or "：" made one space.
 export function plainInputForms(line) {
   if (!anyInputForm.test(line)) return line
-  return separatedBySpace(line).replace(fullWidthForms, (char) =>
-    String.fromCharCode(char.charCodeAt(0) - fullWidthOffset)
-  )
+  return separatedBySpace(line).replace(fullWidthForms, (char) => String.fromCharCode(char.charCodeAt(0) - fullWidthOffset))
 }
 
 // True when the line holds forms that plainInputForms would change.

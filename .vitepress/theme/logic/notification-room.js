@@ -94,9 +94,7 @@ export function createNotificationRoom({ windowHeight, summaryHeight }) {
   }
 
   function collapseOldest() {
-    const card = cards.find(
-      (card, index) => index < cards.length - 1 && !card.summary && !card.collapsed && card.collapsedHeight < card.height
-    )
+    const card = cards.find((card, index) => index < cards.length - 1 && !card.summary && !card.collapsed && card.collapsedHeight < card.height)
     if (!card) return false
     card.collapsed = true
     card.height = card.collapsedHeight

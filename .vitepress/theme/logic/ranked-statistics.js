@@ -39,7 +39,7 @@ export function* rankedStatisticsInSlices(records, step = 2000) {
   while (total > 0 && isAbsent(records[total - 1])) total--
   if (total === 0) return null
   const runs = []
-  for (let from = 0; from < total; ) {
+  for (let from = 0; from < total;) {
     const end = runEnd(records, from)
     runs.push({ from, score: records[from].score, count: end - from })
     from = end

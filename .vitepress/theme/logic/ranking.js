@@ -3,7 +3,7 @@
 // rank below every score, in the order they came.
 import { isAbsent, ranksAtOrAbove } from './absence.js'
 
-const scoreDescending = (a, b) => (isAbsent(a) || isAbsent(b) ? isAbsent(a) - isAbsent(b) : b.score - a.score)
+const scoreDescending = (a, b) => (isAbsent(a) || isAbsent(b) ? +isAbsent(a) - +isAbsent(b) : b.score - a.score)
 
 export function byScoreDescending(records) {
   return [...records].sort(scoreDescending)

@@ -12,9 +12,7 @@ export function storedHeading(storage, today = new Date()) {
   } catch {
     stored = null
   }
-  const heading = Object.fromEntries(
-    headingFields.map(({ key }) => [key, typeof stored?.[key] === 'string' ? stored[key] : ''])
-  )
+  const heading = Object.fromEntries(headingFields.map(({ key }) => [key, typeof stored?.[key] === 'string' ? stored[key] : '']))
   if (heading.date === '') heading.date = isoDate(today)
   return heading
 }

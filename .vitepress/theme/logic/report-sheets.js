@@ -59,8 +59,7 @@ function statisticsRows(report) {
 // The library writes no frozen panes; the header row is frozen by adding the
 // pane to each sheet's view in the written package.
 const plainView = '<sheetView workbookViewId="0"/>'
-const frozenHeaderView =
-  '<sheetView workbookViewId="0"><pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/></sheetView>'
+const frozenHeaderView = '<sheetView workbookViewId="0"><pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/></sheetView>'
 
 export function freezeHeaderRows(bytes, CFB) {
   const container = CFB.read(bytes, { type: 'array' })

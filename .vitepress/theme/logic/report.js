@@ -39,7 +39,9 @@ export function headingTitle(heading) {
 // Competition ranks: equal scores share a rank, and the next rank counts them
 // (1, 2, 2, 4). Students without a score have none.
 function ranksOf(records) {
-  const scores = scoredOnly(records).map((record) => record.score).sort((a, b) => b - a)
+  const scores = scoredOnly(records)
+    .map((record) => record.score)
+    .sort((a, b) => b - a)
   const rankOf = new Map()
   scores.forEach((score, index) => {
     if (!rankOf.has(score)) rankOf.set(score, index + 1)

@@ -20,11 +20,11 @@ const separators = ['\t', ';', ',']
 // a very long line reads in one sweep.
 export function splitCells(line, separator) {
   const cells = []
-  for (let start = 0; ; ) {
+  for (let start = 0; ;) {
     let cell = ''
     let at = start
     if (line[at] === '"') {
-      for (at++; ; ) {
+      for (at++; ;) {
         const quote = line.indexOf('"', at)
         if (quote === -1) return null
         cell += line.slice(at, quote)

@@ -45,7 +45,19 @@ export function numberText(value) {
   return Object.is(value, -0) ? '-0' : String(value)
 }
 
-// A record as the draft keeps it: [number, score], a status ("缺考") as it is.
+/**
+ * A record on the page: the student's number and the score, or the status
+ * word (缺考, 免考, 缓考) of a student without one.
+ * @typedef {{ number: number, score: number | string }} ScoreRecord
+ */
+
+/**
+ * A record as the draft and the bridge carry it: the student number's text and
+ * the score's, a status word as it is.
+ * @typedef {[numberText: string, scoreText: string]} DraftRecord
+ */
+
+/** @returns {DraftRecord} */
 function draftPair({ number, score }) {
   return [numberText(number), numberText(score)]
 }

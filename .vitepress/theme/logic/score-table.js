@@ -80,7 +80,7 @@ function* readByHeaderInSlices(sheets, list) {
 export function* readScoreSheetsInSlices(tables, list = null, plain = null) {
   if (tables.text !== undefined) {
     plain ??= readScoreFile(tables.text)
-    return plain.error ? (yield* readByHeaderInSlices(tables.sheets, list)) ?? { ...plain, sheet: null } : { ...plain, sheet: null }
+    return plain.error ? ((yield* readByHeaderInSlices(tables.sheets, list)) ?? { ...plain, sheet: null }) : { ...plain, sheet: null }
   }
   const byHeader = yield* readByHeaderInSlices(tables.sheets, list)
   if (byHeader) return byHeader

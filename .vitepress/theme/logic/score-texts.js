@@ -10,8 +10,7 @@ const scoreShown = (score) => (isAbsentScore(score) ? score : `${shown(score)} �
 export const formatError = '错误的信息，请按照标准格式输入'
 export const duplicateError = '该学号已经存在，请更换学号'
 // A line refused for what a Chinese input method types in full width.
-export const halfWidthHint =
-  '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
+export const halfWidthHint = '输入法处于全角或中文标点状态，请切换到半角英文后重新输入（多数输入法用 Shift+空格 切换全角/半角，用 Ctrl+. 切换中英文标点）。'
 // Who holds the number, and how to take back the line that recorded it when
 // that line had the number wrong: Ctrl+Z while it is the last change.
 export function duplicateNote(record, { name = '', last = false } = {}) {
@@ -42,8 +41,7 @@ export const countText = (count) => `共 ${count} 人`
 // How the undo and redo notifications name a change.
 const changeNames = {
   add: ({ inserted }) => `添加学号 ${shown(inserted.number)}（${scoreShown(inserted.score)}）`,
-  correct: ({ removed, inserted }) =>
-    `修改学号 ${shown(inserted.number)} 的分数（${shown(removed.score)} → ${shown(inserted.score)}）`,
+  correct: ({ removed, inserted }) => `修改学号 ${shown(inserted.number)} 的分数（${shown(removed.score)} → ${shown(inserted.score)}）`,
   delete: ({ removed }) => `删除学号 ${shown(removed.number)}（${scoreShown(removed.score)}）`,
   paste: ({ records }) => `粘贴的 ${records.length} 条成绩`,
   restore: ({ records }) => `恢复草稿（${records.length} 条成绩）`,
@@ -117,17 +115,14 @@ export function draftPartlyRestored(restoredCount, bad) {
 }
 // A file an export was writing when the program was ended, changed since by
 // another program: it is left as it is, and its bytes from before the export kept.
-export const recoveredCopy = ({ path, copy }) =>
-  `上次导出被中断，「${path}」之后又被改动过，保留现在的内容，没有还原；导出前的内容已另存为「${copy}」。`
+export const recoveredCopy = ({ path, copy }) => `上次导出被中断，「${path}」之后又被改动过，保留现在的内容，没有还原；导出前的内容已另存为「${copy}」。`
 export const notKept = (reason) => `成绩不会被保存：草稿无法写入（${reason}）。请及时导出。`
 
 // Before leaving the score page with changes not exported.
 export function leaveQuestion(keptAsDraft) {
   return {
     title: '还有成绩没有导出',
-    message: keptAsDraft
-      ? '离开后，未导出的成绩仍保存在草稿中，回到登分页时可以恢复。'
-      : '离开后，未导出的成绩将会丢失。',
+    message: keptAsDraft ? '离开后，未导出的成绩仍保存在草稿中，回到登分页时可以恢复。' : '离开后，未导出的成绩将会丢失。',
     stay: '返回',
     leave: '离开'
   }

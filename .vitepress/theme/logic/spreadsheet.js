@@ -92,12 +92,18 @@ async function checkBeforeReading(bytes, CFB, limits) {
 }
 
 const libraryProblem = (failure) =>
-  failure instanceof FileProblem ? failure : new FileProblem({ reason: /password|encrypt/i.test(String(failure?.message ?? failure)) ? 'encrypted' : 'damaged' })
+  failure instanceof FileProblem
+    ? failure
+    : new FileProblem({ reason: /password|encrypt/i.test(String(failure?.message ?? failure)) ? 'encrypted' : 'damaged' })
 
 // Every sheet in workbook order, as { name, rows }; numbers become the text
 // of the number, empty cells empty texts. `onProgress(share)` hears how far
 // it got; `library` is the spreadsheet library. `bytes` may be changed (see
 // zip-limits.js).
+/**
+ * @param {Uint8Array} bytes
+ * @param {{ library: object, onProgress?: (share: number) => void, limits?: typeof spreadsheetLimits }} reading
+ */
 export async function readSpreadsheet(bytes, { library, onProgress = () => {}, limits = spreadsheetLimits }) {
   const { read, CFB, SSF } = library
   try {

@@ -31,9 +31,7 @@ export function rowsOfText(text) {
   const lines = text.split(/\r\n|\r|\n/)
   const firstLine = lines.find((line) => line.trim() !== '') ?? ''
   const separator = separatorOf(firstLine)
-  return lines.map((line) =>
-    separator === ' ' ? line.trim().split(/ +/) : splitCells(line, separator)
-  )
+  return lines.map((line) => (separator === ' ' ? line.trim().split(/ +/) : splitCells(line, separator)))
 }
 
 // A cell is a text, or a spreadsheet's date or error value as { kind, text }.

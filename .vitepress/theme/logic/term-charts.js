@@ -65,11 +65,7 @@ export function progressChart({ tests, row, classShares, width, height }) {
     const cell = row.cells[index]
     const share = shares[index]
     const classShare = classShares[index]
-    const said = isScored(cell)
-      ? `${cellText(cell)} 分（${shareText(share)}），第 ${cell.rank} 名`
-      : cell === null
-        ? '未录入'
-        : cellText(cell)
+    const said = isScored(cell) ? `${cellText(cell)} 分（${shareText(share)}），第 ${cell.rank} 名` : cell === null ? '未录入' : cellText(cell)
     const text = `${test.label}：${said}${classShare === null ? '' : `；班级平均 ${shareText(classShare)}`}`
     return { x: x(index), y: share === null ? null : y(share), classY: classShare === null ? null : y(classShare), share, rank: cell?.rank ?? null, text }
   })

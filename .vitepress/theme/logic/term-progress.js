@@ -48,10 +48,11 @@ function competitionRanks(values) {
 // without them takes the score bands' defaults.
 function settledTest(test, index) {
   const fullMark = bandSettings.fullMark.isValid(test.fullMark) ? test.fullMark : bandSettings.fullMark.fallback
-  const excellentPercent = bandSettings.excellentPercent.isValid(test.excellentLine)
-    ? test.excellentLine
-    : bandSettings.excellentPercent.fallback
-  const label = [test.subject, test.name].map((part) => (part ?? '').trim()).filter(Boolean).join(' ')
+  const excellentPercent = bandSettings.excellentPercent.isValid(test.excellentLine) ? test.excellentLine : bandSettings.excellentPercent.fallback
+  const label = [test.subject, test.name]
+    .map((part) => (part ?? '').trim())
+    .filter(Boolean)
+    .join(' ')
   return {
     id: test.id,
     subject: test.subject ?? '',
@@ -109,7 +110,12 @@ export function termTable({ students = [], tests = [] }) {
 
   // Each test's ranks and shares.
   settledTests.forEach((test, index) => {
-    const rankOf = competitionRanks(rows.map((row) => row.cells[index]).filter(isScored).map((cell) => cell.score))
+    const rankOf = competitionRanks(
+      rows
+        .map((row) => row.cells[index])
+        .filter(isScored)
+        .map((cell) => cell.score)
+    )
     for (const row of rows) {
       const cell = row.cells[index]
       if (!isScored(cell)) continue
@@ -128,14 +134,14 @@ export function termTable({ students = [], tests = [] }) {
   const averageRanks = competitionRanks(rows.filter((row) => row.average !== null).map((row) => row.average))
   const [before, last] = [settledTests.length - 2, settledTests.length - 1]
   for (const row of rows) {
-    row.rank = row.average === null ? null : averageRanks.get(row.average) ?? null
+    row.rank = row.average === null ? null : (averageRanks.get(row.average) ?? null)
     row.rankChange = before < 0 ? null : rankChangeOf(row.cells[before], row.cells[last])
   }
   return { tests: settledTests, rows }
 }
 
 function orderOfNumbers(a, b) {
-  if (Number.isNaN(a.number) || Number.isNaN(b.number)) return Number.isNaN(a.number) - Number.isNaN(b.number)
+  if (Number.isNaN(a.number) || Number.isNaN(b.number)) return +Number.isNaN(a.number) - +Number.isNaN(b.number)
   return a.number - b.number
 }
 

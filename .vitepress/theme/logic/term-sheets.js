@@ -57,12 +57,19 @@ const unsafeInSheetName = /[[\]:*?/\\]/g
 export function safeSheetNames(names, taken = []) {
   const used = new Set(taken.map((name) => name.toLowerCase()))
   return names.map((name, index) => {
-    const cleaned = String(name).replace(unsafeInSheetName, ' ').replace(/\s+/g, ' ').replace(/^['\s]+|['\s]+$/g, '')
+    const cleaned = String(name)
+      .replace(unsafeInSheetName, ' ')
+      .replace(/\s+/g, ' ')
+      .replace(/^['\s]+|['\s]+$/g, '')
     const base = [...(cleaned || `第 ${index + 1} 次`)].slice(0, longestSheetName).join('')
     let candidate = base
     for (let copy = 2; used.has(candidate.toLowerCase()); copy++) {
       const suffix = ` (${copy})`
-      candidate = [...base].slice(0, longestSheetName - suffix.length).join('').trimEnd() + suffix
+      candidate =
+        [...base]
+          .slice(0, longestSheetName - suffix.length)
+          .join('')
+          .trimEnd() + suffix
     }
     used.add(candidate.toLowerCase())
     return candidate

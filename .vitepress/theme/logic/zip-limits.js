@@ -28,7 +28,7 @@ function putU32(bytes, at, value) {
 
 // The sizes a zip64 field declares, read as the library reads them.
 function zip64Sizes(bytes, from, to) {
-  for (let at = from; at + 4 <= to; ) {
+  for (let at = from; at + 4 <= to;) {
     const type = u16(bytes, at)
     const size = u16(bytes, at + 2)
     if (type === 0x0001) return at + 20 <= bytes.length ? [u64(bytes, at + 4), u64(bytes, at + 12)] : [Infinity, Infinity]

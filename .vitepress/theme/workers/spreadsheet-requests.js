@@ -23,8 +23,7 @@ export function workbookInWorker(kind, input) {
       worker.terminate()
       finish()
     }
-    worker.onmessage = ({ data }) =>
-      settle(() => (data.bytes ? resolve(data.bytes) : reject(new Error(data.failure))))
+    worker.onmessage = ({ data }) => settle(() => (data.bytes ? resolve(data.bytes) : reject(new Error(data.failure))))
     worker.onerror = (event) => {
       event.preventDefault()
       settle(() => reject(new Error(spreadsheetWorkerMissing)))

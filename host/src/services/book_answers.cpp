@@ -36,29 +36,34 @@ storage::TestScores scoresOfDraft(const json& draft) {
             draft.at(contracts::draftExportedMember).get<bool>()};
 }
 
+json recordsJson(const std::vector<storage::ScoreRecord>& records) {
+    json pairs = json::array();
+    for (const storage::ScoreRecord& record : records) {
+        pairs.push_back({record.number, record.score});
+    }
+    return pairs;
+}
+
+json markJson(const std::optional<double>& mark) {
+    return mark ? json(*mark) : json(nullptr);
+}
+
 json testJson(const storage::TestSummary& test) {
-    const auto optional = [](const std::optional<double>& value) {
-        return value ? json(*value) : json(nullptr);
-    };
     return {{"id", test.id},
             {"classId", test.classId},
             {"subject", test.heading.subject},
             {"name", test.heading.name},
             {"date", test.heading.date},
-            {"fullMark", optional(test.heading.fullMark)},
-            {"excellentLine", optional(test.heading.excellentLine)},
+            {"fullMark", markJson(test.heading.fullMark)},
+            {"excellentLine", markJson(test.heading.excellentLine)},
             {"exported", test.exported},
             {"count", test.count},
             {"changedAt", timeJson(test.changedAt)}};
 }
 
 json draftJson(const storage::TestScores& scores, const std::optional<storage::TestSummary>& test) {
-    json records = json::array();
-    for (const storage::ScoreRecord& record : scores.records) {
-        records.push_back({record.number, record.score});
-    }
     json answer;
-    answer[std::string(contracts::draftRecordsMember)] = std::move(records);
+    answer[std::string(contracts::draftRecordsMember)] = recordsJson(scores.records);
     answer[std::string(contracts::draftChangedAtMember)] = timeJson(scores.changedAt);
     answer[std::string(contracts::draftExportedMember)] = scores.records.empty() || scores.exported;
     if (test) {
@@ -96,7 +101,7 @@ json loadAnswer(const std::optional<storage::TestScores>& scores,
 }
 
 void answerFromBook(Services& services, Responder& responder,
-                    std::function<json(ProfileBook&)> work) {
+                    std::function<json(ProfileBook&)> work, std::function<void()> then) {
     // (The JSON library's move is noexcept, though its invariant check inside
     // is not marked so.)
     struct Answer {  // NOLINT(bugprone-exception-escape)
@@ -115,7 +120,10 @@ void answerFromBook(Services& services, Responder& responder,
                 answer->failure = "the term book failed: " + error.problem().detail;
             }
         },
-        [waiting, answer] {
+        [waiting, answer, then = std::move(then)] {
+            if (then) {
+                then();
+            }
             if (answer->failure) {
                 waiting->fail(std::move(*answer->failure));
             } else {

@@ -20,6 +20,12 @@ std::vector<storage::ScoreRecord> recordsOfPairs(const nlohmann::json& pairs);
 // The scores of a draft that draftProblem found sound.
 storage::TestScores scoresOfDraft(const nlohmann::json& draft);
 
+// Records as the draft carries them: [[number, score], …].
+nlohmann::json recordsJson(const std::vector<storage::ScoreRecord>& records);
+
+// A full mark or excellence line: the number, or null when not set.
+nlohmann::json markJson(const std::optional<double>& mark);
+
 // A test as Book/tests lists it.
 nlohmann::json testJson(const storage::TestSummary& test);
 
@@ -43,11 +49,13 @@ nlohmann::json loadAnswer(const std::optional<storage::TestScores>& scores,
 
 // Runs `work` on a worker thread over the book and answers its JSON, or the
 // book's failure. `work` may throw BadRequest-like refusals as a
-// RefusedByBook, answered as they are.
+// RefusedByBook, answered as they are. `then` runs on the window's thread
+// before the answer.
 struct RefusedByBook {
     std::string text;
 };
 void answerFromBook(Services& services, Responder& responder,
-                    std::function<nlohmann::json(ProfileBook&)> work);
+                    std::function<nlohmann::json(ProfileBook&)> work,
+                    std::function<void()> then = {});
 
 }  // namespace markhaven::services

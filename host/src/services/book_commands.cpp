@@ -10,7 +10,8 @@
 #include "services/page_contracts.hpp"
 
 // The term book's own requests: the tests of every class, a new one, which
-// one the score page shows, its heading, and the versions 替换 and 丢弃 kept.
+// one the score page shows, its heading, the versions 替换 and 丢弃 kept, and
+// a class's term.
 namespace markhaven::services {
 namespace {
 
@@ -160,6 +161,34 @@ void bookRestoreVersionCommand(Services& services, const json& args, Responder& 
     });
 }
 
+void bookTermCommand(Services& services, const json& args, Responder& responder) {
+    refuseArgumentsBeyond(args, {"classId"});
+    const std::int64_t classId = readId(args, "classId");
+    answerFromBook(services, responder, [=](ProfileBook& profile) {
+        const auto term = profile.book().term(classId);
+        if (!term) {
+            throw RefusedByBook{std::string(contracts::bookNoSuchClassFailure)};
+        }
+        json students = json::array();
+        for (const auto& [number, name] : term->students) {
+            students.push_back({number, name});
+        }
+        json tests = json::array();
+        for (const storage::TermTest& test : term->tests) {
+            tests.push_back({{"id", test.id},
+                             {"subject", test.heading.subject},
+                             {"name", test.heading.name},
+                             {"date", test.heading.date},
+                             {"fullMark", markJson(test.heading.fullMark)},
+                             {"excellentLine", markJson(test.heading.excellentLine)},
+                             {"records", recordsJson(test.records)}});
+        }
+        return json{{"class", {{"id", term->group.id}, {"name", term->group.name}}},
+                    {"students", std::move(students)},
+                    {"tests", std::move(tests)}};
+    });
+}
+
 }  // namespace
 
 void bindBookCommands(Binder& binder, Services& services) {
@@ -175,6 +204,11 @@ void bindBookCommands(Binder& binder, Services& services) {
     bind(contracts::bookSetHeadingCommand, bookSetHeadingCommand);
     bind(contracts::bookVersionsCommand, bookVersionsCommand);
     bind(contracts::bookRestoreVersionCommand, bookRestoreVersionCommand);
+    bind(contracts::bookTermCommand, bookTermCommand);
+    bind(contracts::bookBackupCommand, bookBackupCommand);
+    bind(contracts::bookRestoreCommand, bookRestoreCommand);
+    bind(contracts::bookUndoRestoreCommand, bookUndoRestoreCommand);
+    bind(contracts::bookBackupStateCommand, bookBackupStateCommand);
 }
 
 }  // namespace markhaven::services

@@ -79,5 +79,12 @@ void setAsideDraftCommand(Services& services, const nlohmann::json& args, Respon
 // The term book's own requests (book_commands.cpp): its tests, a new one, the
 // one shown, its heading and its versions.
 void bindBookCommands(Binder& binder, Services& services);
+// The whole book's backup to a path from the save dialog, its restore from
+// one from the open dialog, the restore's undo, and when the last backup was
+// made (book_backup_commands.cpp); bound with the book's others.
+void bookBackupCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void bookRestoreCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void bookUndoRestoreCommand(Services& services, const nlohmann::json& args, Responder& responder);
+void bookBackupStateCommand(Services& services, const nlohmann::json& args, Responder& responder);
 
 }  // namespace markhaven::services

@@ -49,6 +49,26 @@ inline constexpr std::string_view bookSetHeadingCommand = "setHeading";
 inline constexpr std::string_view bookVersionsCommand = "versions";
 // { versionId }: brings a version of the current test back.
 inline constexpr std::string_view bookRestoreVersionCommand = "restoreVersion";
+// { classId }: { class: { id, name }, students: [[number, name], …], tests:
+// [{ id, subject, name, date, fullMark, excellentLine, records: [[number,
+// score], …] }] }, the tests by date.
+inline constexpr std::string_view bookTermCommand = "term";
+// { path } from saveDialog: the whole book written there; { at, tests, bytes }.
+inline constexpr std::string_view bookBackupCommand = "backup";
+// { path } from openDialog: the book there replaces this one, which is kept
+// aside in the profile folder; { classes, tests, aside }.
+inline constexpr std::string_view bookRestoreCommand = "restore";
+// {}: the book the last restore replaced comes back, the restored one kept
+// aside in turn; { classes, tests, aside }.
+inline constexpr std::string_view bookUndoRestoreCommand = "undoRestore";
+// {}: { lastBackupAt, tests }, lastBackupAt null before the first backup.
+inline constexpr std::string_view bookBackupStateCommand = "backupState";
+// Why a restore or a term is refused, as the failure's whole text.
+inline constexpr std::string_view bookNotOurBookFailure = "not a Markhaven book";
+inline constexpr std::string_view bookDamagedBackupFailure = "the backup is damaged";
+inline constexpr std::string_view bookNewerBackupFailure = "the backup is from a newer Markhaven";
+inline constexpr std::string_view bookNoRestoreToUndoFailure = "no restore to undo";
+inline constexpr std::string_view bookNoSuchClassFailure = "no such class";
 inline constexpr std::string_view printCommand = "showDialog";
 // A file larger than one writeFile carries (1 MiB): beginWrite { path, size }
 // answers the write's number; writeChunk { write, at, contents } adds base64

@@ -48,12 +48,6 @@ std::string fileName(const std::string& path) {
     return utf8FromPath(pathFromUtf8(path).filename());
 }
 
-double nowMs() {
-    return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count());
-}
-
 // A test named for the day: "1月4日", dated 2027-01-04.
 storage::TestHeading headingForToday() {
     const std::tm local = localTime(std::time(nullptr));
@@ -65,12 +59,19 @@ storage::TestHeading headingForToday() {
 }
 
 std::unique_ptr<storage::TermBook> bookOver(storage::Database database) {
-    return std::make_unique<storage::TermBook>(std::move(database), nowMs, headingForToday);
+    return std::make_unique<storage::TermBook>(std::move(database), millisecondsNow,
+                                               headingForToday);
 }
 
 constexpr std::string_view kImportedSetting = "imported-old-files";
 
 }  // namespace
+
+double millisecondsNow() {
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+}
 
 ProfileBook::ProfileBook(std::string folder, std::optional<std::string> profileProblem, Clock clock)
     : folder_(std::move(folder)),
@@ -214,6 +215,23 @@ void ProfileBook::importOldFiles() {
         }
         notice_ = notice_.value_or("") + "旧的草稿文件 " + names +
                   " 读不出来，没有转入成绩册，留在原处。";
+    }
+}
+
+std::variant<std::string, FileProblem> ProfileBook::keepCopy(std::string_view kind) {
+    const std::string image = book().image();
+    const std::string stamped = path_ + "." + std::string(kind) + "-" + stamp();
+    for (int n = 0;; ++n) {
+        const std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
+        std::error_code error;
+        if (std::filesystem::symlink_status(pathFromUtf8(aside), error).type() !=
+            std::filesystem::file_type::not_found) {
+            continue;
+        }
+        if (const auto problem = replaceWhole(aside, image)) {
+            return *problem;
+        }
+        return aside;
     }
 }
 

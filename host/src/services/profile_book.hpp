@@ -7,10 +7,16 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
+#include "services/platform_files.hpp"
 #include "storage/term_book.hpp"
 
 namespace markhaven::services {
+
+// The time now, in milliseconds since the epoch, as the book records it.
+double millisecondsNow();
 
 // The term book in the profile folder, markhaven.sqlite, opened on first use
 // (on a worker thread, never the window's). A file there that is no sound
@@ -51,6 +57,17 @@ class ProfileBook {
 
     const std::string& path() const { return path_; }
 
+    // Keeps a copy of the book (SQLite's online backup) beside it as
+    // markhaven.sqlite.<kind>-<stamp>, for the user alone; answers its path.
+    std::variant<std::string, FileProblem> keepCopy(std::string_view kind);
+
+    // A restore and its undo take turns, each holding this while it works.
+    std::unique_lock<std::mutex> restoreTurn() { return std::unique_lock(restoring_); }
+    // The copy the last restore of this run kept of the book it replaced.
+    void noteRestore(std::string aside) { restoredOver_ = std::move(aside); }
+    void forgetRestore() { restoredOver_.reset(); }
+    const std::optional<std::string>& restoredOver() const { return restoredOver_; }
+
   private:
     void open();
     void openFile();
@@ -69,6 +86,8 @@ class ProfileBook {
     std::optional<std::string> notKept_;
     std::atomic<std::uint64_t> lastChange_ = 0;
     std::atomic<std::uint64_t> lastRollChange_ = 0;
+    std::mutex restoring_;
+    std::optional<std::string> restoredOver_;
 };
 
 }  // namespace markhaven::services

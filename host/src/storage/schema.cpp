@@ -75,6 +75,11 @@ std::span<const Migration> migrations() {
                 offered INTEGER NOT NULL DEFAULT 1))",
             R"(CREATE INDEX versions_of_test ON versions (test_id))",
         },
+        // 3: Markhaven's mark in the header (storage/book_backup.hpp), which
+        // tells a backup of a book from another program's database.
+        {
+            R"(PRAGMA application_id = 1298876534)",
+        },
     };
     return steps;
 }

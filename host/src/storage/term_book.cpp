@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/page_contracts.hpp"
+#include "storage/book_backup.hpp"
 
 namespace markhaven::storage {
 namespace {
@@ -22,6 +23,7 @@ bool isStatusWord(std::string_view text) {
 }
 
 constexpr std::string_view kCurrentTestKey = "current-test";
+constexpr std::string_view kLastBackupKey = "last-backup-at";
 
 // Where each statement's text lives: TermBook keeps each one prepared.
 constexpr const char* kInsertScore =
@@ -73,6 +75,13 @@ constexpr const char* kOfferedVersion =
     "SELECT id, test_id, records, kept_at FROM versions WHERE offered = 0 ORDER BY id DESC LIMIT 1";
 constexpr const char* kSettleVersion = "UPDATE versions SET offered = 1 WHERE id = ?1";
 constexpr const char* kWaitingVersion = "SELECT 1 FROM versions WHERE offered = 0 LIMIT 1";
+constexpr const char* kClass = "SELECT id, name FROM classes WHERE id = ?1";
+// Tests without a date go last, as the term table shows them.
+constexpr const char* kTestsOfClass =
+    "SELECT id, subject, name, date, full_mark, excellent_line FROM tests WHERE class_id = ?1"
+    " ORDER BY date = '', date, id";
+constexpr const char* kTally =
+    "SELECT (SELECT count(*) FROM classes), (SELECT count(*) FROM tests)";
 constexpr const char* kClassOfTest = "SELECT class_id FROM tests WHERE id = ?1";
 constexpr const char* kClassRoll =
     "SELECT has_list, list_source, list_sheet FROM classes WHERE id = ?1";
@@ -109,6 +118,28 @@ std::optional<double> optionalReal(const Statement& statement, int column) {
 
 std::optional<std::string> optionalText(const Statement& statement, int column) {
     return statement.isNull(column) ? std::nullopt : std::optional(statement.text(column));
+}
+
+// A backup's time is a whole number of milliseconds.
+std::string timeText(double at) {
+    return std::to_string(static_cast<std::int64_t>(at));
+}
+
+std::optional<double> settingTime(Database& book) {
+    Statement read(book.handle(), kSetting);
+    read.bind(1, kLastBackupKey);
+    if (!read.step()) {
+        return std::nullopt;
+    }
+    try {
+        return static_cast<double>(std::stoll(read.text(0)));
+    } catch (const std::logic_error&) {
+        return std::nullopt;  // not a time this program wrote: as if never made
+    }
+}
+
+void keepSettingTime(Database& book, double at) {
+    Statement(book.handle(), kKeepSetting).bind(1, kLastBackupKey).bind(2, timeText(at)).run();
 }
 
 std::string recordsText(const std::vector<ScoreRecord>& records) {
@@ -725,6 +756,82 @@ void TermBook::removeClassRoll(std::uint64_t change) {
 std::string TermBook::integrityCheck() {
     const std::lock_guard lock(mutex_);
     return database_.firstText("PRAGMA integrity_check").value_or("");
+}
+
+std::optional<ClassTerm> TermBook::term(std::int64_t classId) {
+    const std::lock_guard lock(mutex_);
+    Statement& found = statement(kClass).bind(1, classId);
+    if (!found.step()) {
+        found.reset();
+        return std::nullopt;
+    }
+    ClassTerm term{{found.integer(0), found.text(1)}, {}, {}};
+    found.reset();
+    Statement& students = statement(kStudents).bind(1, classId);
+    while (students.step()) {
+        term.students.emplace_back(students.text(0), students.text(1));
+    }
+    students.reset();
+    Statement& tests = statement(kTestsOfClass).bind(1, classId);
+    while (tests.step()) {
+        term.tests.push_back({tests.integer(0),
+                              {tests.text(1), tests.text(2), tests.text(3), optionalReal(tests, 4),
+                               optionalReal(tests, 5)},
+                              {}});
+    }
+    tests.reset();
+    for (TermTest& test : term.tests) {
+        test.records = scoresOf(test.id).records;
+    }
+    return term;
+}
+
+BookTally TermBook::tally() {
+    const std::lock_guard lock(mutex_);
+    Statement& count = statement(kTally);
+    count.step();
+    const BookTally tally{count.integer(0), count.integer(1)};
+    count.reset();
+    return tally;
+}
+
+std::string TermBook::image(std::optional<double> backupAt) {
+    const std::lock_guard lock(mutex_);
+    Database copy = onlineCopy(database_);
+    if (backupAt) {
+        keepSettingTime(copy, *backupAt);
+    }
+    return imageOf(copy);
+}
+
+void TermBook::noteBackup(double at) {
+    const std::lock_guard lock(mutex_);
+    keepSettingTime(database_, at);
+}
+
+std::optional<double> TermBook::lastBackupAt() {
+    const std::lock_guard lock(mutex_);
+    return settingTime(database_);
+}
+
+BookTally TermBook::replaceWith(std::uint64_t change, Database& book) {
+    {
+        const std::lock_guard lock(mutex_);
+        lastMade_ = std::max(lastMade_, change);
+        const auto ours = settingTime(database_);
+        const auto theirs = settingTime(book);
+        if (ours && (!theirs || *theirs < *ours)) {
+            keepSettingTime(book, *ours);
+        }
+        copyInto(book, database_);
+        // What was held of the book before is no longer so.
+        offered_.reset();
+        rowsOf_.reset();
+        rows_.clear();
+        version_.reset();
+        refreshFlags();
+    }
+    return tally();
 }
 
 }  // namespace markhaven::storage

@@ -75,6 +75,27 @@ struct ClassRoll {
     std::optional<std::string> sheet;
 };
 
+// A test of a class's term: its heading and its records, absences as their
+// status words.
+struct TermTest {
+    std::int64_t id = 0;
+    TestHeading heading;
+    std::vector<ScoreRecord> records;
+};
+
+// A class's term: its list and its tests in the order they were sat.
+struct ClassTerm {
+    ClassSummary group;
+    std::vector<std::pair<std::string, std::string>> students;
+    std::vector<TermTest> tests;
+};
+
+// How much a book holds.
+struct BookTally {
+    std::int64_t classes = 0;
+    std::int64_t tests = 0;
+};
+
 // One change to the current test's records: at `at` (in the list as the
 // splices before it left it), `removed` records go and `inserted` come in.
 struct RecordSplice {
@@ -182,6 +203,27 @@ class TermBook {
 
     // SQLite's full check of the book: "ok", or what is wrong.
     std::string integrityCheck();
+
+    // The class's list and its tests by date (tests without one last, each
+    // day's in the order they were made); nothing when there is no such class.
+    std::optional<ClassTerm> term(std::int64_t classId);
+
+    BookTally tally();
+
+    // The whole book as a file of it holds it, taken with SQLite's online
+    // backup. A backup made at `backupAt` records itself in its copy; the
+    // book records it once the file is written (noteBackup).
+    std::string image(std::optional<double> backupAt = std::nullopt);
+    void noteBackup(double at);
+    // When the last backup was made, in milliseconds since the epoch.
+    std::optional<double> lastBackupAt();
+
+    // Brings `book` (checked, of this version, in memory) in place of this
+    // one in one step: a kill leaves this book or that one. The later of the
+    // two books' last backups is kept, and changes numbered before `change`
+    // (a keep still on its way for the book replaced) are skipped. Answers
+    // what the book now holds.
+    BookTally replaceWith(std::uint64_t change, Database& book);
 
   private:
     struct Row {

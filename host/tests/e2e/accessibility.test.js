@@ -63,11 +63,17 @@ describe('the score page over AT-SPI', () => {
 
     assert.ok(named('entry').includes('成绩输入：学号 空格 分数，按 Enter 记录'))
     for (const button of ['名单', '记录', '打开', '保存', '报告']) assert.ok(named('push button').includes(button), button)
-    assert.ok(tree.every((node) => node.role !== 'push button' || node.name !== ''), 'no button without a name')
+    assert.ok(
+      tree.every((node) => node.role !== 'push button' || node.name !== ''),
+      'no button without a name'
+    )
     assert.ok(named('push button').includes('关闭通知'))
 
     const grid = under(tree, (node) => node.role === 'table' && node.name === '成绩排名')
-    assert.deepEqual(grid.filter((node) => node.role === 'column header').map((node) => node.name), ['学号', '分数'])
+    assert.deepEqual(
+      grid.filter((node) => node.role === 'column header').map((node) => node.name),
+      ['学号', '分数']
+    )
     const rows = grid.filter((node) => node.role === 'table row')
     assert.deepEqual(rows.map((row) => row.attributes.rowindex).sort(), ['1', '2', '3'])
     const cellsOf = (row) => textsOf(under(grid, (node) => node === row).filter((node) => node.role === 'table cell'))
@@ -75,8 +81,7 @@ describe('the score page over AT-SPI', () => {
     assert.deepEqual(selected.map(cellsOf), [['3', '85']])
 
     const regions = tree.filter((node) => node.attributes['container-live'] && node.role !== 'paragraph')
-    const saidIn = (live) =>
-      tree.filter((node) => node.role === 'paragraph' && node.attributes['container-live'] === live).map((node) => node.text)
+    const saidIn = (live) => tree.filter((node) => node.role === 'paragraph' && node.attributes['container-live'] === live).map((node) => node.text)
     assert.ok(regions.length >= 2, 'a polite and an assertive region')
     assert.deepEqual(saidIn('polite'), ['添加成功', '添加成功'])
     assert.deepEqual(saidIn('assertive'), ['该学号已经存在，请更换学号：学号 3 已有 85 分。那一行输错了学号？按 Ctrl+Z 撤销它，再按 ↑ 找回这一行。'])

@@ -34,10 +34,13 @@ it('a second start while the first does not answer says so in a window, then end
   try {
     const second = start(env)
     // The bus gives up on the silent program after its own timeout (25 s).
-    const [message] = await waitFor(async () => {
-      const others = (await visibleWindows(env)).filter((id) => id !== window)
-      return others.length ? others : null
-    }, { timeout: 60000, what: 'the message window' })
+    const [message] = await waitFor(
+      async () => {
+        const others = (await visibleWindows(env)).filter((id) => id !== window)
+        return others.length ? others : null
+      },
+      { timeout: 60000, what: 'the message window' }
+    )
     assert.equal(await run('xdotool', ['getwindowpid', message], env), String(second.pid))
     assert.equal(isRunning(second.pid), true, 'the message waits for the teacher')
 

@@ -78,7 +78,15 @@ describe('the class list', () => {
       await openPath(display, '打开名单', join(folder, '二班.xlsx'))
       await waitFor(async () => (await countText(session)) === '共 0 / 3 人', { what: 'the list to load' })
       assert.equal(await missingText(session), '未录入：12 张三、14 李四、21 王五')
-      const expected = { students: [['12', '张三'], ['14', '李四'], ['21', '王五']], source: '二班.xlsx', sheet: '二班' }
+      const expected = {
+        students: [
+          ['12', '张三'],
+          ['14', '李四'],
+          ['21', '王五']
+        ],
+        source: '二班.xlsx',
+        sheet: '二班'
+      }
       await waitFor(async () => JSON.stringify(await keptList()) === JSON.stringify(expected), { what: 'the list in the book' })
       assert.equal((await stat(bookPath)).mode & 0o777, 0o600)
     } finally {
@@ -107,13 +115,27 @@ describe('the class list', () => {
         what: 'the stand-in file manager'
       })
       const steps = [
-        ['mousemove', '1200', '700'], ['mousedown', '1'], ['mousemove', '1190', '690'],
-        ['mousemove', '1100', '600'], ['mousemove', '600', '300'], ['mousemove', '400', '250'],
-        ['sleep', '0.5'], ['mousemove', '410', '255'], ['sleep', '0.5'], ['mouseup', '1']
+        ['mousemove', '1200', '700'],
+        ['mousedown', '1'],
+        ['mousemove', '1190', '690'],
+        ['mousemove', '1100', '600'],
+        ['mousemove', '600', '300'],
+        ['mousemove', '400', '250'],
+        ['sleep', '0.5'],
+        ['mousemove', '410', '255'],
+        ['sleep', '0.5'],
+        ['mouseup', '1']
       ]
       for (const step of steps) await run('xdotool', step, { env })
       await waitFor(async () => (await missingText(session)) === '未录入：1 赵一、2 钱二', { what: 'the dropped list' })
-      const expected = { students: [['1', '赵一'], ['2', '钱二']], source: '三班.csv', sheet: null }
+      const expected = {
+        students: [
+          ['1', '赵一'],
+          ['2', '钱二']
+        ],
+        source: '三班.csv',
+        sheet: null
+      }
       await waitFor(async () => JSON.stringify(await keptList()) === JSON.stringify(expected), { what: 'the dropped list in the book' })
     } finally {
       source?.kill()

@@ -28,7 +28,9 @@ describe('the draft', () => {
       assert.equal((await stat(runs.bookPath())).mode & 0o777, 0o600)
       assert.equal((await stat(runs.home.profileFolder)).mode & 0o777, 0o700)
       assert.deepEqual(await runs.bookRows('SELECT number, score FROM scores ORDER BY position'), [
-        { number: '3', score: '85.5' }, { number: '12', score: '-0' }, { number: '7', score: '1e+21' }
+        { number: '3', score: '85.5' },
+        { number: '12', score: '-0' },
+        { number: '7', score: '1e+21' }
       ])
       assert.deepEqual(draftOf((await run.request('load', {})).reply), draft)
 
@@ -92,7 +94,10 @@ describe('the draft', () => {
     try {
       assert.deepEqual(draftOf((await run.request('load', {})).reply), draft)
       const names = await readdir(runs.home.profileFolder)
-      assert.ok(names.some((name) => /^draft\.json\.imported-\d{8}T\d{6}$/.test(name)), names.join(' '))
+      assert.ok(
+        names.some((name) => /^draft\.json\.imported-\d{8}T\d{6}$/.test(name)),
+        names.join(' ')
+      )
       assert.equal(existsSync(runs.draftPath()), false)
       assert.deepEqual(await run.request('discard', {}), { reply: 'null' })
     } finally {

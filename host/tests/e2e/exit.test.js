@@ -5,16 +5,7 @@ import assert from 'node:assert/strict'
 import { after, before, describe, it } from 'node:test'
 
 import { startDisplay } from './support/display.js'
-import {
-  askToClose,
-  descendantsOf,
-  isRunning,
-  makeHome,
-  programPath,
-  run,
-  startProgram,
-  waitFor
-} from './support/programs.js'
+import { askToClose, descendantsOf, isRunning, makeHome, programPath, run, startProgram, waitFor } from './support/programs.js'
 import { homePageShown, watchScreen } from './support/screen_watch.js'
 
 describe('closing the window', () => {
@@ -54,10 +45,9 @@ describe('closing the window', () => {
       await screen.seen
       // The window as described: its title, inner size, the smallest size a
       // window manager lets the user give it, and the icon at every size.
-      const window = await waitFor(
-        () => run('xdotool', ['search', '--onlyvisible', '--pid', String(program.pid)], env).catch(() => null),
-        { what: 'the window to show' }
-      )
+      const window = await waitFor(() => run('xdotool', ['search', '--onlyvisible', '--pid', String(program.pid)], env).catch(() => null), {
+        what: 'the window to show'
+      })
       assert.match(window, /^\d+$/, 'exactly one visible window')
       assert.equal(await run('xdotool', ['getwindowname', window], env), 'Markhaven')
       assert.match(await run('xdotool', ['getwindowgeometry', window], env), /Geometry: 800x450/)
@@ -81,9 +71,6 @@ describe('without a display', () => {
     delete env.WAYLAND_DISPLAY
     const program = startProgram(programPath(), env)
     assert.deepEqual(await program.exited, { code: 101, signal: null })
-    assert.match(
-      program.errors,
-      /^running Markhaven failed: DisplayUnavailable\(".+"\) at host\/src\/shell\/gtk\/run\.cpp:\d+:\d+; .*call trace\n$/
-    )
+    assert.match(program.errors, /^running Markhaven failed: DisplayUnavailable\(".+"\) at host\/src\/shell\/gtk\/run\.cpp:\d+:\d+; .*call trace\n$/)
   })
 })

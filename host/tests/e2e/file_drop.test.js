@@ -47,14 +47,18 @@ describe('dropping files on the window', () => {
     // The stand-in sits at the screen's bottom right, clear of the window.
     const env = { ...process.env, DISPLAY: program.display.name }
     source = spawn(dragFilesPath(), [file, exports], { env, stdio: 'ignore' })
-    await waitFor(
-      () => run('xdotool', ['search', '--onlyvisible', '--name', 'drag files'], { env }).catch(() => null),
-      { what: 'the stand-in file manager' }
-    )
+    await waitFor(() => run('xdotool', ['search', '--onlyvisible', '--name', 'drag files'], { env }).catch(() => null), { what: 'the stand-in file manager' })
     const steps = [
-      ['mousemove', '1200', '700'], ['mousedown', '1'], ['mousemove', '1190', '690'],
-      ['mousemove', '1100', '600'], ['mousemove', '600', '300'], ['mousemove', '400', '250'],
-      ['sleep', '0.5'], ['mousemove', '410', '255'], ['sleep', '0.5'], ['mouseup', '1']
+      ['mousemove', '1200', '700'],
+      ['mousedown', '1'],
+      ['mousemove', '1190', '690'],
+      ['mousemove', '1100', '600'],
+      ['mousemove', '600', '300'],
+      ['mousemove', '400', '250'],
+      ['sleep', '0.5'],
+      ['mousemove', '410', '255'],
+      ['sleep', '0.5'],
+      ['mouseup', '1']
     ]
     for (const step of steps) await run('xdotool', step, { env })
 

@@ -48,7 +48,10 @@ describe('an in-place export killed in the middle', () => {
       assert.deepEqual(await readFile(copy), old)
       assert.deepEqual(await readFile(edited), newer)
       assert.deepEqual(await readFile(torn), old)
-      assert.deepEqual((await readdir(profile)).filter((name) => name.endsWith('.journal')), [])
+      assert.deepEqual(
+        (await readdir(profile)).filter((name) => name.endsWith('.journal')),
+        []
+      )
       // Told once.
       assert.equal('recovered' in (JSON.parse((await run.request('load', {})).reply) ?? {}), false)
     } finally {

@@ -61,7 +61,14 @@ async function withFcitx5(display, home) {
   const env = { ...chinese, DBUS_SESSION_BUS_ADDRESS: bus.address, GTK_IM_MODULE: 'fcitx', XMODIFIERS: '@im=fcitx' }
   const fullEnv = changedEnv(home.env(display, bus), env)
   const daemon = spawn('fcitx5', ['--disable=cloudpinyin,notificationitem'], { env: fullEnv, stdio: 'ignore' })
-  await waitFor(() => execute('fcitx5-remote', [], { env: fullEnv }).then(() => true, () => false), { what: 'fcitx5 to start' })
+  await waitFor(
+    () =>
+      execute('fcitx5-remote', [], { env: fullEnv }).then(
+        () => true,
+        () => false
+      ),
+    { what: 'fcitx5 to start' }
+  )
   return {
     env,
     async stop() {
@@ -83,9 +90,7 @@ function desk(program) {
     window ??= await waitFor(() => xdotool('search', '--onlyvisible', '--name', '^Markhaven$').catch(() => null), {
       what: 'the window'
     })
-    const geometry = Object.fromEntries(
-      (await xdotool('getwindowgeometry', '--shell', window)).split('\n').map((line) => line.split('='))
-    )
+    const geometry = Object.fromEntries((await xdotool('getwindowgeometry', '--shell', window)).split('\n').map((line) => line.split('=')))
     return { x: Number(geometry.X), y: Number(geometry.Y) }
   }
   // Where an element of the page is on the screen (no window manager, so no
@@ -183,34 +188,35 @@ const withoutServer = [
   ['no input method named', { GTK_IM_MODULE: undefined, XMODIFIERS: undefined }],
   ['XIM asked for with no server', { GTK_IM_MODULE: 'xim', XMODIFIERS: '@im=none' }]
 ]
-for (const [what, inputMethod] of withoutServer) describe(`a zh_CN locale, ${what}`, () => {
-  const program = drivenProgram({ surroundings: withoutXimServer(inputMethod) })
+for (const [what, inputMethod] of withoutServer)
+  describe(`a zh_CN locale, ${what}`, () => {
+    const program = drivenProgram({ surroundings: withoutXimServer(inputMethod) })
 
-  test('the window goes on repainting while the entry box has the focus', async () => {
-    const { session } = program
-    const screen = desk(program)
-    await openScorePage(session)
-    await screen.focusWindow()
-    const box = await screen.onScreen('.vp-doc .el-row .el-input__wrapper')
-    const empty = await screen.grab(box)
-    await screen.type('12 345678')
-    await stateWhere(session, (state) => state.entry === '12 345678', 'the typed line in the box')
-    // The page has the text; the window must show it too, without a resize.
-    const typed = await waitFor(
-      async () => {
-        const now = await screen.grab(box)
-        return differingPixels(empty, now) > 150 && now
-      },
-      { what: 'the window to draw the typed line', timeout: 5000 }
-    )
-    await screen.keys('BackSpace', 'BackSpace', 'BackSpace', 'BackSpace')
-    await stateWhere(session, (state) => state.entry === '12 34', 'the shortened line in the box')
-    await waitFor(async () => differingPixels(typed, await screen.grab(box)) > 40, {
-      what: 'the window to draw the shortened line',
-      timeout: 5000
+    test('the window goes on repainting while the entry box has the focus', async () => {
+      const { session } = program
+      const screen = desk(program)
+      await openScorePage(session)
+      await screen.focusWindow()
+      const box = await screen.onScreen('.vp-doc .el-row .el-input__wrapper')
+      const empty = await screen.grab(box)
+      await screen.type('12 345678')
+      await stateWhere(session, (state) => state.entry === '12 345678', 'the typed line in the box')
+      // The page has the text; the window must show it too, without a resize.
+      const typed = await waitFor(
+        async () => {
+          const now = await screen.grab(box)
+          return differingPixels(empty, now) > 150 && now
+        },
+        { what: 'the window to draw the typed line', timeout: 5000 }
+      )
+      await screen.keys('BackSpace', 'BackSpace', 'BackSpace', 'BackSpace')
+      await stateWhere(session, (state) => state.entry === '12 34', 'the shortened line in the box')
+      await waitFor(async () => differingPixels(typed, await screen.grab(box)) > 40, {
+        what: 'the window to draw the shortened line',
+        timeout: 5000
+      })
     })
   })
-})
 
 const scoreCell = '.ranking-table .el-table-v2__row .el-table-v2__row-cell:last-child'
 
@@ -233,11 +239,7 @@ describe('fcitx5 with pinyin', () => {
     await screen.type('95')
     await stateWhere(session, (state) => state.editor === '95', 'the new score in the editor')
     await screen.keys('Return')
-    let state = await stateWhere(
-      session,
-      (state) => state.editor === null && state.cards.includes('修改成功'),
-      'the editor to keep its score, and say so'
-    )
+    let state = await stateWhere(session, (state) => state.editor === null && state.cards.includes('修改成功'), 'the editor to keep its score, and say so')
     assert.deepEqual(state.rows, ['195'])
 
     // Composing: Return ends the composition with its letters, which are no

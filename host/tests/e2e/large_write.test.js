@@ -41,9 +41,11 @@ describe('a large write', () => {
       const during = asked.filter((each) => each.beforeWriteAnswered)
       const waits = during.map((each) => each.waitedMs).sort((a, b) => a - b)
       const ninthDecile = waits[Math.floor(waits.length * 0.9)]
-      console.log(`${size / 1e6} MB: write answered after ${write.ms.toFixed(0)} ms; ${during.length} requests answered ` +
-        `while it ran, nine in ten within ${ninthDecile.toFixed(0)} ms, the longest ${waits.at(-1).toFixed(0)} ms, ` +
-        `the first ${asked[0]?.waitedMs.toFixed(0)} ms`)
+      console.log(
+        `${size / 1e6} MB: write answered after ${write.ms.toFixed(0)} ms; ${during.length} requests answered ` +
+          `while it ran, nine in ten within ${ninthDecile.toFixed(0)} ms, the longest ${waits.at(-1).toFixed(0)} ms, ` +
+          `the first ${asked[0]?.waitedMs.toFixed(0)} ms`
+      )
       for (const each of asked) {
         assert.equal(each.failure, `path not allowed on the configured scope: ${unchosenPath}`)
       }

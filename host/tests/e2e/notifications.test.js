@@ -52,7 +52,7 @@ describe('notifications in the program', () => {
     await waitFor(async () => (await shownTitles()).includes('添加成功'), { what: 'the first card' })
     await session.type(input, '7 77')
     await pressEnter(26)
-    await waitFor(async () => (await shownTitles()).at(-1) === '错误的信息，请按照标准格式输入', { what: 'the repeats\' card' })
+    await waitFor(async () => (await shownTitles()).at(-1) === '错误的信息，请按照标准格式输入', { what: "the repeats' card" })
     await waitFor(async () => (await shownTitles()).length === 0, { what: 'every card to close by itself', timeout: 15000 })
     await session.type(input, `8 1${enter}`)
     await waitFor(async () => (await shownTitles()).at(-1) === '该学号已经存在，请更换学号', { what: 'the card of "8 1"' })
@@ -89,7 +89,7 @@ describe('notifications in the program', () => {
     }
     requestAnimationFrame(look)`
 
-  test('at 800 × 450, lines typed 0.4 s apart keep each error and warning in view for 4.5 s, clear of the page\'s controls', async (context) => {
+  test("at 800 × 450, lines typed 0.4 s apart keep each error and warning in view for 4.5 s, clear of the page's controls", async (context) => {
     const { session } = program
     for (const appearance of ['light', 'dark']) {
       await session.navigate(`${origin}/start.html`)
@@ -121,7 +121,11 @@ describe('notifications in the program', () => {
         assert.ok(frames.length > 0, `${kind} shown`)
         const first = frames[0][0]
         const gaps = log.shown.filter(([time, titles]) => time > first && time < first + 4400 && !titles.some((title) => kind.test(title)))
-        assert.deepEqual(gaps.map(([time]) => Math.round(time - first)), [], `${kind} in view from ${Math.round(first)} ms on`)
+        assert.deepEqual(
+          gaps.map(([time]) => Math.round(time - first)),
+          [],
+          `${kind} in view from ${Math.round(first)} ms on`
+        )
       }
       assert.equal(await session.execute('return document.querySelector(".score-count").textContent'), '共 7 人')
     }
@@ -140,7 +144,7 @@ describe('notifications in the program', () => {
       await waitFor(async () => (await session.execute('return document.querySelector(".score-count").textContent')) === '共 10 人', {
         what: 'the ten good lines to be recorded'
       })
-      await waitFor(async () => (await shownTitles()).at(-1) === '添加成功', { what: 'the last line\'s card' })
+      await waitFor(async () => (await shownTitles()).at(-1) === '添加成功', { what: "the last line's card" })
       const placed = await session.execute(`return {
         height: innerHeight,
         width: innerWidth,

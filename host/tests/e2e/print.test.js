@@ -47,7 +47,16 @@ describe('printing the report', () => {
   test('打印 opens the print dialog; printing to a file gives the report as a PDF', async () => {
     await session.navigate('markhaven://localhost/start.html')
     await hydrated(session)
-    const kept = { students: [['12', '张三'], ['3', '李四'], ['7', '王五'], ['8', '赵六']], source: '二班.csv', sheet: null }
+    const kept = {
+      students: [
+        ['12', '张三'],
+        ['3', '李四'],
+        ['7', '王五'],
+        ['8', '赵六']
+      ],
+      source: '二班.csv',
+      sheet: null
+    }
     assert.deepEqual(await requestFromPage(session, 'ClassList', 'keep', { list: kept }), { reply: 'null' })
     await session.navigate('markhaven://localhost/start.html')
     await hydrated(session)
@@ -69,7 +78,11 @@ describe('printing the report', () => {
     // The only printer here prints to output.pdf where the program started: the
     // printers' list has the keyboard; Down selects it and Return prints.
     await new Promise((resolve) => setTimeout(resolve, 1500))
-    await answerSaveDialog(display, '^Print$', [['key', 'Down'], ['sleep', '0.5'], ['key', 'Return']])
+    await answerSaveDialog(display, '^Print$', [
+      ['key', 'Down'],
+      ['sleep', '0.5'],
+      ['key', 'Return']
+    ])
     // The printed file is named after the report's title, which starts with
     // the test's heading (a test no one named is named for the day).
     const title = await session.execute('return document.querySelector(".class-report .report-title")?.textContent.trim() ?? null')
@@ -94,11 +107,15 @@ describe('printing the report', () => {
     assert.match(text, /未录.（1 .）：7 王五\s*第 1 .，共 1 . · 打印.期：\d{4}-\d\d-\d\d\s*$/)
   })
 
-  test('the printed text reads back as the characters shown', { skip: !microHei && 'fonts-wqy-microhei is not installed (scripts/setup.sh installs it)' }, () => {
-    assert.ok(printedText, 'the report was printed')
-    assert.doesNotMatch(printedText, kangxiRadicals)
-    assert.match(printedText, /日期：\d{4}-\d\d-\d\d\s+人数：3 \/ 4 人\s+满分：100/)
-    assert.match(printedText, /最高分/)
-    assert.match(printedText, /未录入（1 人）：7 王五\s*第 1 页，共 1 页 · 打印日期：/)
-  })
+  test(
+    'the printed text reads back as the characters shown',
+    { skip: !microHei && 'fonts-wqy-microhei is not installed (scripts/setup.sh installs it)' },
+    () => {
+      assert.ok(printedText, 'the report was printed')
+      assert.doesNotMatch(printedText, kangxiRadicals)
+      assert.match(printedText, /日期：\d{4}-\d\d-\d\d\s+人数：3 \/ 4 人\s+满分：100/)
+      assert.match(printedText, /最高分/)
+      assert.match(printedText, /未录入（1 人）：7 王五\s*第 1 页，共 1 页 · 打印日期：/)
+    }
+  )
 })

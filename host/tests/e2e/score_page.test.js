@@ -35,7 +35,11 @@ describe('the score page in the program', () => {
         },
         { what: 'the book holding three entries' }
       )
-      assert.deepEqual(kept, [['7', '100'], ['12', '90'], ['3', '85.5']])
+      assert.deepEqual(kept, [
+        ['7', '100'],
+        ['12', '90'],
+        ['3', '85.5']
+      ])
       process.kill(first.pid, 'SIGKILL')
       assert.equal(await first.exitStatus(), 128 + 9)
     } finally {
@@ -50,7 +54,11 @@ describe('the score page in the program', () => {
       const question = await waitFor(() => second.session.execute(script.question), { what: 'the offer to restore' })
       assert.match(question, /3/)
       await clickButton(second, '恢复')
-      assert.deepEqual(await rowsShown(second, 3), [['7', '100'], ['12', '90'], ['3', '85.5']])
+      assert.deepEqual(await rowsShown(second, 3), [
+        ['7', '100'],
+        ['12', '90'],
+        ['3', '85.5']
+      ])
       assert.match(await second.session.execute(script.statistics), /平均分：91\.83/)
     } finally {
       await second.end()
@@ -77,7 +85,13 @@ describe('the score page in the program', () => {
       await waitFor(() => run.session.execute(script.question), { what: 'the question to replace or add' })
       await clickButton(run, '添加')
       const rows = await rowsShown(run, 5)
-      assert.deepEqual(rows, [['7', '100'], ['12', '90'], ['3', '85.5'], ['21', '70'], ['20', '60']])
+      assert.deepEqual(rows, [
+        ['7', '100'],
+        ['12', '90'],
+        ['3', '85.5'],
+        ['21', '70'],
+        ['20', '60']
+      ])
       assert.match(await run.session.execute(script.statistics), /平均分：81\.10.*最低分：60\.00/)
     } finally {
       await run.end()
@@ -88,7 +102,12 @@ describe('the score page in the program', () => {
 
   // 缺考, 免考 and 缓考 stand where the score would, in the draft and the export alike.
   test('typed statuses rank last, are kept as their words, come back after kill -9 and are exported so', async () => {
-    const ranked = [['1', '90'], ['4', '60'], ['2', '缺考'], ['3', '免考']]
+    const ranked = [
+      ['1', '90'],
+      ['4', '60'],
+      ['2', '缺考'],
+      ['3', '免考']
+    ]
     const first = await runs.start()
     try {
       const input = await openScorePage(first)
@@ -132,7 +151,10 @@ describe('the score page in the program', () => {
     const file = join(runs.home.root, '另一班.csv')
     await writeFile(file, '1,90\n2,80\n')
     const keptAside = async () => (await runs.versions()).filter(({ reason }) => reason === 'replaced')
-    const typed = [['6', '70'], ['5', '60']]
+    const typed = [
+      ['6', '70'],
+      ['5', '60']
+    ]
     const run = await runs.start()
     try {
       const input = await openScorePage(run)
@@ -146,7 +168,10 @@ describe('the score page in the program', () => {
       await waitFor(() => run.session.execute(script.question), { what: 'the question to replace or add' })
       await clickButton(run, '替换')
       await rowsShown(run, 2)
-      assert.deepEqual(await run.session.execute(script.rows), [['1', '90'], ['2', '80']])
+      assert.deepEqual(await run.session.execute(script.rows), [
+        ['1', '90'],
+        ['2', '80']
+      ])
       const [aside] = await keptAside()
       assert.deepEqual(JSON.parse(aside.records), typed)
 

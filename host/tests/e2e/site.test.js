@@ -14,13 +14,11 @@ const origin = 'markhaven://localhost'
 describe('the program shows the site', () => {
   const program = drivenProgram()
 
-  const titled = (title) =>
-    waitFor(async () => (await program.session.title()) === title, { what: `the title "${title}"` })
+  const titled = (title) => waitFor(async () => (await program.session.title()) === title, { what: `the title "${title}"` })
   const offset = () => program.session.execute('return window.scrollY')
   // Two frames drawn: whatever the page or the web view does after a move
   // has been done by then.
-  const settled = () =>
-    program.session.executeAsync('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
+  const settled = () => program.session.executeAsync('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
 
   it('opens the home page at the origin root, with its scripts running', async () => {
     assert.equal(await program.session.currentUrl(), `${origin}/`)
@@ -177,7 +175,10 @@ describe('the program shows the site', () => {
       ['a frame added by script', 'document.body.append(Object.assign(document.createElement("iframe"), { src: "http://example.org/frame" }))'],
       ['a window opened by script', 'window.open("https://example.net/popup")'],
       ['a link clicked by script', 'Object.assign(document.createElement("a"), { href: "https://example.net/clicked" }).click()'],
-      ['a mail link for a new window clicked by script', 'Object.assign(document.createElement("a"), { href: "mailto:x@example.com", target: "_blank" }).click()'],
+      [
+        'a mail link for a new window clicked by script',
+        'Object.assign(document.createElement("a"), { href: "mailto:x@example.com", target: "_blank" }).click()'
+      ],
       ['a local file', 'location.href = "file:///etc/hostname"'],
       ['an address that only starts like the origin', 'location.href = "markhaven://localhost.example/"'],
       ["another host of the program's own scheme", 'location.href = "markhaven://evil.example/"'],
@@ -248,7 +249,10 @@ describe('the program shows the site', () => {
     // WebKit; what it clicks or changes then still opens nothing.
     const duringClick = [
       ['a script-made link that a button clicks', 'Object.assign(document.createElement("a"), { href: "https://example.net/from-button" }).click()'],
-      ['a script-made mail link for a new window that a button clicks', 'Object.assign(document.createElement("a"), { href: "mailto:y@example.com", target: "_blank" }).click()'],
+      [
+        'a script-made mail link for a new window that a button clicks',
+        'Object.assign(document.createElement("a"), { href: "mailto:y@example.com", target: "_blank" }).click()'
+      ],
       ['a link in the page that a button clicks', 'document.getElementById("bystander").click()'],
       ['a window that a button opens', 'window.open("https://example.net/from-button-popup")']
     ]

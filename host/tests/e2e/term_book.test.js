@@ -24,14 +24,16 @@ const script = {
   cardsGone: 'return document.querySelector(".el-notification") === null'
 }
 
-const rowsAre = (run, rows, what) =>
-  waitFor(async () => JSON.stringify(await run.session.execute(script.rows)) === JSON.stringify(rows), { what })
+const rowsAre = (run, rows, what) => waitFor(async () => JSON.stringify(await run.session.execute(script.rows)) === JSON.stringify(rows), { what })
 
 const testsShown = (run, count) =>
-  waitFor(async () => {
-    const tests = await run.session.execute(script.tests)
-    return tests.length === count ? tests : null
-  }, { what: `${count} tests in the list` })
+  waitFor(
+    async () => {
+      const tests = await run.session.execute(script.tests)
+      return tests.length === count ? tests : null
+    },
+    { what: `${count} tests in the list` }
+  )
 
 // The report's 考试 field as the panel opens, after `edit` has filled it in.
 async function reportTestName(run, typed) {
@@ -96,7 +98,14 @@ describe('the term book in the program', () => {
       const first = tests.find(([, label]) => label.startsWith('期中'))
       assert.ok(first, JSON.stringify(tests))
       await run.session.execute(script.choose, ['.test-heading-test', first[0]])
-      await rowsAre(run, [['1', '90'], ['2', '80']], 'the first test')
+      await rowsAre(
+        run,
+        [
+          ['1', '90'],
+          ['2', '80']
+        ],
+        'the first test'
+      )
       await waitFor(() => run.session.execute(script.cardsGone), { what: 'the cards to close' })
       assert.equal(await reportTestName(run), '期中')
 
@@ -107,12 +116,29 @@ describe('the term book in the program', () => {
       await openPath(runs.display, '打开文件', file)
       await waitFor(() => run.session.execute(script.question), { what: 'the question to replace or add' })
       await clickButton(run, '替换')
-      await rowsAre(run, [['7', '60'], ['8', '50']], 'the opened file')
+      await rowsAre(
+        run,
+        [
+          ['7', '60'],
+          ['8', '50']
+        ],
+        'the opened file'
+      )
       const versions = await runs.versions()
-      assert.deepEqual(JSON.parse(versions.find(({ reason }) => reason === 'replaced').records), [['1', '90'], ['2', '80']])
+      assert.deepEqual(JSON.parse(versions.find(({ reason }) => reason === 'replaced').records), [
+        ['1', '90'],
+        ['2', '80']
+      ])
       const entry = await run.session.find('.vp-doc .el-row input')
       await run.session.type(entry, '\uE009z')
-      await rowsAre(run, [['1', '90'], ['2', '80']], 'the typed scores back')
+      await rowsAre(
+        run,
+        [
+          ['1', '90'],
+          ['2', '80']
+        ],
+        'the typed scores back'
+      )
       await waitFor(async () => JSON.stringify(await runs.keptRecords()) === '[["1","90"],["2","80"]]', { what: 'the book to follow' })
       assert.deepEqual(await runs.bookRows('PRAGMA integrity_check'), [{ integrity_check: 'ok' }])
       await closeWithoutExport(run)

@@ -4,65 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "bound_dispatcher.hpp"
-#include "inline_background.hpp"
-#include "services/dispatcher.hpp"
-#include "test_files.hpp"
+#include "book_commands_fixture.hpp"
 
 namespace markhaven::services {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
-
-class RefusingSaveDialog : public SaveDialog {
-  public:
-    void show(const SaveDialogOptions&, Closed) override { ADD_FAILURE() << "no dialog"; }
-};
-
-class RefusingOpenDialog : public OpenDialog {
-  public:
-    void show(const OpenDialogOptions&, Closed) override { ADD_FAILURE() << "no dialog"; }
-};
-
-class BookCommandsTest : public testing::Test {
-  protected:
-    ~BookCommandsTest() override { fs::remove_all(root_); }
-
-    Reply ask(const std::string& module, const std::string& command, const json& args) {
-        std::vector<Reply> replies;
-        dispatcher_.dispatch(json{{"module", module}, {"command", command}, {"args", args}}.dump(),
-                             Responder([&](Reply reply) { replies.push_back(reply); }));
-        EXPECT_EQ(replies.size(), 1u);
-        return replies.empty() ? Reply{false, "no answer"} : replies[0];
-    }
-
-    json answer(const std::string& module, const std::string& command, const json& args) {
-        const Reply reply = ask(module, command, args);
-        EXPECT_TRUE(reply.succeeded) << command << ": " << reply.text;
-        return reply.succeeded ? json::parse(reply.text) : json();
-    }
-
-    json book(const std::string& command, const json& args) {
-        return answer("Book", command, args);
-    }
-
-    void keep(const json& records, bool exported) {
-        answer("Draft", "keep",
-               {{"draft", {{"records", records}, {"changedAt", 1}, {"exported", exported}}}});
-    }
-
-    const fs::path root_ = makeTemporaryFolder("markhaven-book-commands");
-    ProfileBook profile_{(root_ / "profile").string(), std::nullopt};
-    DraftStatus status_;
-    WriteScope scope_;
-    RefusingSaveDialog dialog_;
-    RefusingOpenDialog openDialog_;
-    InlineBackground background_;
-    ReadQueue reads_{background_, 2};
-    BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, reads_, openDialog_, profile_, status_}};
-};
 
 // Two tests of a class: each keeps its own scores and heading, the load
 // answers the one shown, and the first comes back when it is opened.

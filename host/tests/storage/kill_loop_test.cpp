@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
@@ -14,6 +17,9 @@
 #include <vector>
 
 #include "book_fixture.hpp"
+#include "book_rows.hpp"
+#include "storage/book_backup.hpp"
+#include "storage/schema.hpp"
 
 namespace markhaven::storage {
 namespace {
@@ -92,6 +98,66 @@ TEST(BookKillLoop, EveryToldEntryOutlivesKill9AndTheBookStaysSound) {
               << lost << ", unsound books " << unsound << std::endl;
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(unsound, 0);
+}
+
+// A book of `scores` scores in the class `name`, laid out in pages of `pageSize`.
+std::string bookImage(const std::string& name, int scores, int pageSize) {
+    Database made = Database::open(":memory:", Database::Mode::Create);
+    made.run("PRAGMA page_size = " + std::to_string(pageSize));
+    migrate(made);
+    Statement klass(made.handle(), "INSERT INTO classes (id, name) VALUES (1, ?1)");
+    klass.bind(1, name).run();
+    made.run("INSERT INTO tests (id, class_id, name) VALUES (1, 1, '期中')");
+    made.run("INSERT INTO settings (key, value) VALUES ('current-test', '1')");
+    Statement score(made.handle(),
+                    "INSERT INTO scores (test_id, position, number, score, changed_at)"
+                    " VALUES (1, ?1, ?2, '80', 1)");
+    for (int number = 1; number <= scores; ++number) {
+        score.bind(1, static_cast<std::int64_t>(number)).bind(2, std::to_string(number)).run();
+    }
+    return imageOf(made);
+}
+
+// kill -9 while one book after another is restored, one of them in pages of
+// another size: the book is always one of the two, whole, never a mix.
+TEST(BookKillLoop, AKillDuringARestoreLeavesOneBookOrTheOther) {
+    const BookFolder folder;
+    const std::array images = {bookImage("三年一班", 3000, 4096),
+                               bookImage("三年二班", 2000, 1024)};
+    std::vector<std::vector<std::string>> books;
+    for (const std::string& image : images) {
+        const std::string path = (folder.folder() / "image.sqlite").string();
+        std::ofstream(path, std::ios::binary) << image;
+        books.push_back(rowsOfBook(path));
+        std::filesystem::remove(path);
+    }
+    {
+        TermBook book = folder.open();
+        Database first = checkedBook(images[0]);
+        book.replaceWith(1, first);
+    }
+    std::mt19937 random(std::random_device{}());
+    int mixed = 0;
+    for (int kill = 0; kill < bookKills(); ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TermBook book = folder.open();
+            for (std::uint64_t change = 1;; ++change) {
+                Database next = checkedBook(images[change % 2]);
+                book.replaceWith(change, next);
+            }
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution(2000, 60000)(random)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const TermBook reopened = folder.open();
+        const auto rows = rowsOfBook(folder.path());
+        mixed += rows == books[0] || rows == books[1] ? 0 : 1;
+    }
+    std::cout << "restore kills " << bookKills() << ", mixed books " << mixed << std::endl;
+    EXPECT_EQ(mixed, 0);
 }
 
 }  // namespace

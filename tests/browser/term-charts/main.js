@@ -48,8 +48,23 @@ window.termCharts = {
     const startPaint = performance.now()
     mount(() =>
       h('table', [
-        h('thead', h('tr', ['学号', '姓名', ...table.tests.map((test) => test.label), '平均分', '名次', '名次变化'].map((text) => h('th', text)))),
-        h('tbody', table.rows.map((row) => h('tr', { key: row.numberText }, [row.numberText, row.name, ...row.cells.map(cellText), row.averageText, row.rank, row.rankChange].map((text) => h('td', text ?? '')))))
+        h(
+          'thead',
+          h(
+            'tr',
+            ['学号', '姓名', ...table.tests.map((test) => test.label), '平均分', '名次', '名次变化'].map((text) => h('th', text))
+          )
+        ),
+        h(
+          'tbody',
+          table.rows.map((row) =>
+            h(
+              'tr',
+              { key: row.numberText },
+              [row.numberText, row.name, ...row.cells.map(cellText), row.averageText, row.rank, row.rankChange].map((text) => h('td', text ?? ''))
+            )
+          )
+        )
       ])
     )
     await painted()

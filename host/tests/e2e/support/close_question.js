@@ -16,10 +16,13 @@ async function visibleWindowsOf(pid, env) {
 // The program's one window, once it is shown.
 export async function mainWindowOf(display, pid) {
   const env = { ...process.env, DISPLAY: display.name }
-  return waitFor(async () => {
-    const windows = await visibleWindowsOf(pid, env)
-    return windows.length === 1 && windows[0]
-  }, { what: 'the main window' })
+  return waitFor(
+    async () => {
+      const windows = await visibleWindowsOf(pid, env)
+      return windows.length === 1 && windows[0]
+    },
+    { what: 'the main window' }
+  )
 }
 
 // Sends the window manager's close request (there is none under Xvfb) to the

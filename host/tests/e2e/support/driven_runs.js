@@ -14,9 +14,16 @@ import { startDisplay } from './display.js'
 import { automationProgramPath, descendantsOf, makeHome, run as runCommand, waitFor } from './programs.js'
 import { startWebDriver, WebDriverSession } from './webdriver.js'
 
-export const draft = { records: [['3', '85.5'], ['12', '-0'], ['7', '1e+21']], changedAt: 1765700000000, exported: false }
-export const draftBytes =
-  '{"records":[["3","85.5"],["12","-0"],["7","1e+21"]],"changedAt":1765700000000,"exported":false}\n'
+export const draft = {
+  records: [
+    ['3', '85.5'],
+    ['12', '-0'],
+    ['7', '1e+21']
+  ],
+  changedAt: 1765700000000,
+  exported: false
+}
+export const draftBytes = '{"records":[["3","85.5"],["12","-0"],["7","1e+21"]],"changedAt":1765700000000,"exported":false}\n'
 
 // The answers of the close question, as keys from where it starts: on 返回.
 export const goBack = ['Return']
@@ -44,10 +51,12 @@ export function drivenRuns() {
     // The records of the test shown, as the page keeps them: [number, score].
     keptRecords: async () =>
       existsSync(runs.bookPath())
-        ? (await runs.bookRows(
-            "SELECT number, CASE WHEN status <> '' THEN status ELSE score END AS score FROM scores" +
-              " WHERE test_id = (SELECT value FROM settings WHERE key = 'current-test') ORDER BY position, id"
-          )).map(({ number, score }) => [number, score])
+        ? (
+            await runs.bookRows(
+              "SELECT number, CASE WHEN status <> '' THEN status ELSE score END AS score FROM scores" +
+                " WHERE test_id = (SELECT value FROM settings WHERE key = 'current-test') ORDER BY position, id"
+            )
+          ).map(({ number, score }) => [number, score])
         : [],
     // What 替换 and 丢弃 kept: { reason, count, records }.
     versions: async () => (existsSync(runs.bookPath()) ? runs.bookRows('SELECT reason, count, records FROM versions ORDER BY id') : []),

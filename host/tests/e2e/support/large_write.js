@@ -4,8 +4,7 @@
 // window kept answering while the file was written.
 import { patient } from '../../../../tests/support/patience.js'
 
-const trivialRequest = (path) =>
-  JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: 'MQ==' } })
+const trivialRequest = (path) => JSON.stringify({ module: 'Fs', command: 'writeFile', args: { path, contents: 'MQ==' } })
 
 // The bytes are all "x", so each chunk's base64 is made once.
 const script = `

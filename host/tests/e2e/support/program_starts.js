@@ -7,9 +7,7 @@ import { afterEach } from 'node:test'
 import { askToClose, programPath, run, startProgram, waitFor } from './programs.js'
 
 export const visibleWindows = async (env) =>
-  (await run('xdotool', ['search', '--onlyvisible', '--name', '^Markhaven$'], env).catch(() => ''))
-    .split('\n')
-    .filter(Boolean)
+  (await run('xdotool', ['search', '--onlyvisible', '--name', '^Markhaven$'], env).catch(() => '')).split('\n').filter(Boolean)
 
 export function programStarts() {
   const started = []
@@ -29,12 +27,15 @@ export function programStarts() {
     // that made it, so that nothing else on the display is taken for it.
     async firstWindow(env) {
       const first = start(env)
-      const window = await waitFor(async () => {
-        for (const id of await visibleWindows(env)) {
-          if ((await run('xdotool', ['getwindowpid', id], env).catch(() => '')) === String(first.pid)) return id
-        }
-        return null
-      }, { what: 'the first window' })
+      const window = await waitFor(
+        async () => {
+          for (const id of await visibleWindows(env)) {
+            if ((await run('xdotool', ['getwindowpid', id], env).catch(() => '')) === String(first.pid)) return id
+          }
+          return null
+        },
+        { what: 'the first window' }
+      )
       return { first, window }
     },
     async closeNormally(program, env) {

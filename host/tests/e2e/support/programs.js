@@ -104,13 +104,10 @@ export function startProgram(path, env) {
 
 // Runs a command to its end and gives what it printed, trimmed.
 export const run = (command, args, env) =>
-  new Promise((resolve, reject) =>
-    execFile(command, args, { env }, (error, stdout) => (error ? reject(error) : resolve(stdout.trim())))
-  )
+  new Promise((resolve, reject) => execFile(command, args, { env }, (error, stdout) => (error ? reject(error) : resolve(stdout.trim()))))
 
 // Sends the window manager's close request; false while the program has no window yet.
-export const askToClose = (pid, env) =>
-  new Promise((resolve) => execFile(closeWindowPath(), [String(pid)], { env }, (error) => resolve(!error)))
+export const askToClose = (pid, env) => new Promise((resolve) => execFile(closeWindowPath(), [String(pid)], { env }, (error) => resolve(!error)))
 
 function processStatus(pid) {
   try {

@@ -20,11 +20,19 @@ async function visibleWindows(title, env) {
 function typingSteps(step) {
   if (step[0] !== 'type') return [step]
   const type = step.slice(0, -1)
-  return step.at(-1).split(/([^\x20-\x7e])/u).filter(Boolean).flatMap((part) =>
-    /^[\x20-\x7e]+$/.test(part)
-      ? [[...type, part]]
-      : [['key', 'ctrl+shift+u'], [...type, part.codePointAt(0).toString(16)], ['key', 'space']]
-  )
+  return step
+    .at(-1)
+    .split(/([^\x20-\x7e])/u)
+    .filter(Boolean)
+    .flatMap((part) =>
+      /^[\x20-\x7e]+$/.test(part)
+        ? [[...type, part]]
+        : [
+            ['key', 'ctrl+shift+u'],
+            [...type, part.codePointAt(0).toString(16)],
+            ['key', 'space']
+          ]
+    )
 }
 
 // Each step is one xdotool command, e.g. ['type', '/tmp/scores'] or

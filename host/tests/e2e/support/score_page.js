@@ -23,12 +23,20 @@ export async function openScorePage(run) {
 export function clickButton(run, text) {
   return waitFor(
     async () => {
-      const button = (await run.session.execute(
-        `return [...document.querySelectorAll('button')].find(
+      const button = (
+        await run.session.execute(
+          `return [...document.querySelectorAll('button')].find(
           (button) => button.textContent.trim() === arguments[0] && button.offsetParent !== null) ?? null`,
-        [text]
-      ))?.[elementKey]
-      return button && run.session.click(button).then(() => true, () => false)
+          [text]
+        )
+      )?.[elementKey]
+      return (
+        button &&
+        run.session.click(button).then(
+          () => true,
+          () => false
+        )
+      )
     },
     { what: `a click on the button ${text}` }
   )

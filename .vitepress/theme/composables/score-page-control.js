@@ -1,36 +1,13 @@
 // The score page's controller: what happens on Enter, on a paste, a
-// correction, an undo, an export, an open or a drop, on leaving the page and
-// closing the window, and with the draft the host keeps. Everything it works
-// with is handed in, so its flows run without a browser:
-//   session   the class's scores (logic/score-session.js)
-//   history   the entered lines, for Up and Down (logic/line-history.js)
-//   entry     the entry box: its `text` (read and written) and `focus()`
-//   host      the bridge to the host: available(), loadDraft(), keepDraft(draft),
-//             changeDraft({ version, changes, changedAt, exported }),
-//             discardDraft(), openDialog(options), readFile(path),
-//             chooseExportPath(), writeScores(path, records)
-//   notify    (title, kind, message) shows a card
-//   ask       ({ title, message, confirm, cancel, closable }) answers
-//             'confirm', 'cancel' or, when the question may be closed, 'close'
-//   schedule  (run) runs `run` soon; the page runs it after the next frame
-//   pause     () resolves once the page has had a frame to itself
-//   fullMark  () answers the bands' full mark in effect
-//   status    what the page shows besides cards: reading(share of a file
-//             read, or null when done), notKept(why drafts cannot be kept) and
-//             recovered([{ path, copy }, …], files a kill tore in an export
-//             and changed since, with where their old bytes were kept)
-//   classList the class list's control (class-list-control.js), optional:
-//             lines and opened files are read against its list
-//   opened    (name) tells the view which file the list came from, optional
-//   readSheets (bytes) reads a spreadsheet (see readTableFile)
-//   className (test) the name of a test's class, for the restore question, optional
+// correction, an undo, an export, an open or a drop, and on leaving the page;
+// the draft's life is draft-control.js's. Everything it works with is handed
+// in, so its flows run without a browser.
 import { readScore, pastedLine } from '../logic/entry.js'
 import { isAbsent } from '../logic/absence.js'
 import { hasInputForms } from '../logic/input-forms.js'
 import { entryFault } from '../logic/entry-faults.js'
 import { cardFolds as folds } from '../logic/card-folds.js'
 import { readDraftRecords, replacingInSlices } from '../logic/score-session.js'
-import { createDraftKeeper } from '../logic/draft-keeper.js'
 import { pastedLines, readPaste } from '../logic/paste.js'
 import { readScoreFileInSlices } from '../logic/score-file.js'
 import { linesUnderHeader } from '../logic/pasted-table.js'
@@ -40,11 +17,10 @@ import { readScoreSheetsInSlices } from '../logic/score-table.js'
 import { fileNameOf } from '../logic/save-place.js'
 import { findHeader } from '../logic/table-rows.js'
 import { createClassListControl } from './class-list-control.js'
+import { createDraftControl } from './draft-control.js'
 import { runInSlices } from './in-slices.js'
 import { filterInSlices } from '../logic/slices.js'
 import * as texts from '../logic/score-texts.js'
-import { draftBookNoticeMember, draftNotKeptMember, draftRecoveredMember, draftTestMember } from '../bridge/contracts.js'
-import { bookNoticeTitle, offerNamingTest } from '../logic/test-heading.js'
 
 const droppedFileTypes = /\.(xlsx|xls|ods|csv|txt)$/i
 // Well under a frame, so the page keeps drawing while a file is read.
@@ -58,11 +34,36 @@ function isClassList(tables) {
   return headOfTables(tables).some(({ rows }) => findHeader(rows, ['number', 'name']) && !findHeader(rows, ['score']))
 }
 
+/**
+ * @param {object} parts
+ * @param {import('./controller-types.js').ScoreSession} parts.session the class's scores
+ * @param {ReturnType<typeof import('../logic/line-history.js').createLineHistory>} parts.history the entered lines, for Up and Down
+ * @param {{ text: string, focus: () => void }} parts.entry the entry box
+ * @param {Pick<import('./controller-types.js').Host, 'hostAvailable' | 'openDialog' | 'loadDraft' | 'keepDraft' | 'changeDraft'
+ *   | 'discardDraft' | 'setAsideDraft' | 'loadClassList' | 'keepClassList' | 'discardClassList'>} parts.host
+ * @param {import('./controller-types.js').ReadFile} parts.readFile an opened or dropped file's bytes
+ * @param {() => Promise<string | null>} parts.chooseExportPath the save dialog of an export
+ * @param {(path: string, records: import('./controller-types.js').ScoreRecord[]) => Promise<void>} parts.writeScores
+ * @param {import('./controller-types.js').Notify} parts.notify
+ * @param {import('./controller-types.js').Ask} parts.ask
+ * @param {(run: () => void) => void} parts.schedule runs `run` soon; the page runs it after the next frame
+ * @param {import('./controller-types.js').Pause} parts.pause
+ * @param {() => number} parts.fullMark the bands' full mark in effect
+ * @param {{ reading: (share: number | null) => void } & import('./draft-control.js').DraftStatus} parts.status
+ *   what the page shows besides cards: the share of a file read (null once done)
+ * @param {import('./controller-types.js').ReadSheets} parts.readSheets
+ * @param {ReturnType<typeof createClassListControl>} [parts.classList] lines and opened files are read against its list
+ * @param {(name: string) => void} [parts.opened] tells the view which file the list came from
+ * @param {(test: import('../bridge/contracts.js').TestSummary | undefined) => string} [parts.className] for the restore question
+ */
 export function createScorePage({
   session,
   history,
   entry,
   host,
+  readFile,
+  chooseExportPath,
+  writeScores,
   notify,
   ask,
   schedule,
@@ -70,24 +71,23 @@ export function createScorePage({
   fullMark,
   status,
   readSheets,
-  classList = createClassListControl({ host, notify, readSheets }),
+  classList = createClassListControl({ host, readFile, notify, readSheets }),
   opened = () => {},
   className = () => ''
 }) {
-  // Only in the program, once a kept draft has been restored or discarded,
-  // and only while the host can keep drafts.
-  let keeper = null
   let questionOpen = false
-  // The draft on offer while the teacher has not yet answered.
-  let offered = null
-  // The scores set aside with the host (before 替换) during this visit, by
-  // student number: Ctrl+Z may bring them back into the list.
-  const setAside = new Map()
-
-  // The draft follows the list; a new order alone is no change of content.
-  session.listen((reason) => {
-    if (reason === 'order') return
-    keeper?.changed()
+  const draftControl = createDraftControl({
+    session,
+    host,
+    notify,
+    ask: asking,
+    schedule,
+    pause,
+    status,
+    warn: warnIfOutOfRange,
+    takeBack: takeBackStep,
+    focus: () => entry.focus(),
+    className
   })
   // Removing the class list is a step of the same undo history.
   classList.keepStepsIn({ note: (step) => session.noteOutside(step), takeBack: takeBackStep, forget: (step) => session.forget(step) })
@@ -148,13 +148,23 @@ export function createScorePage({
 
   function warnIfOutOfRange(records, how) {
     const mark = fullMark()
-    warnOf(records.filter((record) => outside(record, mark)), mark, how)
+    warnOf(
+      records.filter((record) => outside(record, mark)),
+      mark,
+      how
+    )
   }
 
   // An opened file may hold a million records: they are checked a slice at a time.
   async function warnIfOutOfRangeInSlices(records) {
     const mark = fullMark()
-    warnOf(await runInSlices(filterInSlices(records, (record) => outside(record, mark)), { pause }), mark)
+    warnOf(
+      await runInSlices(
+        filterInSlices(records, (record) => outside(record, mark)),
+        { pause }
+      ),
+      mark
+    )
   }
 
   function recall(line) {
@@ -240,17 +250,17 @@ export function createScorePage({
     if (session.lastChange === step) return undoChange()
     if (!session.holds(step)) return
     session.forget(step)
-    return step.kind === 'discard' ? takeBackDiscarded(step.records) : tellStep({ done: step.undo() }, () => texts.undoneTitle(step))
+    return step.kind === 'discard' ? draftControl.takeBackDiscarded(step.records) : tellStep({ done: step.undo() }, () => texts.undoneTitle(step))
   }
 
   // Answers true when the file was written and the draft marked exported.
   async function exportScores() {
     try {
-      const path = await host.chooseExportPath()
+      const path = await chooseExportPath()
       session.orderForExport()
       entry.focus()
       if (path === null) return false
-      await host.writeScores(path, session.records)
+      await writeScores(path, session.records)
       session.markExported()
       notify(texts.savedTo(path), 'success')
     } catch (failure) {
@@ -258,7 +268,10 @@ export function createScorePage({
       return false
     }
     // A failed keep has already been shown.
-    return keeper ? keeper.flush().then(() => true, () => false) : true
+    return draftControl.flush().then(
+      () => true,
+      () => false
+    )
   }
 
   async function openScoreFile() {
@@ -277,8 +290,7 @@ export function createScorePage({
   // slice at a time; other files and spreadsheets are read by their header.
   // Answers what readScoreSheets does, with the records `prepared` for 替换.
   async function readOpened(tables) {
-    const inSlices = (work, from, size) =>
-      runInSlices(work, { pause, sliceMs: readingSliceMs, onShare: (share) => status.reading(from + share * size) })
+    const inSlices = (work, from, size) => runInSlices(work, { pause, sliceMs: readingSliceMs, onShare: (share) => status.reading(from + share * size) })
     try {
       const plain = tables.text === undefined ? null : await inSlices(readScoreFileInSlices(tables.text, 1000), 0, readingShare)
       const read = await inSlices(readScoreSheetsInSlices(tables, classList.list, plain), 0, readingShare)
@@ -295,7 +307,7 @@ export function createScorePage({
   }
 
   async function openPath(path, tables) {
-    tables ??= await openTableFile(path, host.readFile, readSheets)
+    tables ??= await openTableFile(path, readFile, readSheets)
     const { records, error, sheet, prepared } = await readOpened(tables)
     if (error) return notify(texts.openFailed, 'error', texts.badLine(error, sheet))
     opened(fileNameOf(path))
@@ -305,7 +317,7 @@ export function createScorePage({
     const answer = await asking({ ...question, confirm: question.add, cancel: question.replace, closable: true })
     entry.focus()
     if (answer === 'cancel') {
-      if (await setAsideUnexported()) await replaceWith(records, prepared)
+      if (await draftControl.setAsideUnexported()) await replaceWith(records, prepared)
     } else if (answer === 'confirm') {
       const { change, refused } = session.openAdding(records)
       const addedCount = change ? change.records.length : 0
@@ -324,22 +336,6 @@ export function createScorePage({
     return warnIfOutOfRangeInSlices(records)
   }
 
-  // Before the list is replaced, its unexported records go aside with the
-  // host as a draft the next start offers, so closing cannot lose them.
-  // Answers false, with a card, when they could not be set aside.
-  async function setAsideUnexported() {
-    if (!session.unexported || keeper === null) return true
-    try {
-      await keeper.flush()
-      await host.setAsideDraft()
-    } catch (failure) {
-      notify(texts.setAsideFailed, 'error', failure)
-      return false
-    }
-    for (const { number, score } of session.records) setAside.set(number, score)
-    return true
-  }
-
   function filesDropped(paths) {
     if (paths.length !== 1) return notify(texts.dropOneFile, 'error')
     if (!droppedFileTypes.test(paths[0])) return notify(texts.dropTablesOnly, 'error')
@@ -347,127 +343,21 @@ export function createScorePage({
   }
 
   async function openDropped(path) {
-    const tables = await openTableFile(path, host.readFile, readSheets)
+    const tables = await openTableFile(path, readFile, readSheets)
     return isClassList(tables) ? classList.loadTables(path, tables) : openPath(path, tables)
   }
 
   // Answers true to let the teacher leave the page.
   async function askBeforeLeaving() {
     if (!session.unexported || session.count === 0) return true
-    const question = texts.leaveQuestion(keeper !== null)
+    const question = texts.leaveQuestion(draftControl.keeping)
     const answer = await asking({ ...question, confirm: question.stay, cancel: question.leave, closable: true })
     if (answer !== 'cancel') {
       entry.focus()
       return false
     }
-    await keeper?.flush().catch(() => {})
+    await draftControl.flush().catch(() => {})
     return true
-  }
-
-  // What the close question counts: the records not exported, once the
-  // draft holds them all (so closing without exporting loses nothing), and
-  // each score set aside once: not when the list holds its student unexported
-  // (counted there) or holds that very score exported.
-  async function unexportedCount() {
-    if (offered) return offered.records.length
-    await keeper?.flush().catch(() => {})
-    let count = session.unexported ? session.count : 0
-    for (const [number, score] of setAside) {
-      const listed = session.recordOf(number)
-      if (!listed || (!session.unexported && !Object.is(listed.score, score))) count++
-    }
-    return count
-  }
-
-  function startKeeping() {
-    keeper = createDraftKeeper({
-      keep: async (draft) => host.keepDraft(await draft),
-      keepChanges: host.changeDraft,
-      list: {
-        // The whole list as it is now; a long one's texts are written between frames.
-        draft: () => runInSlices(session.draftInSlices(), { pause }),
-        draftMembers: () => session.draftMembers(),
-        takeDraftChanges: () => session.takeDraftChanges()
-      },
-      schedule,
-      onFailure: (failure) => notify(texts.draftFailed, 'error', failure)
-    })
-    if (session.changedAt !== null) keeper.changed()
-  }
-
-  // A draft with entries the page cannot read is set aside whole first, so
-  // keeping the readable ones never overwrites the only copy of the others.
-  // Answers false when the draft must not be overwritten.
-  async function restoreDraft(draft) {
-    const { records, bad } = readDraftRecords(draft)
-    let keepable = true
-    if (bad.length > 0) {
-      try {
-        await host.setAsideDraft()
-      } catch (failure) {
-        // The draft stays as it is on disk, to be offered again.
-        notify(texts.setAsideFailed, 'error', failure)
-        keepable = false
-      }
-      const { title, message } = texts.draftPartlyRestored(records.length, bad)
-      notify(title, 'warning', message)
-    }
-    session.restore(records)
-    warnIfOutOfRange(records)
-    return keepable
-  }
-
-  // The discarded records come back into the list (the host's draft of
-  // them is gone); students recorded since keep their new score.
-  function takeBackDiscarded(records) {
-    const { change } = session.restore(records)
-    notify(texts.draftTakenBack(change ? change.records.length : 0), 'success')
-  }
-
-  // The discard is a step of the undo history: Ctrl+Z, after undoing what
-  // came later, brings the records back.
-  async function discardDraft(draft) {
-    try {
-      await host.discardDraft()
-    } catch (failure) {
-      return notify(texts.draftFailed, 'error', failure)
-    }
-    const step = session.noteDiscarded(readDraftRecords(draft).records)
-    const action = step ? { action: { text: texts.takeBack, run: () => takeBackStep(step) } } : undefined
-    notify(texts.draftDiscarded(draft.records.length), 'success', undefined, action)
-  }
-
-  // A draft with records that were not exported is offered back; declining
-  // removes it, and it can be taken back. A draft the host could not read was
-  // set aside, and it says so once. Where the host cannot keep drafts (a
-  // read-only profile), and for each file a kill tore in the middle of an
-  // export and that was changed since, the page says so for as long as it is
-  // shown, and a readable draft is still offered.
-  async function offerDraft() {
-    let draft = null
-    try {
-      draft = await host.loadDraft()
-    } catch (failure) {
-      notify(texts.draftUnreadable, 'error', failure)
-    }
-    const notKept = draft?.[draftNotKeptMember] ?? null
-    if (notKept !== null) status.notKept(notKept)
-    const recovered = draft?.[draftRecoveredMember] ?? []
-    if (recovered.length > 0) status.recovered(recovered)
-    // What became of a book file that could not be opened, said once.
-    if (draft?.[draftBookNoticeMember]) notify(bookNoticeTitle, 'warning', draft[draftBookNoticeMember])
-    if (draft && draft.records.length > 0 && !draft.exported) {
-      offered = draft
-      const offer = offerNamingTest(texts.restoreOffer(draft), draft[draftTestMember], className(draft[draftTestMember]))
-      const answer = await asking({ ...offer, confirm: offer.restore, cancel: offer.discard, closable: false })
-      offered = null
-      let keepable = true
-      if (answer === 'confirm') keepable = await restoreDraft(draft)
-      else await discardDraft(draft)
-      entry.focus()
-      if (!keepable) return
-    }
-    if (notKept === null) startKeeping()
   }
 
   return {
@@ -488,17 +378,17 @@ export function createScorePage({
     classList,
     filesDropped,
     askBeforeLeaving,
-    unexportedCount,
+    unexportedCount: draftControl.unexportedCount,
     // Before another test of the book is shown: everything typed is kept.
-    flushDraft: () => keeper?.flush() ?? Promise.resolve(),
+    flushDraft: draftControl.flush,
     // Another test's scores, as the host answers them, take the list's place.
     showTest(draft) {
       session.showTest(readDraftRecords(draft).records, draft.exported)
-      setAside.clear()
+      draftControl.forgetSetAside()
       entry.focus()
     },
     // Once the page is shown: in the program, the kept draft is offered and
     // then kept up to date. Resolves when the offer is settled.
-    start: () => (host.available() ? Promise.all([classList.start(), offerDraft()]) : Promise.resolve())
+    start: () => (host.hostAvailable() ? Promise.all([classList.start(), draftControl.offer()]) : Promise.resolve())
   }
 }
