@@ -21,11 +21,11 @@ run_packages=(
 )
 # The pages need a Chinese font: any of those the .deb accepts, else the smallest.
 chinese_fonts=(fonts-wqy-microhei fonts-wqy-zenhei fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai)
-# The unit tests, sanitizer and fuzz builds; the end-to-end tests' display,
+# The host's format check; the unit tests, sanitizer and fuzz builds; the end-to-end tests' display,
 # driver, input method and locale; the browser tests' Chromium and the fonts
 # their figures are measured in; the report's and the package's checks.
 test_packages=(
-  clang libclang-rt-14-dev libgtest-dev
+  clang clang-format-14 libclang-rt-14-dev libgtest-dev
   xvfb xauth xdotool x11-utils libxdamage-dev webkit2gtk-driver dbus-daemon
   locales fcitx5 fcitx5-chinese-addons fcitx5-frontend-gtk3
   chromium fonts-noto-cjk

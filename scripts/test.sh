@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the tests: the page's type and format checks, the
-# host's unit tests and fuzz corpora (CTest), the site's unit and browser
-# tests and the host's end-to-end tests (Node's runner, several files at a
-# time).
+# host's format check, its unit tests and fuzz corpora (CTest), the site's unit
+# and browser tests and the host's end-to-end tests (Node's runner, several
+# files at a time).
 #   bash scripts/test.sh          the everyday loop
 #   bash scripts/test.sh --full   adds what CI runs: the package test (which
 #                                 installs the .deb with apt), a minute of
@@ -44,6 +44,8 @@ failed=()
 timed "type check" npx tsc -p jsconfig.json || failed+=("type check")
 # The JavaScript and the Vue components as Prettier formats them (.prettierignore says which).
 timed "format check" npx prettier --check --log-level warn . || failed+=("format check")
+# The host's C++ as clang-format 14 formats it.
+timed "C++ format check" bash scripts/check-format.sh || failed+=("C++ format check")
 # The package test installs the .deb with apt: CI's run only.
 timed "unit tests" ctest --test-dir build --output-on-failure --parallel "$jobs" --label-exclude full || failed+=("unit tests")
 if $full; then

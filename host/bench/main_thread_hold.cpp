@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "services/base64_text.hpp"
+#include "protocol/base64_text.hpp"
+#include "protocol/dispatcher.hpp"
 #include "services/commands.hpp"
-#include "services/dispatcher.hpp"
-#include "services/file_system.hpp"
 #include "services/write_sessions.hpp"
+#include "storage/file_system.hpp"
 
 using namespace markhaven::services;
 namespace fs = std::filesystem;
@@ -62,10 +62,11 @@ class WindowThread {
     std::deque<Background::Task> tasks_;
 };
 
-class NoDialog : public SaveDialog, public OpenDialog {
+class NoDialog : public SaveDialog, public OpenDialog, public PrintDialog {
   public:
     void show(const SaveDialogOptions&, SaveDialog::Closed) override {}
     void show(const OpenDialogOptions&, OpenDialog::Closed) override {}
+    void show(PrintDialog::Closed) override {}
 };
 
 // The requests of a file written as the page sends it: begun, a chunk of
@@ -127,7 +128,7 @@ int main() {
     (void)scope.allowFile(writable.string(), Access::Write, std::nullopt);
     ProfileBook book((folder / "profile").string(), std::nullopt);
     DraftStatus draftStatus;
-    Services services{scope, dialogs, background, reads, dialogs, book, draftStatus};
+    Services services{scope, dialogs, background, reads, dialogs, dialogs, book, draftStatus};
     Dispatcher dispatcher(background);
     bindCommands(dispatcher, services);
 

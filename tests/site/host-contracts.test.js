@@ -5,7 +5,7 @@ import { existsSync, readFileSync } from 'node:fs'
 import * as contracts from '../../.vitepress/theme/bridge/contracts.js'
 import { transitionsOffStyle } from '../../.vitepress/theme/composables/appearance.js'
 
-const header = new URL('../../host/src/services/page_contracts.hpp', import.meta.url)
+const header = new URL('../../host/src/contracts/page_contracts.hpp', import.meta.url)
 
 // The header's `inline constexpr std::string_view name = "value";` lines, by
 // their camelCase name (a leading `k` of the C++ spelling dropped).

@@ -1,5 +1,5 @@
 // Every name the pages and the host agree on, in one place. The host keeps the
-// same names and values in host/src/services/page_contracts.hpp, and a test
+// same names and values in host/src/contracts/page_contracts.hpp, and a test
 // checks that the two agree: change a value on both sides or not at all.
 
 // The request channel: a script message handler of this name.

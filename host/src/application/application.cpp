@@ -2,11 +2,9 @@
 
 #include <iostream>
 
-#include "services/class_list_commands.hpp"
-#include "services/draft_store.hpp"
-#include "services/file_identity.hpp"
-#include "services/in_place_journal.hpp"
-#include "services/print_command.hpp"
+#include "storage/draft_store.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/in_place_journal.hpp"
 
 namespace markhaven::application {
 namespace {
@@ -28,6 +26,7 @@ Application::Application(shell::Shell& shell)
                 .background = shell.background(),
                 .reads = reads_,
                 .openDialog = shell.openDialog(),
+                .printDialog = shell.printDialog(),
                 .book = book_,
                 .draftStatus = draftStatus_,
                 .journalFolder = shell.profileFolder(),
@@ -42,8 +41,6 @@ Application::Application(shell::Shell& shell)
         },
         [] {});
     services::bindCommands(shell, services_);
-    services::bindClassListCommands(shell, book_, shell.background());
-    services::bindPrintCommand(shell, shell.printDialog());
     shell.onCloseRequest([this](std::optional<double> pageUnexported) {
         return askBeforeClosing(pageUnexported, draftStatus_.unexported(), book_.holdsKeptAside());
     });

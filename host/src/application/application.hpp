@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "protocol/read_queue.hpp"
 #include "services/commands.hpp"
 #include "services/draft_status.hpp"
 #include "services/profile_book.hpp"
-#include "services/read_queue.hpp"
-#include "services/write_scope.hpp"
 #include "shell/shell.hpp"
+#include "storage/write_scope.hpp"
 
 namespace markhaven::application {
 

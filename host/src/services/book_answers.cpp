@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 
 namespace markhaven::services {
 

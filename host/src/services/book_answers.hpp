@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/responder.hpp"
 #include "services/commands.hpp"
-#include "services/responder.hpp"
 #include "storage/term_book.hpp"
 
 // How the term book's contents travel to the page, and back: the JSON of the

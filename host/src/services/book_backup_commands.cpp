@@ -5,17 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "services/arguments.hpp"
+#include "contracts/page_contracts.hpp"
+#include "protocol/arguments.hpp"
 #include "services/book_answers.hpp"
 #include "services/commands.hpp"
-#include "services/file_identity.hpp"
-#include "services/file_reader.hpp"
+#include "services/file_answers.hpp"
 #include "services/kept_file_commands.hpp"
-#include "services/page_contracts.hpp"
-#include "services/platform_files.hpp"
-#include "services/utf8_path.hpp"
 #include "storage/book_backup.hpp"
 #include "storage/book_file.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/file_reader.hpp"
+#include "storage/platform_files.hpp"
+#include "storage/utf8_path.hpp"
 
 // The whole book's backup to a file the teacher chose, its restore from one
 // (the book replaced kept aside in the profile folder) and the restore's undo.
@@ -58,7 +59,7 @@ std::string readBookFile(const std::string& source, const std::string& shown, co
         throw RefusedByBook{named + readWordsFor(*read.problem)};
     }
     if (!grant.admits(read.identity)) {
-        throw RefusedByBook{named + kNotTheChosenFile};
+        throw RefusedByBook{fileProblemText(shown, {FileProblem::Kind::NotTheChosenFile, 0})};
     }
     return std::move(read.bytes);
 }
@@ -112,8 +113,6 @@ std::optional<Grant> grantedPath(Services& services, const json& args, Access us
     return grant;
 }
 
-}  // namespace
-
 void bookBackupCommand(Services& services, const json& args, Responder& responder) {
     std::string path;
     const auto grant = grantedPath(services, args, Access::Write, responder, path);
@@ -129,13 +128,14 @@ void bookBackupCommand(Services& services, const json& args, Responder& responde
                 throw RefusedByBook{"path: " + path + ": the term book's own file"};
             }
             if (!grant.admits(identityOf(grant.path))) {
-                throw RefusedByBook{"path: " + path + ": " + kNotTheChosenFile};
+                throw RefusedByBook{
+                    fileProblemText(path, {FileProblem::Kind::NotTheChosenFile, 0})};
             }
             storage::TermBook& book = profile.book();
             const auto at = static_cast<std::int64_t>(millisecondsNow());
             const std::string image = book.image(static_cast<double>(at));
-            if (const auto problem = replaceWhole(grant.path, image)) {
-                throw RefusedByBook{"path: " + path + ": " + describe(*problem)};
+            if (const auto kept = replaceWhole(grant.path, image); !kept.ok()) {
+                throw RefusedByBook{"path: " + path + ": " + describe(kept.problem())};
             }
             *written = identityOf(grant.path);
             book.noteBackup(static_cast<double>(at));
@@ -192,6 +192,16 @@ void bookBackupStateCommand(Services& services, const json& args, Responder& res
         return json{{"lastBackupAt", at ? json(static_cast<std::int64_t>(*at)) : json(nullptr)},
                     {"tests", book.tally().tests}};
     });
+}
+
+}  // namespace
+
+void bindBookBackupCommands(Binder& binder, Services& services) {
+    bindModule(binder, services, contracts::bookModule,
+               {{contracts::bookBackupCommand, bookBackupCommand},
+                {contracts::bookRestoreCommand, bookRestoreCommand},
+                {contracts::bookUndoRestoreCommand, bookUndoRestoreCommand},
+                {contracts::bookBackupStateCommand, bookBackupStateCommand}});
 }
 
 }  // namespace markhaven::services

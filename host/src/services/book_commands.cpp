@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "services/arguments.hpp"
+#include "contracts/page_contracts.hpp"
+#include "protocol/arguments.hpp"
 #include "services/book_answers.hpp"
 #include "services/commands.hpp"
 #include "services/kept_file_commands.hpp"
-#include "services/page_contracts.hpp"
 
 // The term book's own requests: the tests of every class, a new one, which
 // one the score page shows, its heading, the versions 替换 and 丢弃 kept, and
@@ -192,23 +192,15 @@ void bookTermCommand(Services& services, const json& args, Responder& responder)
 }  // namespace
 
 void bindBookCommands(Binder& binder, Services& services) {
-    const auto bind = [&](std::string_view command, auto run) {
-        binder.bind(contracts::bookModule, command,
-                    [&services, run](const json& args, Responder& responder) {
-                        run(services, args, responder);
-                    });
-    };
-    bind(contracts::bookTestsCommand, bookTestsCommand);
-    bind(contracts::bookNewTestCommand, bookNewTestCommand);
-    bind(contracts::bookOpenTestCommand, bookOpenTestCommand);
-    bind(contracts::bookSetHeadingCommand, bookSetHeadingCommand);
-    bind(contracts::bookVersionsCommand, bookVersionsCommand);
-    bind(contracts::bookRestoreVersionCommand, bookRestoreVersionCommand);
-    bind(contracts::bookTermCommand, bookTermCommand);
-    bind(contracts::bookBackupCommand, bookBackupCommand);
-    bind(contracts::bookRestoreCommand, bookRestoreCommand);
-    bind(contracts::bookUndoRestoreCommand, bookUndoRestoreCommand);
-    bind(contracts::bookBackupStateCommand, bookBackupStateCommand);
+    bindModule(binder, services, contracts::bookModule,
+               {{contracts::bookTestsCommand, bookTestsCommand},
+                {contracts::bookNewTestCommand, bookNewTestCommand},
+                {contracts::bookOpenTestCommand, bookOpenTestCommand},
+                {contracts::bookSetHeadingCommand, bookSetHeadingCommand},
+                {contracts::bookVersionsCommand, bookVersionsCommand},
+                {contracts::bookRestoreVersionCommand, bookRestoreVersionCommand},
+                {contracts::bookTermCommand, bookTermCommand}});
+    bindBookBackupCommands(binder, services);
 }
 
 }  // namespace markhaven::services

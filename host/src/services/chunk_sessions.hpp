@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "services/arguments.hpp"
+#include "protocol/arguments.hpp"
 
 namespace markhaven::services {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "services/arguments.hpp"
-#include "services/class_list.hpp"
+#include "contracts/page_contracts.hpp"
+#include "protocol/arguments.hpp"
 #include "services/kept_file_commands.hpp"
-#include "services/page_contracts.hpp"
+#include "storage/class_list.hpp"
 
 // The class list of the class whose test the score page shows, kept in the
 // term book.

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/background.hpp"
-#include "services/binder.hpp"
+#include "protocol/background.hpp"
+#include "protocol/binder.hpp"
 #include "services/profile_book.hpp"
 
 namespace markhaven::services {

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "services/arguments.hpp"
-#include "services/file_identity.hpp"
-#include "services/file_reader.hpp"
-#include "services/file_writer.hpp"
+#include "contracts/page_contracts.hpp"
+#include "protocol/arguments.hpp"
+#include "services/class_list_commands.hpp"
+#include "services/file_answers.hpp"
 #include "services/kept_file_commands.hpp"
-#include "services/page_contracts.hpp"
+#include "services/print_command.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/file_reader.hpp"
+#include "storage/file_writer.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -145,10 +148,11 @@ void writeGranted(Services& services, const std::string& path, std::vector<std::
         [grant = std::move(*grant), contents = std::move(contents), path, written,
          journalFolder = services.journalFolder]() -> Reply {
             if (!grant.admits(identityOf(grant.path))) {
-                return {false, "path: " + path + ": " + kNotTheChosenFile};
+                return {false, fileProblemText(path, {FileProblem::Kind::NotTheChosenFile, 0})};
             }
-            if (auto failure = writeFile(grant.path, contents, path, journalFolder)) {
-                return {false, std::move(*failure)};
+            if (const auto written = writeFile(grant.path, contents, journalFolder);
+                !written.ok()) {
+                return {false, writeProblemText(path, written.problem())};
             }
             *written = identityOf(grant.path);
             return {true, "null"};
@@ -160,8 +164,9 @@ std::uint64_t readSessionNumber(const json& args, std::string_view name) {
     return readCount(args, name, std::numeric_limits<std::uint64_t>::max());
 }
 
-}  // namespace
-
+// Each command reads its arguments first and throws BadRequest when they do
+// not fit; only then does it act, and it answers through the responder, now or
+// after the user has finished with the dialog.
 void saveDialogCommand(Services& services, const json& args, Responder& responder) {
     showDialog(services, services.saveDialog, readSaveDialogOptions(args), "save", Access::Write,
                responder);
@@ -182,6 +187,8 @@ void writeFileCommand(Services& services, const json& args, Responder& responder
     writeGranted(services, path, std::move(contents), responder);
 }
 
+// A larger file than one request carries: begun with its path and size, sent
+// in chunks of base64 from where the bytes so far end, written once finished.
 // Answers the write's number, which its chunks and its finish name. The path
 // is checked now, so that no bytes are sent for a write that would be refused,
 // and again when the write is finished.
@@ -215,6 +222,9 @@ void finishWriteCommand(Services& services, const json& args, Responder& respond
     writeGranted(services, finished.path, std::move(finished.bytes), responder);
 }
 
+// A file read for the page: begun with its path, which answers { read, size },
+// then answered a chunk of base64 at a time from where the chunks so far end,
+// in order, the session ending after the last.
 // Reads the whole file on a worker, checked against its grant as any read,
 // and opens a session that answers it a chunk at a time. An empty file opens
 // none: { read: null, size: 0 }.
@@ -235,7 +245,12 @@ void beginReadCommand(Services& services, const json& args, Responder& responder
     services.reads.run(
         [grant = std::move(*grant), path, read] {
             const auto expected = grant.bound ? grant.identity : std::nullopt;
-            read->failure = readFile(grant.path, read->bytes, path, expected);
+            auto outcome = readFile(grant.path, expected);
+            if (outcome.ok()) {
+                read->bytes = std::move(outcome.value());
+            } else {
+                read->failure = fileProblemText(path, outcome.problem());
+            }
         },
         [read, waiting, sessions = services.readSessions] {
             if (read->failure) {
@@ -260,29 +275,35 @@ void readChunkCommand(Services& services, const json& args, Responder& responder
     responder.succeedWithJson(services.readSessions->next(number, at, now));
 }
 
+}  // namespace
+
+void bindModule(Binder& binder, Services& services, std::string_view module,
+                std::initializer_list<std::pair<std::string_view, Command>> commands) {
+    for (const auto& command : commands) {
+        binder.bind(module, command.first,
+                    [&services, run = command.second](json args, Responder& responder) {
+                        run(services, std::move(args), responder);
+                    });
+    }
+}
+
 void bindCommands(Binder& binder, Services& services) {
-    const auto bind = [&](std::string_view module, std::string_view command, auto run) {
-        binder.bind(module, command, [&services, run](json args, Responder& responder) {
-            run(services, std::move(args), responder);
-        });
-    };
-    bind(contracts::dialogModule, contracts::saveDialogCommand, saveDialogCommand);
-    bind(contracts::fileModule, contracts::writeFileCommand, writeFileCommand);
-    bind(contracts::dialogModule, contracts::openDialogCommand, openDialogCommand);
-    // The score page's draft, in its one place in the profile folder.
-    bind(contracts::draftModule, contracts::keepDraftCommand, keepDraftCommand);
-    bind(contracts::draftModule, contracts::changeDraftCommand, changeDraftCommand);
-    bind(contracts::draftModule, contracts::loadDraftCommand, loadDraftCommand);
-    bind(contracts::draftModule, contracts::discardDraftCommand, discardDraftCommand);
-    bind(contracts::draftModule, contracts::setAsideDraftCommand, setAsideDraftCommand);
-    // A file larger than one request carries, a chunk at a time.
-    bind(contracts::fileModule, contracts::beginWriteCommand, beginWriteCommand);
-    bind(contracts::fileModule, contracts::writeChunkCommand, writeChunkCommand);
-    bind(contracts::fileModule, contracts::finishWriteCommand, finishWriteCommand);
-    // A file read for the page, a chunk at a time.
-    bind(contracts::fileModule, contracts::beginReadCommand, beginReadCommand);
-    bind(contracts::fileModule, contracts::readChunkCommand, readChunkCommand);
+    bindModule(binder, services, contracts::dialogModule,
+               {{contracts::saveDialogCommand, saveDialogCommand},
+                {contracts::openDialogCommand, openDialogCommand}});
+    bindModule(binder, services, contracts::fileModule,
+               {{contracts::writeFileCommand, writeFileCommand},
+                // A file larger than one request carries, a chunk at a time.
+                {contracts::beginWriteCommand, beginWriteCommand},
+                {contracts::writeChunkCommand, writeChunkCommand},
+                {contracts::finishWriteCommand, finishWriteCommand},
+                // A file read for the page, a chunk at a time.
+                {contracts::beginReadCommand, beginReadCommand},
+                {contracts::readChunkCommand, readChunkCommand}});
+    bindDraftCommands(binder, services);
     bindBookCommands(binder, services);
+    bindClassListCommands(binder, services.book, services.background);
+    bindPrintCommand(binder, services.printDialog);
 }
 
 }  // namespace markhaven::services

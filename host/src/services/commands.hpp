@@ -1,22 +1,27 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "services/background.hpp"
-#include "services/binder.hpp"
+#include "protocol/background.hpp"
+#include "protocol/binder.hpp"
+#include "protocol/read_queue.hpp"
+#include "protocol/responder.hpp"
 #include "services/draft_status.hpp"
 #include "services/open_dialog.hpp"
+#include "services/print_dialog.hpp"
 #include "services/profile_book.hpp"
-#include "services/read_queue.hpp"
 #include "services/read_sessions.hpp"
-#include "services/recovered_copies.hpp"
-#include "services/responder.hpp"
 #include "services/save_dialog.hpp"
-#include "services/write_scope.hpp"
 #include "services/write_sessions.hpp"
+#include "storage/recovered_copies.hpp"
+#include "storage/write_scope.hpp"
 
 namespace markhaven::services {
 
@@ -29,6 +34,7 @@ struct Services {
     // File reads, a few at a time.
     ReadQueue& reads;
     OpenDialog& openDialog;
+    PrintDialog& printDialog;
     // The term book: every test, the draft's requests serving the current one.
     ProfileBook& book;
     DraftStatus& draftStatus;
@@ -47,44 +53,29 @@ struct Services {
 };
 
 // Binds every request the pages may make to its command, working on
-// `services`: the one list of them. A new command is written beside the
-// others and bound here.
+// `services`; the program and the tests bind through this alone. Each module
+// of requests in a file of its own has its bind function there, which this
+// calls; a new request is bound beside its module's others.
 void bindCommands(Binder& binder, Services& services);
 
-// Each command reads its arguments first and throws BadRequest when they do
-// not fit; only then does it act, and it answers through the responder, now or
-// after the user has finished with the dialog.
-void saveDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void writeFileCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void openDialogCommand(Services& services, const nlohmann::json& args, Responder& responder);
-// A larger file than one request carries: begun with its path and size, sent
-// in chunks of base64 from where the bytes so far end, written once finished.
-void beginWriteCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void writeChunkCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void finishWriteCommand(Services& services, const nlohmann::json& args, Responder& responder);
-// A file read for the page: begun with its path, which answers { read, size },
-// the whole file read on a worker; then answered a chunk of base64 at a time
-// from where the chunks so far end, in order, the session ending after the last.
-void beginReadCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void readChunkCommand(Services& services, const nlohmann::json& args, Responder& responder);
+// A command: reads its arguments, works on `services`, answers through `responder`.
+using Command = std::function<void(Services& services, nlohmann::json args, Responder& responder)>;
 
-// The draft's requests (draft_commands.cpp). None takes a path: the draft has
-// one place, in the profile folder.
-void keepDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-void changeDraftCommand(Services& services, nlohmann::json args, Responder& responder);
-void loadDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void discardDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void setAsideDraftCommand(Services& services, const nlohmann::json& args, Responder& responder);
+// Binds each command of `module` to its handler, handed `services`.
+void bindModule(Binder& binder, Services& services, std::string_view module,
+                std::initializer_list<std::pair<std::string_view, Command>> commands);
+
+// The draft's requests (draft_commands.cpp): the score page's list of the
+// current test, kept, changed, loaded, discarded and set aside. None takes a
+// path: the draft lives in the term book.
+void bindDraftCommands(Binder& binder, Services& services);
 
 // The term book's own requests (book_commands.cpp): its tests, a new one, the
 // one shown, its heading and its versions.
 void bindBookCommands(Binder& binder, Services& services);
 // The whole book's backup to a path from the save dialog, its restore from
 // one from the open dialog, the restore's undo, and when the last backup was
-// made (book_backup_commands.cpp); bound with the book's others.
-void bookBackupCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void bookRestoreCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void bookUndoRestoreCommand(Services& services, const nlohmann::json& args, Responder& responder);
-void bookBackupStateCommand(Services& services, const nlohmann::json& args, Responder& responder);
+// made (book_backup_commands.cpp); bindBookCommands binds them with the book's others.
+void bindBookBackupCommands(Binder& binder, Services& services);
 
 }  // namespace markhaven::services

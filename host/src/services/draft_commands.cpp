@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "services/arguments.hpp"
+#include "contracts/page_contracts.hpp"
+#include "protocol/arguments.hpp"
 #include "services/book_answers.hpp"
 #include "services/commands.hpp"
-#include "services/draft.hpp"
 #include "services/kept_file_commands.hpp"
-#include "services/page_contracts.hpp"
+#include "storage/draft.hpp"
 
 // The draft's requests, served by the term book for the test the score page
 // shows: each keep or change is committed before it is answered.
@@ -113,8 +113,6 @@ void keepOnWorker(Services& services, Responder& responder, MakeChange make) {
         });
 }
 
-}  // namespace
-
 // A draft of a whole school year is checked and committed on a worker
 // thread: the window's thread only sees that it is an object.
 void keepDraftCommand(Services& services, json args, Responder& responder) {
@@ -208,6 +206,17 @@ void setAsideDraftCommand(Services& services, const json& args, Responder& respo
             return std::nullopt;
         },
         responder);
+}
+
+}  // namespace
+
+void bindDraftCommands(Binder& binder, Services& services) {
+    bindModule(binder, services, contracts::draftModule,
+               {{contracts::keepDraftCommand, keepDraftCommand},
+                {contracts::changeDraftCommand, changeDraftCommand},
+                {contracts::loadDraftCommand, loadDraftCommand},
+                {contracts::discardDraftCommand, discardDraftCommand},
+                {contracts::setAsideDraftCommand, setAsideDraftCommand}});
 }
 
 }  // namespace markhaven::services

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "services/arguments.hpp"
+#include "protocol/arguments.hpp"
 
 namespace markhaven::services {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "services/background.hpp"
-#include "services/responder.hpp"
+#include "protocol/background.hpp"
+#include "protocol/responder.hpp"
 
 // What the requests on files the host keeps in the profile folder (the draft,
 // the class list) share. None of them takes a path: each file has one place.

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "services/arguments.hpp"
+#include "contracts/page_contracts.hpp"
+#include "protocol/arguments.hpp"
 #include "services/kept_file_commands.hpp"
-#include "services/page_contracts.hpp"
 
 namespace markhaven::services {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/binder.hpp"
+#include "protocol/binder.hpp"
 #include "services/print_dialog.hpp"
 
 namespace markhaven::services {

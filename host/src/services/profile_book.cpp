@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/page_contracts.hpp"
 #include "services/book_answers.hpp"
 #include "services/class_list_commands.hpp"
-#include "services/class_list_store.hpp"
-#include "services/draft_store.hpp"
-#include "services/page_contracts.hpp"
-#include "services/platform_files.hpp"
-#include "services/utf8_path.hpp"
 #include "storage/book_file.hpp"
+#include "storage/class_list_store.hpp"
+#include "storage/draft_store.hpp"
+#include "storage/platform_files.hpp"
+#include "storage/utf8_path.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -99,15 +99,15 @@ std::optional<std::string> ProfileBook::setAside(const std::string& kind) {
     const std::string stamped = path_ + "." + kind + "-" + stamp();
     for (int n = 0;; ++n) {
         const std::string aside = n == 0 ? stamped : stamped + "-" + std::to_string(n);
-        const auto problem = renameNoReplace(path_, aside);
-        if (!problem) {
+        const auto renamed = renameNoReplace(path_, aside);
+        if (renamed.ok()) {
             // Its log goes with it: the book's last changes may be there.
             for (const char* part : {"-wal", "-shm"}) {
-                renameNoReplace(path_ + part, aside + part);
+                static_cast<void>(renameNoReplace(path_ + part, aside + part));
             }
             return aside;
         }
-        if (problem->kind != FileProblem::Kind::AlreadyThere) {
+        if (renamed.problem().kind != FileProblem::Kind::AlreadyThere) {
             return std::nullopt;
         }
     }
@@ -142,8 +142,8 @@ void ProfileBook::open() {
     if (profileProblem_) {
         notKept_ = profileProblem_;
         book_ = bookOver(storage::openBookInMemory());
-    } else if (const auto problem = makeProfileFolder(folder_)) {
-        notKept_ = "the book could not be kept: " + folder_ + ": " + describe(*problem);
+    } else if (const auto made = makeProfileFolder(folder_); !made.ok()) {
+        notKept_ = "the book could not be kept: " + folder_ + ": " + describe(made.problem());
         book_ = bookOver(storage::openBookInMemory());
     } else {
         openFile();
@@ -206,7 +206,9 @@ void ProfileBook::importOldFiles() {
     }
     book.keepSetting(kImportedSetting, stamp());
     for (const std::string& file : taken) {
-        renameNoReplace(file, file + ".imported-" + stamp());
+        // A file left under its old name is taken in once only all the same:
+        // the book notes the import.
+        static_cast<void>(renameNoReplace(file, file + ".imported-" + stamp()));
     }
     if (!unreadable.empty()) {
         std::string names;
@@ -228,8 +230,8 @@ std::variant<std::string, FileProblem> ProfileBook::keepCopy(std::string_view ki
             std::filesystem::file_type::not_found) {
             continue;
         }
-        if (const auto problem = replaceWhole(aside, image)) {
-            return *problem;
+        if (const auto kept = replaceWhole(aside, image); !kept.ok()) {
+            return kept.problem();
         }
         return aside;
     }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "services/platform_files.hpp"
+#include "storage/platform_files.hpp"
 #include "storage/term_book.hpp"
 
 namespace markhaven::services {

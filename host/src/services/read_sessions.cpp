@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "services/base64_text.hpp"
+#include "protocol/base64_text.hpp"
 
 namespace markhaven::services {
 

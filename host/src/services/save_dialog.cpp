@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "services/utf8_path.hpp"
+#include "storage/utf8_path.hpp"
 
 namespace markhaven::services {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 
 namespace markhaven::shell {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <variant>
 
-#include "services/platform_files.hpp"
-#include "services/profile_folder_check.hpp"
-#include "services/utf8_path.hpp"
+#include "storage/platform_files.hpp"
+#include "storage/profile_folder_check.hpp"
+#include "storage/utf8_path.hpp"
 
 namespace markhaven::shell {
 
@@ -20,23 +20,23 @@ ProfileLock ProfileLock::take(const std::filesystem::path& folder,
                               std::chrono::milliseconds patience) {
     using services::describe;
     const std::string folderText = services::utf8FromPath(folder);
-    if (const auto problem = services::makeProfileFolder(folderText)) {
-        return {State::Unavailable, -1, folderText + ": " + describe(*problem)};
+    if (const auto made = services::makeProfileFolder(folderText); !made.ok()) {
+        return {State::Unavailable, -1, folderText + ": " + describe(made.problem())};
     }
 
     const std::string file = services::utf8FromPath(folder / "instance.lock");
     const auto opened = services::openLockFile(file);
-    if (const auto* problem = std::get_if<services::FileProblem>(&opened)) {
-        return {State::Unavailable, -1, file + ": " + describe(*problem)};
+    if (!opened.ok()) {
+        return {State::Unavailable, -1, file + ": " + describe(opened.problem())};
     }
-    const int lockFile = std::get<int>(opened);
+    const int lockFile = opened.value();
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        const auto problem = services::lockWithoutWaiting(lockFile);
-        if (!problem) {
+        const auto taken = services::lockWithoutWaiting(lockFile);
+        if (taken.ok()) {
             return {State::Held, lockFile, ""};
         }
-        const bool locked = problem->kind == services::FileProblem::Kind::Locked;
+        const bool locked = taken.problem().kind == services::FileProblem::Kind::Locked;
         if (locked && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(kRetryInterval);
             continue;
@@ -47,7 +47,7 @@ ProfileLock ProfileLock::take(const std::filesystem::path& folder,
                     "another Markhaven is running on the profile " + folderText + " (" + file +
                         " is locked)"};
         }
-        return {State::Unavailable, -1, file + ": " + describe(*problem)};
+        return {State::Unavailable, -1, file + ": " + describe(taken.problem())};
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "app/app_description.hpp"
 #include "pages/page_store.hpp"
-#include "services/background.hpp"
-#include "services/binder.hpp"
+#include "protocol/background.hpp"
+#include "protocol/binder.hpp"
 #include "services/open_dialog.hpp"
 #include "services/print_dialog.hpp"
 #include "services/save_dialog.hpp"

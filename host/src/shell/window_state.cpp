@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <nlohmann/json.hpp>
 
-#include "services/platform_files.hpp"
+#include "storage/platform_files.hpp"
 
 namespace markhaven::shell {
 namespace {
@@ -60,9 +60,9 @@ std::optional<WindowState> loadWindowState(const std::string& profileFolder, int
 
 std::optional<std::string> keepWindowState(const std::string& profileFolder,
                                            const WindowState& state) {
-    const auto problem = services::replaceWhole(services::pathIn(profileFolder, kWindowStateFile),
-                                                windowStateText(state));
-    return problem ? std::optional(services::describe(*problem)) : std::nullopt;
+    const auto kept = services::replaceWhole(services::pathIn(profileFolder, kWindowStateFile),
+                                             windowStateText(state));
+    return kept.ok() ? std::nullopt : std::optional(services::describe(kept.problem()));
 }
 
 }  // namespace markhaven::shell

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 #include "storage/schema.hpp"
 
 namespace markhaven::storage {

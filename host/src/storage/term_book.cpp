@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 #include "storage/book_backup.hpp"
 
 namespace markhaven::storage {

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
                 std::cerr << "cannot read " << entry.path() << '\n';
                 return 1;
             }
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                   bytes.size());
             ++replayed;
         }
     }

@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "services/arguments.hpp"
-#include "services/base64_text.hpp"
-#include "services/request.hpp"
+#include "protocol/arguments.hpp"
+#include "protocol/base64_text.hpp"
+#include "protocol/request.hpp"
 
 namespace {
 

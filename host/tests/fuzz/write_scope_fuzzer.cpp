@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/write_scope.hpp"
+#include "storage/write_scope.hpp"
 
 namespace {
 
@@ -30,12 +30,14 @@ bool isNormal(std::string_view path) {
     if (path == "/") {
         return true;
     }
-    if (!path.starts_with('/') || path.ends_with('/') || path.find('\0') != std::string_view::npos) {
+    if (!path.starts_with('/') || path.ends_with('/') ||
+        path.find('\0') != std::string_view::npos) {
         return false;
     }
     for (std::size_t at = 0; at != std::string_view::npos;) {
         const std::size_t next = path.find('/', at + 1);
-        const std::string_view part = path.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);
+        const std::string_view part =
+            path.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);
         if (part.empty() || part == "." || part == "..") {
             return false;
         }
@@ -67,31 +69,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view path = line.substr(1);
         const auto normal = normalisedPath(path);
         require(!normal || (isNormal(*normal) && normalisedPath(*normal) == normal));
-        require(normal.has_value() == (path.starts_with('/') && path.find('\0') == std::string_view::npos));
+        require(normal.has_value() ==
+                (path.starts_with('/') && path.find('\0') == std::string_view::npos));
 
         switch (static_cast<unsigned char>(line[0]) % 3) {
-        case 0:
-            require(scope.allowFile(path, markhaven::services::Access::ReadWrite, std::nullopt) ==
-                    normal.has_value());
-            if (normal) {
-                files.insert(*normal);
+            case 0:
+                require(scope.allowFile(path, markhaven::services::Access::ReadWrite,
+                                        std::nullopt) == normal.has_value());
+                if (normal) {
+                    files.insert(*normal);
+                }
+                break;
+            case 1:
+                require(scope.allowFolder(path) == normal.has_value());
+                if (normal) {
+                    folders.insert(*normal);
+                }
+                break;
+            default: {
+                const auto grant = scope.permit(path, markhaven::services::Access::Write);
+                const auto permitted = grant ? std::optional(grant->path) : std::nullopt;
+                const bool granted =
+                    normal && (files.contains(*normal) || folders.contains(*normal) ||
+                               folders.contains(parentOf(*normal)));
+                require(permitted.has_value() == granted);
+                require(!permitted || permitted == normal);
+                break;
             }
-            break;
-        case 1:
-            require(scope.allowFolder(path) == normal.has_value());
-            if (normal) {
-                folders.insert(*normal);
-            }
-            break;
-        default: {
-            const auto grant = scope.permit(path, markhaven::services::Access::Write);
-            const auto permitted = grant ? std::optional(grant->path) : std::nullopt;
-            const bool granted = normal && (files.contains(*normal) || folders.contains(*normal) ||
-                                            folders.contains(parentOf(*normal)));
-            require(permitted.has_value() == granted);
-            require(!permitted || permitted == normal);
-            break;
-        }
         }
     }
     return 0;

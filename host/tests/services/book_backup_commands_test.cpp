@@ -11,8 +11,8 @@
 
 #include "book_commands_fixture.hpp"
 #include "book_rows.hpp"
-#include "services/file_identity.hpp"
 #include "storage/book_backup.hpp"
+#include "storage/file_identity.hpp"
 #include "storage/schema.hpp"
 
 namespace markhaven::services {

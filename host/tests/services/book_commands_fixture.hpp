@@ -7,23 +7,15 @@
 #include <vector>
 
 #include "bound_dispatcher.hpp"
+#include "held_print_dialog.hpp"
 #include "inline_background.hpp"
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 #include "test_files.hpp"
+#include "unasked_dialogs.hpp"
 
 // The book's requests through the dispatcher, over a profile folder of the
 // test's own, with the work done inline.
 namespace markhaven::services {
-
-class RefusingSaveDialog : public SaveDialog {
-  public:
-    void show(const SaveDialogOptions&, Closed) override { ADD_FAILURE() << "no dialog"; }
-};
-
-class RefusingOpenDialog : public OpenDialog {
-  public:
-    void show(const OpenDialogOptions&, Closed) override { ADD_FAILURE() << "no dialog"; }
-};
 
 class BookCommandsTest : public testing::Test {
   protected:
@@ -58,12 +50,13 @@ class BookCommandsTest : public testing::Test {
     ProfileBook profile_{(root_ / "profile").string(), std::nullopt};
     DraftStatus status_;
     WriteScope scope_;
-    RefusingSaveDialog dialog_;
-    RefusingOpenDialog openDialog_;
+    NoSaveDialog dialog_;
+    NoOpenDialog openDialog_;
+    HeldPrintDialog printDialog_;
     InlineBackground background_;
     ReadQueue reads_{background_, 2};
     BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, reads_, openDialog_, profile_, status_}};
+        {scope_, dialog_, background_, reads_, openDialog_, printDialog_, profile_, status_}};
 };
 
 }  // namespace markhaven::services

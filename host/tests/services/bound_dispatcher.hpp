@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "protocol/dispatcher.hpp"
 #include "services/commands.hpp"
-#include "services/dispatcher.hpp"
 
 namespace markhaven::services {
 

@@ -13,8 +13,8 @@
 
 #include "held_background.hpp"
 #include "inline_background.hpp"
+#include "protocol/dispatcher.hpp"
 #include "services/class_list_commands.hpp"
-#include "services/dispatcher.hpp"
 #include "test_files.hpp"
 
 namespace markhaven::services {

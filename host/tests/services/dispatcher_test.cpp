@@ -1,4 +1,4 @@
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,15 +16,16 @@
 #include <vector>
 
 #include "bound_dispatcher.hpp"
+#include "held_print_dialog.hpp"
 #include "inline_background.hpp"
-#include "services/arguments.hpp"
-#include "services/base64_text.hpp"
-#include "services/file_identity.hpp"
-#include "services/file_reader.hpp"
-#include "services/file_writer.hpp"
+#include "protocol/arguments.hpp"
+#include "protocol/base64_text.hpp"
+#include "protocol/request.hpp"
 #include "services/read_sessions.hpp"
-#include "services/request.hpp"
 #include "services/write_sessions.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/file_reader.hpp"
+#include "storage/file_writer.hpp"
 #include "test_files.hpp"
 
 namespace markhaven::services {
@@ -120,12 +121,13 @@ class DispatcherTest : public testing::Test {
     WriteScope scope_;
     ScriptedSaveDialog dialog_;
     ScriptedOpenDialog openDialog_;
+    HeldPrintDialog printDialog_;
     InlineBackground background_;
     ReadQueue reads_{background_, 2};
     ProfileBook book_{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus_;
     BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, reads_, openDialog_, book_, draftStatus_}};
+        {scope_, dialog_, background_, reads_, openDialog_, printDialog_, book_, draftStatus_}};
 };
 
 void expectFailure(const std::vector<Reply>& replies, const std::string& text) {
@@ -672,6 +674,7 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
     WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
+    HeldPrintDialog printDialog;
     InlineBackground background;
     ReadQueue reads{background, 2};
     std::string folder = (fs::temp_directory_path() / "markhaven-notkept-XXXXXX").string();
@@ -717,6 +720,7 @@ TEST(DraftNotKept, TheLoadSaysWhyDraftsCannotBeKeptAndWhatWasRecovered) {
                                     .background = background,
                                     .reads = reads,
                                     .openDialog = openDialog,
+                                    .printDialog = printDialog,
                                     .book = book,
                                     .draftStatus = draftStatus,
                                     .recovered = mended});
@@ -759,12 +763,13 @@ TEST(DispatcherOrder, ALargeRequestIsReadAwayAndNothingSentAfterItOvertakesIt) {
     WriteScope scope;
     ScriptedSaveDialog saveDialog;
     ScriptedOpenDialog openDialog;
+    HeldPrintDialog printDialog;
     DeferredBackground background;
     ProfileBook book{"/nonexistent/profile", std::nullopt};
     DraftStatus draftStatus;
     ReadQueue reads{background, 2};
     BoundDispatcher dispatcher(
-        {scope, saveDialog, background, reads, openDialog, book, draftStatus});
+        {scope, saveDialog, background, reads, openDialog, printDialog, book, draftStatus});
     const auto sendNamed = [&](const std::string& name, std::string request) {
         dispatcher.dispatch(std::move(request),
                             Responder([&answered, name](Reply) { answered.push_back(name); }));

@@ -15,32 +15,20 @@
 #include <vector>
 
 #include "bound_dispatcher.hpp"
+#include "contracts/page_contracts.hpp"
 #include "held_background.hpp"
+#include "held_print_dialog.hpp"
 #include "inline_background.hpp"
 #include "posted_tasks.hpp"
-#include "services/dispatcher.hpp"
-#include "services/draft_store.hpp"
-#include "services/page_contracts.hpp"
+#include "protocol/dispatcher.hpp"
+#include "storage/draft_store.hpp"
 #include "test_files.hpp"
+#include "unasked_dialogs.hpp"
 
 namespace markhaven::services {
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoSaveDialog : public SaveDialog {
-  public:
-    void show(const SaveDialogOptions&, Closed) override {
-        ADD_FAILURE() << "no dialog is asked for";
-    }
-};
-
-class NoOpenDialog : public OpenDialog {
-  public:
-    void show(const OpenDialogOptions&, Closed) override {
-        ADD_FAILURE() << "no dialog is asked for";
-    }
-};
 
 std::string draftRequest(const std::string& command, const std::string& args) {
     return R"({"module":"Draft","command":")" + command + R"(","args":)" + args + "}";
@@ -113,10 +101,11 @@ class DraftTest : public testing::Test {
     WriteScope scope_;
     NoSaveDialog dialog_;
     NoOpenDialog openDialog_;
+    HeldPrintDialog printDialog_;
     InlineBackground background_;
     ReadQueue reads_{background_, 2};
     BoundDispatcher dispatcher_{
-        {scope_, dialog_, background_, reads_, openDialog_, store_, status_}};
+        {scope_, dialog_, background_, reads_, openDialog_, printDialog_, store_, status_}};
 };
 
 TEST_F(DraftTest, AKeptDraftIsLoadedBack) {
@@ -409,7 +398,8 @@ TEST_F(DraftTest, TheCloseGuardKnowsWhetherScoresAreUnexported) {
 TEST_F(DraftTest, AnOlderChangeFinishingLateIsSkipped) {
     HeldBackground held;
     ReadQueue reads{held, 2};
-    BoundDispatcher dispatcher({scope_, dialog_, held, reads, openDialog_, store_, status_});
+    BoundDispatcher dispatcher(
+        {scope_, dialog_, held, reads, openDialog_, printDialog_, store_, status_});
     std::vector<Reply> replies;
     const auto sendHeld = [&](const std::string& text) {
         dispatcher.dispatch(text, Responder([&](Reply reply) { replies.push_back(reply); }));
@@ -450,7 +440,7 @@ TEST_F(DraftTest, ChangesLandInTheOrderTheRequestsArrived) {
                 [&](Background::Task task) { posted.post(std::move(task)); });
             ReadQueue reads{threads, 2};
             BoundDispatcher dispatcher(
-                {scope_, dialog_, threads, reads, openDialog_, store_, status_});
+                {scope_, dialog_, threads, reads, openDialog_, printDialog_, store_, status_});
             for (const auto& text : requests) {
                 dispatcher.dispatch(text,
                                     Responder([&](Reply reply) { replies.push_back(reply); }));

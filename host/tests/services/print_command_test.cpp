@@ -6,20 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "held_print_dialog.hpp"
 #include "inline_background.hpp"
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 
 namespace markhaven::services {
 namespace {
-
-// Keeps the dialog open until the test closes it with an outcome.
-class HeldPrintDialog : public PrintDialog {
-  public:
-    void show(Closed closed) override { open.push_back(std::move(closed)); }
-    void nameNext(const std::string& title) override { titles.push_back(title); }
-    std::vector<Closed> open;
-    std::vector<std::string> titles;
-};
 
 class PrintCommandTest : public testing::Test {
   protected:

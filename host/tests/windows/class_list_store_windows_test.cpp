@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scratch_folder.hpp"
-#include "services/class_list_store.hpp"
+#include "storage/class_list_store.hpp"
 
 namespace markhaven::services {
 namespace {

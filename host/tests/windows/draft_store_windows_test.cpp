@@ -5,9 +5,9 @@
 #include <random>
 
 #include "scratch_folder.hpp"
-#include "services/draft_store.hpp"
-#include "services/temporary_names.hpp"
-#include "services/wide_text_windows.hpp"
+#include "storage/draft_store.hpp"
+#include "storage/temporary_names.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::services {
 namespace {

@@ -2,9 +2,10 @@
 #include <windows.h>
 
 #include "scratch_folder.hpp"
-#include "services/file_identity.hpp"
-#include "services/file_reader.hpp"
-#include "services/system_text_windows.hpp"
+#include "services/file_answers.hpp"
+#include "storage/file_identity.hpp"
+#include "storage/file_reader.hpp"
+#include "storage/system_text_windows.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -21,11 +22,10 @@ TEST(FileReaderWindows, ReadsAFileUnderAWideNameEvenWhileAnotherProgramWritesIt)
         CreateFileW(pathFromUtf8(source).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-    std::vector<std::uint8_t> read;
-    const auto failure = readFile(source, read, source);
+    const auto read = readFile(source);
     CloseHandle(writer);
-    EXPECT_EQ(failure, std::nullopt);
-    EXPECT_EQ(read, bytes("学号,姓名\r\n1,张三"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), bytes("学号,姓名\r\n1,张三"));
 }
 
 TEST(FileReaderWindows, RefusesWhatIsNotAReadableFileNamingThePath) {
@@ -43,8 +43,9 @@ TEST(FileReaderWindows, RefusesWhatIsNotAReadableFileNamingThePath) {
         {large, "the file is larger than 16 MiB"},
     };
     for (const auto& c : cases) {
-        std::vector<std::uint8_t> read;
-        EXPECT_EQ(readFile(c.path, read, c.path), "path: " + c.path + ": " + c.text);
+        const auto read = readFile(c.path);
+        ASSERT_FALSE(read.ok()) << c.path;
+        EXPECT_EQ(fileProblemText(c.path, read.problem()), "path: " + c.path + ": " + c.text);
     }
 }
 
@@ -56,17 +57,19 @@ TEST(FileReaderWindows, ReadsOnlyTheFileThatWasChosen) {
     put(pathFromUtf8(chosen), "1,90");
     const auto identity = identityOf(chosen);
     ASSERT_TRUE(identity.has_value());
-    std::vector<std::uint8_t> read;
     put(pathFromUtf8(chosen), "1,95");
-    EXPECT_EQ(readFile(chosen, read, chosen, identity), std::nullopt);
-    EXPECT_EQ(read, bytes("1,95"));
+    const auto same = readFile(chosen, identity);
+    ASSERT_TRUE(same.ok());
+    EXPECT_EQ(same.value(), bytes("1,95"));
 
     const std::string other = folder.utf8("other.csv");
     put(pathFromUtf8(other), "2,60");
     ASSERT_TRUE(MoveFileExW(pathFromUtf8(other).c_str(), pathFromUtf8(chosen).c_str(),
                             MOVEFILE_REPLACE_EXISTING));
     EXPECT_NE(identityOf(chosen), identity);
-    EXPECT_EQ(readFile(chosen, read, chosen, identity),
+    const auto swapped = readFile(chosen, identity);
+    ASSERT_FALSE(swapped.ok());
+    EXPECT_EQ(fileProblemText(chosen, swapped.problem()),
               "path: " + chosen + ": not the file that was chosen");
 }
 

@@ -4,8 +4,9 @@
 #include <chrono>
 
 #include "scratch_folder.hpp"
-#include "services/file_writer.hpp"
-#include "services/system_text_windows.hpp"
+#include "services/file_answers.hpp"
+#include "storage/file_writer.hpp"
+#include "storage/system_text_windows.hpp"
 
 namespace markhaven::services {
 namespace {
@@ -16,8 +17,10 @@ using testing_windows::put;
 using testing_windows::ScratchFolder;
 using Bytes = std::vector<std::uint8_t>;
 
+// The page's text for a failed write, nothing once written.
 std::optional<std::string> write(const std::string& path, const Bytes& contents) {
-    return writeFile(path, contents, path);
+    const auto written = writeFile(path, contents);
+    return written.ok() ? std::nullopt : std::optional(writeProblemText(path, written.problem()));
 }
 
 TEST(FileWriterWindows, WritesExactlyTheBytesUnderAWideNameAndLeavesNothingBeside) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "services/save_dialog.hpp"
-#include "services/write_scope.hpp"
+#include "storage/write_scope.hpp"
 
 // The path rules as Windows applies them: what its dialogs and drops answer.
 namespace markhaven::services {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scratch_folder.hpp"
-#include "services/profile_folder_check.hpp"
+#include "storage/profile_folder_check.hpp"
 
 namespace markhaven::services {
 namespace {

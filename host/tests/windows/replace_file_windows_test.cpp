@@ -1,11 +1,11 @@
-#include "services/replace_file_windows.hpp"
+#include "storage/replace_file_windows.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "scratch_folder.hpp"
-#include "services/handle_windows.hpp"
+#include "storage/handle_windows.hpp"
 
 // ReplaceFileW's partial failures, each end state its documentation names
 // made by a stand-in, and what the replace leaves after finishing or undoing.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "services/utf8_path.hpp"
+#include "storage/utf8_path.hpp"
 
 namespace markhaven::testing_windows {
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "fake_webview2.hpp"
-#include "services/wide_text_windows.hpp"
+#include "shell/session_secret.hpp"
 #include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/navigation.hpp"
 #include "shell/webview2/start_problem.hpp"
 #include "shell/webview2/web_messages.hpp"
 #include "shell/webview2/web_resources.hpp"
 #include "shell/webview2/web_view_setup.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
@@ -314,10 +315,8 @@ TEST(Navigation, NoSecondWindowEverOpens) {
     }
 }
 
-TEST(Navigation, TheClickScriptCarriesAFreshSecret) {
-    const std::string secret = newClickSecret();
-    EXPECT_EQ(secret.size(), 32u);
-    EXPECT_NE(newClickSecret(), secret);
+TEST(Navigation, TheClickScriptCarriesTheSessionsSecret) {
+    const std::string secret = newSessionSecret();
     const std::wstring script = clickReportScript(secret);
     EXPECT_NE(script.find(services::wideFromUtf8("'" + secret + "'")), std::wstring::npos);
     EXPECT_EQ(script.find(L"__CLICK_SECRET__"), std::wstring::npos);

@@ -2,15 +2,13 @@
 
 #include <webkit2/webkit2.h>
 
-#include "shell/shell.hpp"
+#include "shell/closing.hpp"
 
 namespace markhaven::shell::gtk {
 
-// Asks before the window closes on scores the page has not exported: export
-// them first, close anyway, or go back. Whether to ask is `question`'s to say,
-// given the count the page answers; a page that does not answer within a
-// second counts as no answer. With no question bound, or nothing to ask
-// about, the window closes at once. `question` must outlive the window.
-void guardClosing(GtkWidget* window, WebKitWebView* view, const CloseQuestion& question);
+// Carries out `closing`'s steps for the window: asks the page for its count,
+// shows the question (export first, close anyway, or go back) and runs the
+// page's export. `closing` must outlive the window.
+void guardClosing(GtkWidget* window, WebKitWebView* view, Closing& closing);
 
 }  // namespace markhaven::shell::gtk

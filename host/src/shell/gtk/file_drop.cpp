@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 #include "shell/local_origin.hpp"
 
 namespace markhaven::shell::gtk {

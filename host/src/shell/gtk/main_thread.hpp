@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/background.hpp"
+#include "protocol/background.hpp"
 
 namespace markhaven::shell::gtk {
 

@@ -1,15 +1,16 @@
 #include "shell/gtk/request_channel.hpp"
 
-#include <cstdio>
-#include <random>
+#include <optional>
+#include <string>
+#include <utility>
 
-#include "services/page_contracts.hpp"
+#include "contracts/page_contracts.hpp"
 #include "shell/local_origin.hpp"
+#include "shell/page_requests.hpp"
+#include "shell/session_secret.hpp"
 
 namespace markhaven::shell::gtk {
 namespace {
-
-constexpr const char* kNotOwnPage = "requests are answered only for the program's own pages";
 
 // WebKitGTK tells the host nothing of the frame a message came from. So the
 // main frame of each local document gets, before its own scripts run, a
@@ -25,18 +26,6 @@ constexpr const char* kSignRequests = R"((() => {
     value: function (request) { return post.call(this, { sender, request }) },
   })
 })())";
-
-std::string randomKey() {
-    std::random_device source;
-    std::string key;
-    for (int i = 0; i < 4; ++i) {
-        char part[9];
-        // A 32-bit value is always eight hex digits, which fit with the NUL.
-        static_cast<void>(std::snprintf(part, sizeof part, "%08x", source()));
-        key += part;
-    }
-    return key;
-}
 
 std::string textOf(JSCValue* value) {
     g_autofree char* text = jsc_value_to_string(value);
@@ -79,7 +68,7 @@ RequestChannel::RequestChannel(WebKitWebView* view, services::Dispatcher& dispat
       manager_(WEBKIT_USER_CONTENT_MANAGER(
           g_object_ref(webkit_web_view_get_user_content_manager(view)))),
       handler_(0),
-      senderKey_(randomKey()),
+      senderKey_(newSessionSecret()),
       dispatcher_(dispatcher) {
     const std::string channel(contracts::channelName);
     webkit_user_content_manager_register_script_message_handler_with_reply(
@@ -96,29 +85,33 @@ RequestChannel::~RequestChannel() {
     g_object_unref(manager_);
 }
 
-bool RequestChannel::fromOwnPage(JSCValue* message) const {
-    const char* address = webkit_web_view_get_uri(view_);
-    if (address == nullptr || !isLocalAddress(address) || !jsc_value_is_object(message)) {
+bool RequestChannel::signedBySession(JSCValue* message) const {
+    if (!jsc_value_is_object(message)) {
         return false;
     }
     g_autoptr(JSCValue) sender = jsc_value_object_get_property(message, "sender");
-    return jsc_value_is_string(sender) && textOf(sender) == senderKey_;
+    return jsc_value_is_string(sender) && isSessionSecret(textOf(sender), senderKey_);
 }
 
 gboolean RequestChannel::received(WebKitUserContentManager*, JSCValue* message,
                                   WebKitScriptMessageReply* reply, gpointer data) {
     auto& channel = *static_cast<RequestChannel*>(data);
-    if (!channel.fromOwnPage(message)) {
-        webkit_script_message_reply_return_error_message(reply, kNotOwnPage);
-        return TRUE;
+    const char* address = webkit_web_view_get_uri(channel.view_);
+    std::optional<std::string> text;
+    if (jsc_value_is_object(message)) {
+        g_autoptr(JSCValue) request = jsc_value_object_get_property(message, "request");
+        if (jsc_value_is_string(request)) {
+            text = textOf(request);
+        }
     }
-    g_autoptr(JSCValue) request = jsc_value_object_get_property(message, "request");
-    if (!jsc_value_is_string(request)) {
-        webkit_script_message_reply_return_error_message(reply, "the request is not JSON text");
-        return TRUE;
-    }
-    channel.dispatcher_.dispatch(textOf(request),
-                                 responderFor(reply, jsc_value_get_context(message)));
+    passPageRequest(
+        {.sender = address != nullptr ? address : "",
+         .signedBySession = channel.signedBySession(message),
+         .text = std::move(text)},
+        [&channel](std::string requestText, services::Responder responder) {
+            channel.dispatcher_.dispatch(std::move(requestText), std::move(responder));
+        },
+        responderFor(reply, jsc_value_get_context(message)));
     return TRUE;
 }
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "services/dispatcher.hpp"
+#include "protocol/dispatcher.hpp"
 
 namespace markhaven::shell::gtk {
 
 // The pages' way to the host: the script message handler named by
-// contracts::channelName, whose
-// postMessage takes the JSON text of a request and gives a promise of the
-// answer from `dispatcher`. Requests are carried out only for the local origin's document in the
-// window's main frame; any other sender gets a failure and nothing is done.
+// contracts::channelName, whose postMessage takes the JSON text of a request
+// and gives a promise of the answer from `dispatcher`. Requests are carried out
+// only for the local origin's document in the window's main frame; any other
+// sender gets a failure and nothing is done.
 class RequestChannel {
   public:
     RequestChannel(WebKitWebView* view, services::Dispatcher& dispatcher);
@@ -23,7 +23,7 @@ class RequestChannel {
   private:
     static gboolean received(WebKitUserContentManager* manager, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer channel);
-    bool fromOwnPage(JSCValue* message) const;
+    bool signedBySession(JSCValue* message) const;
 
     WebKitWebView* view_;
     WebKitUserContentManager* manager_;

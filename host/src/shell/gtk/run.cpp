@@ -27,31 +27,17 @@
 #include "shell/local_origin.hpp"
 #include "shell/profile_lock.hpp"
 #include "shell/shell.hpp"
+#include "shell/shell_session.hpp"
 
 namespace markhaven::shell {
 
 namespace {
 
 // The one window and what the shell offers the application while it lives.
-class Session final : public Shell {
+class Session final : public ShellSession {
   public:
     explicit Session(std::string profileFolder)
-        : profileFolder_(std::move(profileFolder)),
-          background_(gtk::runOnMainThread),
-          dispatcher_(background_) {}
-
-    void bind(std::string_view module, std::string_view command,
-              services::Handler handler) override {
-        dispatcher_.bind(module, command, std::move(handler));
-    }
-    void onCloseRequest(CloseQuestion question) override { closeQuestion = std::move(question); }
-    void onFilesDropped(FilesDropped callback) override { filesDropped = std::move(callback); }
-    services::SaveDialog& saveDialog() override { return *saveDialog_; }
-    services::OpenDialog& openDialog() override { return *openDialog_; }
-    services::PrintDialog& printDialog() override { return *printDialog_; }
-    services::Background& background() override { return background_; }
-    const std::string& profileFolder() const override { return profileFolder_; }
-    const std::optional<std::string>& profileProblem() const override { return unusableProfile; }
+        : ShellSession(std::move(profileFolder), gtk::runOnMainThread) {}
 
     // Opens the window with its web view; the application is wired to it by
     // `setup` before the first page loads.
@@ -61,15 +47,8 @@ class Session final : public Shell {
     GtkWidget* window = nullptr;
     bool firstPageShown = false;
     std::optional<app::StartFailure> failure;
-    std::optional<std::string> unusableProfile;
-    CloseQuestion closeQuestion;
-    FilesDropped filesDropped;
 
   private:
-    std::string profileFolder_;
-    // File work of the requests; closing waits for a write still under way.
-    services::ThreadedBackground background_;
-    services::Dispatcher dispatcher_;
     std::optional<gtk::NativeSaveDialog> saveDialog_;
     std::optional<gtk::NativeOpenDialog> openDialog_;
     std::optional<gtk::NativePrintDialog> printDialog_;
@@ -82,8 +61,8 @@ std::string displayProblem() {
                          : "no display to open: DISPLAY is not set";
 }
 
-// The web process is ended here rather than left to notice the program's exit:
-// one busy loading modules was seen spinning on after the program had gone.
+// The web process is ended with the window rather than left to notice the
+// program's exit, which one busy loading modules can miss and spin on.
 void endWebProcess(GtkWidget*, gpointer view) {
     webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view));
 }
@@ -141,7 +120,7 @@ void closeWindow(WebKitWebView*, gpointer window) {
 void Session::openWindow(const app::WindowDescription& description, WebKitWebContext* context,
                          Automation automation, const Setup& setup) {
     window = gtk::makeAppWindow(description);
-    gtk::keepWindowSize(window, description, profileFolder_, !unusableProfile.has_value());
+    gtk::keepWindowSize(window, description, profileFolder(), !unusableProfile.has_value());
     WebKitWebView* view = gtk::makeWebView(context, automation);
     g_signal_connect(view, "load-changed", G_CALLBACK(noteLoad), this);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(noteWebProcessEnd), this);
@@ -149,10 +128,11 @@ void Session::openWindow(const app::WindowDescription& description, WebKitWebCon
     saveDialog_.emplace(GTK_WINDOW(window));
     openDialog_.emplace(GTK_WINDOW(window));
     printDialog_.emplace(GTK_WINDOW(window), view);
-    channel_.emplace(view, dispatcher_);
+    offerDialogs(*saveDialog_, *openDialog_, *printDialog_);
+    channel_.emplace(view, dispatcher());
     setup(*this);
-    gtk::guardClosing(window, view, closeQuestion);
-    gtk::acceptFileDrops(view, filesDropped);
+    gtk::guardClosing(window, view, closing());
+    gtk::acceptFileDrops(view, filesDropped());
     if (automation == Automation::Allowed) {
         gtk::handOverToAutomation(context, view);
     }

@@ -5,9 +5,9 @@
 namespace markhaven::shell::gtk {
 
 WebKitWebView* makeWebView(WebKitWebContext* context, Automation automation) {
-    // Our pages need no accelerated compositing. Without it the web process
-    // sets up no GL context of its own; on a machine with software GL that
-    // context cost about 70 MB and 100 ms before the first page could load.
+    // The pages need no accelerated compositing. Without it the web process
+    // sets up no GL context of its own, which with software GL takes about
+    // 70 MB and 100 ms before the first page can load.
     WebKitSettings* settings = webkit_settings_new_with_settings(
         "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", FALSE,
         "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "services/wide_text_windows.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {

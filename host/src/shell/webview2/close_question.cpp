@@ -2,55 +2,61 @@
 
 #include <commctrl.h>
 
-#include <array>
+#include <string>
+#include <vector>
+
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
 
-// The texts of the question asked on Linux, word for word.
-constexpr const wchar_t* kQuestion = L"还有成绩没有导出";
-constexpr const wchar_t* kExplanation =
-    L"关闭前要先导出吗？未导出的成绩仍保存在草稿中，下次打开登分页时可以恢复。";
+constexpr int kFirstButton = 1001;
 
-constexpr int kExport = 1001;
-constexpr int kCloseAnyway = 1002;
-constexpr int kGoBack = IDCANCEL;
+// Going back answers as Escape and the dialog's close button do.
+int buttonId(std::size_t button) {
+    return kCloseAnswerButtons[button].answer == CloseAnswer::GoBack
+               ? IDCANCEL
+               : kFirstButton + static_cast<int>(button);
+}
 
 }  // namespace
 
 CloseAnswer askBeforeClosing(HWND window) {
-    const std::array<TASKDIALOG_BUTTON, 3> buttons{{
-        {kExport, L"导出…"},
-        {kCloseAnyway, L"直接关闭"},
-        {kGoBack, L"返回"},
-    }};
+    std::vector<std::wstring> labels;
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (std::size_t button = 0; button < std::size(kCloseAnswerButtons); ++button) {
+        labels.push_back(services::wideFromUtf8(kCloseAnswerButtons[button].label));
+    }
+    for (std::size_t button = 0; button < labels.size(); ++button) {
+        buttons.push_back({buttonId(button), labels[button].c_str()});
+    }
+    const std::wstring question = services::wideFromUtf8(kCloseQuestion);
+    const std::wstring explanation = services::wideFromUtf8(kCloseExplanation);
     wchar_t title[256] = {};
     GetWindowTextW(window, title, static_cast<int>(std::size(title)));
 
-    TASKDIALOGCONFIG question{};
-    question.cbSize = sizeof question;
-    question.hwndParent = window;
-    question.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
-    question.pszWindowTitle = title;
-    question.pszMainIcon = TD_WARNING_ICON;
-    question.pszMainInstruction = kQuestion;
-    question.pszContent = kExplanation;
-    question.cButtons = static_cast<UINT>(buttons.size());
-    question.pButtons = buttons.data();
-    question.nDefaultButton = kGoBack;
+    TASKDIALOGCONFIG dialog{};
+    dialog.cbSize = sizeof dialog;
+    dialog.hwndParent = window;
+    dialog.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    dialog.pszWindowTitle = title;
+    dialog.pszMainIcon = TD_WARNING_ICON;
+    dialog.pszMainInstruction = question.c_str();
+    dialog.pszContent = explanation.c_str();
+    dialog.cButtons = static_cast<UINT>(buttons.size());
+    dialog.pButtons = buttons.data();
+    dialog.nDefaultButton = IDCANCEL;
 
-    int pressed = kGoBack;
-    if (FAILED(TaskDialogIndirect(&question, &pressed, nullptr, nullptr))) {
+    int pressed = IDCANCEL;
+    if (FAILED(TaskDialogIndirect(&dialog, &pressed, nullptr, nullptr))) {
         return CloseAnswer::GoBack;
     }
-    switch (pressed) {
-        case kExport:
-            return CloseAnswer::Export;
-        case kCloseAnyway:
-            return CloseAnswer::CloseAnyway;
-        default:
-            return CloseAnswer::GoBack;
+    for (std::size_t button = 0; button < std::size(kCloseAnswerButtons); ++button) {
+        if (buttonId(button) == pressed) {
+            return kCloseAnswerButtons[button].answer;
+        }
     }
+    return CloseAnswer::GoBack;
 }
 
 }  // namespace markhaven::shell::webview2

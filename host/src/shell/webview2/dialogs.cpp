@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "services/utf8_path.hpp"
-#include "services/wide_text_windows.hpp"
 #include "shell/webview2/app_window.hpp"
 #include "shell/webview2/com_callback.hpp"
+#include "storage/utf8_path.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {

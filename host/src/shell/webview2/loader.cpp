@@ -1,7 +1,7 @@
 #include "shell/webview2/loader.hpp"
 
-#include "services/system_text_windows.hpp"
-#include "services/wide_text_windows.hpp"
+#include "storage/system_text_windows.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <utility>
 
-#include "services/wide_text_windows.hpp"
 #include "shell/navigation_policy.hpp"
 #include "shell/webview2/com_callback.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {

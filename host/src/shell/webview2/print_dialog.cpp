@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "services/system_text_windows.hpp"
 #include "shell/webview2/app_window.hpp"
+#include "storage/system_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {

@@ -12,14 +12,13 @@
 #include <thread>
 
 #include "app/start_failure.hpp"
-#include "services/dispatcher.hpp"
-#include "services/page_contracts.hpp"
-#include "services/system_text_windows.hpp"
-#include "services/utf8_path.hpp"
-#include "services/wide_text_windows.hpp"
+#include "contracts/page_contracts.hpp"
+#include "protocol/dispatcher.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/profile_lock.hpp"
+#include "shell/session_secret.hpp"
 #include "shell/shell.hpp"
+#include "shell/shell_session.hpp"
 #include "shell/webview2/app_window.hpp"
 #include "shell/webview2/close_question.hpp"
 #include "shell/webview2/com_callback.hpp"
@@ -33,6 +32,9 @@
 #include "shell/webview2/web_messages.hpp"
 #include "shell/webview2/web_resources.hpp"
 #include "shell/webview2/web_view_setup.hpp"
+#include "storage/system_text_windows.hpp"
+#include "storage/utf8_path.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell {
 namespace {
@@ -64,8 +66,6 @@ using ProcessFailed =
     Callback<ICoreWebView2ProcessFailedEventHandler, &IID_ICoreWebView2ProcessFailedEventHandler,
              ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>;
 
-// A page busy for longer than this is taken as one that will not answer.
-constexpr UINT kPageAnswerMilliseconds = 1000;
 // How long a session that ends gives the page to hand over what it holds.
 constexpr DWORD kSessionEndMilliseconds = 2000;
 
@@ -129,28 +129,19 @@ std::string restartedNoticeScript() {
 }
 
 // The one window and what the shell offers the application while it lives.
-class Session final : public Shell {
+class Session final : public ShellSession {
   public:
     Session(std::string profileFolder, pages::PageStore store, bool developerTools)
-        : profileFolder_(std::move(profileFolder)),
-          store_(store),
-          developerTools_(developerTools),
-          background_(
+        : ShellSession(
+              std::move(profileFolder),
               [this](services::Background::Task task) { postToWindow(window_, std::move(task)); }),
-          dispatcher_(background_) {}
-
-    void bind(std::string_view module, std::string_view command,
-              services::Handler handler) override {
-        dispatcher_.bind(module, command, std::move(handler));
-    }
-    void onCloseRequest(CloseQuestion question) override { closeQuestion_ = std::move(question); }
-    void onFilesDropped(FilesDropped callback) override { filesDropped_ = std::move(callback); }
-    services::SaveDialog& saveDialog() override { return *saveDialog_; }
-    services::OpenDialog& openDialog() override { return *openDialog_; }
-    services::PrintDialog& printDialog() override { return *printDialog_; }
-    services::Background& background() override { return background_; }
-    const std::string& profileFolder() const override { return profileFolder_; }
-    const std::optional<std::string>& profileProblem() const override { return unusableProfile; }
+          store_(store),
+          developerTools_(developerTools) {}
+    // The writes still under way post their answers to the window, which the
+    // members below name, so they finish first.
+    ~Session() { threads().waitForWrites(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Makes the window, lets `setup` wire the application to it, then starts
     // the web view, which opens `startPage` once it exists. The web view's
@@ -160,7 +151,6 @@ class Session final : public Shell {
               std::wstring webViewFolder, std::wstring fallbackFolder);
 
     std::optional<app::StartFailure> failure;
-    std::optional<std::string> unusableProfile;
 
   private:
     void fail(app::StartFailure why);
@@ -174,16 +164,13 @@ class Session final : public Shell {
     void sessionEnding();
     void showAppearance(bool dark);
     void closeRequested();
-    void counted(std::optional<double> unexported);
-    void decideClosing(std::optional<double> pageUnexported);
+    void take(CloseStep step);
     void ask();
     void dropped(std::vector<std::string> paths);
     void post(const std::string& json);
 
-    // The window's thread, the only one that may touch the web view. Declared
-    // first, so it outlasts the workers that the background waits for.
+    // The window's thread, the only one that may touch the web view.
     DWORD windowThread_ = GetCurrentThreadId();
-    std::string profileFolder_;
     pages::PageStore store_;
     bool developerTools_;
     std::string startPage_;
@@ -192,13 +179,9 @@ class Session final : public Shell {
     std::wstring fallbackFolder_;
     HWND window_ = nullptr;
     WindowEvents events_;
-    services::ThreadedBackground background_;
-    services::Dispatcher dispatcher_;
     std::optional<NativeSaveDialog> saveDialog_;
     std::optional<NativeOpenDialog> openDialog_;
     std::optional<NativePrintDialog> printDialog_;
-    CloseQuestion closeQuestion_;
-    FilesDropped filesDropped_;
     ComPtr<ICoreWebView2Environment> environment_;
     ComPtr<ICoreWebView2Controller> controller_;
     ComPtr<ICoreWebView2> view_;
@@ -212,15 +195,8 @@ class Session final : public Shell {
     bool restarted_ = false;
     // The user's own clicks, reported with this session's secret, decide
     // which outside links leave for the system.
-    const std::string clickSecret_ = newClickSecret();
+    const std::string clickSecret_ = newSessionSecret();
     OutsideLinks outside_{openExternally};
-    // While the page is asked, the question shown or the export under way,
-    // another close request waits for it rather than asking again.
-    bool asking_ = false;
-    // Numbers each count asked of the page at closing; the one awaited (0
-    // for none), so a late answer is not taken.
-    unsigned countAsked_ = 0;
-    unsigned countAwaited_ = 0;
     // Counts the page's answers, which the session's end waits for.
     unsigned countsAnswered_ = 0;
 };
@@ -288,6 +264,7 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
     saveDialog_.emplace(window_);
     openDialog_.emplace(window_);
     printDialog_.emplace(window_, environment_, view_);
+    offerDialogs(*saveDialog_, *openDialog_, *printDialog_);
     setup(*this);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
@@ -376,21 +353,19 @@ void Session::listen() {
                     args,
                     {.request =
                          [this](std::string request, services::Responder responder) {
-                             dispatcher_.dispatch(std::move(request), std::move(responder));
+                             dispatcher().dispatch(std::move(request), std::move(responder));
                          },
                      .exportFinished =
-                         [this](bool exported) {
-                             if (exported) {
-                                 DestroyWindow(window_);
-                             } else {
-                                 asking_ = false;
-                             }
-                         },
+                         [this](bool exported) { take(closing().exportFinished(exported)); },
                      .filesDropped =
                          [this](std::vector<std::string> paths) { dropped(std::move(paths)); },
                      .clicked = [this](std::string link) { outside_.clicked(std::move(link)); },
                      .clickSecret = clickSecret_,
-                     .counted = [this](std::optional<double> unexported) { counted(unexported); },
+                     .counted =
+                         [this](std::optional<double> unexported) {
+                             ++countsAnswered_;
+                             take(closing().pageAnswered(unexported));
+                         },
                      .appearance =
                          [this](bool dark) {
                              pageAppearance_ = dark;
@@ -489,14 +464,14 @@ void Session::closeWebView() {
 // date), the writes under way finish, and closing the web view lets it keep
 // the page's settings.
 void Session::sessionEnding() {
-    countAwaited_ = 0;  // no close question now
+    closing().stopWaiting();  // no close question now
     if (view_) {
         const unsigned before = countsAnswered_;
         view_->ExecuteScript(countScript().c_str(), nullptr);
         runMessagesUntil([this, before] { return countsAnswered_ != before; },
                          kSessionEndMilliseconds);
     }
-    background_.waitForWrites();
+    threads().waitForWrites();
     closeWebView();
 }
 
@@ -516,59 +491,37 @@ void Session::dropped(std::vector<std::string> paths) {
             attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         (folder ? drop.folders : drop.files).push_back(path);
     }
-    if (filesDropped_) {
-        filesDropped_(drop);
+    if (filesDropped()) {
+        filesDropped()(drop);
     }
     view_->ExecuteScript(droppedEventScript(paths).c_str(), nullptr);
 }
 
-// The page holds the scores, so it is asked how many are unexported; the
-// answer comes back later by message, and the window stays until then.
 void Session::closeRequested() {
-    if (!closeQuestion_ || !view_) {
-        DestroyWindow(window_);
-        return;
-    }
-    if (asking_) {
-        return;
-    }
-    asking_ = true;
-    const unsigned asked = ++countAsked_;
-    countAwaited_ = asked;
-    view_->ExecuteScript(countScript().c_str(), nullptr);
-    // A page that does not answer in time is decided without its count.
-    std::thread([this, asked, window = window_] {
-        Sleep(kPageAnswerMilliseconds);
-        postToWindow(window, [this, asked] {
-            if (countAwaited_ == asked) {
-                countAwaited_ = 0;
-                decideClosing(std::nullopt);
-            }
-        });
-    }).detach();
+    take(closing().requested(static_cast<bool>(view_)));
 }
 
-// The page's count, once its draft is up to date; a late one is not taken.
-void Session::counted(std::optional<double> unexported) {
-    ++countsAnswered_;
-    if (countAwaited_ != 0) {
-        countAwaited_ = 0;
-        decideClosing(unexported);
-    }
-}
-
-void Session::decideClosing(std::optional<double> pageUnexported) {
-    if (!closeQuestion_(pageUnexported)) {
-        DestroyWindow(window_);
-        return;
-    }
-    // Not inside WebView2's callback: the question runs a message loop of its own.
-    postToWindow(window_, [this] { ask(); });
-}
-
-void Session::ask() {
-    switch (askBeforeClosing(window_)) {
-        case CloseAnswer::Export: {
+void Session::take(CloseStep step) {
+    switch (step) {
+        case CloseStep::Nothing:
+            return;
+        case CloseStep::Close:
+            DestroyWindow(window_);
+            return;
+        case CloseStep::AskPage: {
+            // The count comes back later by message, and the window stays until then.
+            view_->ExecuteScript(countScript().c_str(), nullptr);
+            std::thread([this, asked = closing().asked(), window = window_] {
+                Sleep(static_cast<DWORD>(kPageAnswerTime.count()));
+                postToWindow(window, [this, asked] { take(closing().pageTookTooLong(asked)); });
+            }).detach();
+            return;
+        }
+        case CloseStep::AskTeacher:
+            // Not inside WebView2's callback: the question runs a message loop of its own.
+            postToWindow(window_, [this] { ask(); });
+            return;
+        case CloseStep::ExportOnPage: {
             // ExecuteScript does not wait for a promise: the page reports the
             // export's end by message, which exportFinished receives.
             const std::wstring exportThenReport =
@@ -579,14 +532,15 @@ void Session::ask() {
             view_->ExecuteScript(exportThenReport.c_str(), nullptr);
             return;
         }
-        case CloseAnswer::CloseAnyway:
-            DestroyWindow(window_);
-            return;
-        case CloseAnswer::GoBack:
-            asking_ = false;
-            returnFocus(window_);
-            return;
     }
+}
+
+void Session::ask() {
+    const CloseAnswer answer = askBeforeClosing(window_);
+    if (answer == CloseAnswer::GoBack) {
+        returnFocus(window_);
+    }
+    take(closing().teacherAnswered(answer));
 }
 
 int failToStart(const app::StartFailure& failure) {

@@ -1,7 +1,7 @@
 #include "shell/webview2/single_instance.hpp"
 
-#include "services/wide_text_windows.hpp"
 #include "shell/webview2/app_window.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {

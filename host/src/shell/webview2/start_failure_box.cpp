@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "services/wide_text_windows.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {

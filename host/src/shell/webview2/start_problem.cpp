@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "services/system_text_windows.hpp"
+#include "storage/system_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {

@@ -1,27 +1,21 @@
 #include "shell/webview2/web_messages.hpp"
 
-// windows.h first, whose types bcrypt.h uses.
-// clang-format off
 #include <windows.h>
-#include <bcrypt.h>
-// clang-format on
 
-#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "services/page_contracts.hpp"
-#include "services/wide_text_windows.hpp"
+#include "contracts/page_contracts.hpp"
 #include "shell/local_origin.hpp"
+#include "shell/session_secret.hpp"
 #include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/page_bridge_script.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kNotOwnPage = "requests are answered only for the program's own pages";
 
 void answer(const PostJson& post, const json& id, const services::Reply& reply) {
     post(json{{"id", id}, {"ok", reply.succeeded}, {"text", reply.text}}.dump());
@@ -55,12 +49,13 @@ std::vector<std::string> droppedPaths(ICoreWebView2WebMessageReceivedEventArgs* 
 
 // The report of a click, if `message` is one the click script made.
 std::optional<std::string> clickedLink(const json& message, const std::string& secret) {
-    if (!message.is_string() || secret.empty()) {
+    if (!message.is_string()) {
         return std::nullopt;
     }
     const json report = json::parse(message.get<std::string>(), nullptr, false);
     if (!report.is_object() || !report.contains("clicked") || !report["clicked"].is_string() ||
-        report.value("secret", json()) != secret) {
+        !report.contains("secret") || !report["secret"].is_string() ||
+        !isSessionSecret(report["secret"].get<std::string>(), secret)) {
         return std::nullopt;
     }
     return report["clicked"].get<std::string>();
@@ -78,21 +73,6 @@ std::wstring pageBridgeScript() {
     return withPlaceholder(kPageBridge, L"__CHANNEL__", contracts::channelName);
 }
 
-std::string newClickSecret() {
-    std::array<UCHAR, 16> random{};
-    if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, random.data(), random.size(),
-                                        BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
-        return {};  // no secret: no report is heard, and no link leaves
-    }
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string secret;
-    for (const UCHAR byte : random) {
-        secret += kDigits[byte >> 4];
-        secret += kDigits[byte & 0xf];
-    }
-    return secret;
-}
-
 std::wstring clickReportScript(std::string_view secret) {
     return withPlaceholder(kClickReport, L"__CLICK_SECRET__", secret);
 }
@@ -105,7 +85,8 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
         return;
     }
     const json message = json::parse(services::utf8FromWide(text.get()), nullptr, false);
-    const bool ownPage = isLocalAddress(services::utf8FromWide(source.get()));
+    const std::string sender = services::utf8FromWide(source.get());
+    const bool ownPage = isLocalAddress(sender);
     if (const auto link = clickedLink(message, routes.clickSecret)) {
         if (ownPage && routes.clicked) {
             routes.clicked(*link);
@@ -117,16 +98,12 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
     }
     if (message.contains("id")) {
         const json id = message["id"];
-        if (!ownPage) {
-            answer(post, id, {false, kNotOwnPage});
-            return;
-        }
-        if (!message.contains("request") || !message["request"].is_string()) {
-            answer(post, id, {false, "the request is not JSON text"});
-            return;
-        }
-        routes.request(
-            message["request"].get<std::string>(),
+        const bool text = message.contains("request") && message["request"].is_string();
+        // WebView2 names the frame that posted a message, so requests need no signing.
+        passPageRequest(
+            {.sender = sender,
+             .text = text ? std::optional(message["request"].get<std::string>()) : std::nullopt},
+            routes.request,
             services::Responder([post, id](services::Reply reply) { answer(post, id, reply); }));
     } else if (ownPage && message.contains("exported")) {
         routes.exportFinished(message["exported"] == true);

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "WebView2.h"
-#include "services/responder.hpp"
+#include "protocol/responder.hpp"
+#include "shell/page_requests.hpp"
 
 namespace markhaven::shell::webview2 {
 
@@ -22,7 +23,7 @@ namespace markhaven::shell::webview2 {
 // {"clicked": "<link or empty>", "secret": "<clickSecret>"}; a report without
 // the session's secret is not the script's, and is ignored.
 struct MessageRoutes {
-    std::function<void(std::string requestText, services::Responder responder)> request;
+    Dispatch request;
     std::function<void(bool exported)> exportFinished;
     std::function<void(std::vector<std::string> paths)> filesDropped;
     std::function<void(std::string link)> clicked;
@@ -46,9 +47,6 @@ void routeWebMessage(ICoreWebView2WebMessageReceivedEventArgs* args, const Messa
 // carried over chrome.webview; and files dropped on the page, handed to the
 // host rather than opened.
 std::wstring pageBridgeScript();
-
-// A new secret for one session's click reports: 128 random bits, as hex.
-std::string newClickSecret();
 
 // The script installed into every document before its own scripts that
 // reports the user's own clicks with `secret` (see click_report.js).

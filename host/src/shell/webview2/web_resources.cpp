@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "pages/lookup.hpp"
-#include "services/wide_text_windows.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/webview2/com_callback.hpp"
 #include "shell/webview2/page_policy.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
