@@ -36,12 +36,18 @@ describe('the spreadsheet worker', () => {
   })
   after(() => rm(folder, { recursive: true, force: true }))
 
+  // The score page afresh, its workers counted; answers the console's mark.
+  async function openWatchingWorkers() {
+    const mark = program.console.mark()
+    await program.session.navigate('markhaven://localhost/start.html')
+    await hydrated(program.session)
+    await program.session.execute(`(${watchWorkers})()`)
+    return mark
+  }
+
   test('refuses a zip bomb chosen through 名单 in its worker, naming the file and the limit', async () => {
     const { session, display } = program
-    const mark = program.console.mark()
-    await session.navigate('markhaven://localhost/start.html')
-    await hydrated(session)
-    await session.execute(`(${watchWorkers})()`)
+    const mark = await openWatchingWorkers()
     await session.click(await session.findByText('名单'))
     await openPath(display, '打开名单', join(folder, 'bomb.xlsx'))
     const card = () => session.execute('return [...document.querySelectorAll(".el-notification")].map((card) => card.textContent).join("|")')
@@ -53,10 +59,7 @@ describe('the spreadsheet worker', () => {
 
   test('writes the report as an .xlsx workbook in its worker, which reads back as the page shows it', async () => {
     const { session, display } = program
-    const mark = program.console.mark()
-    await session.navigate('markhaven://localhost/start.html')
-    await hydrated(session)
-    await session.execute(`(${watchWorkers})()`)
+    const mark = await openWatchingWorkers()
     const input = await session.find('.vp-doc .el-row input')
     for (const line of ['1 90', '2 75']) await session.type(input, `${line}\uE007`)
     await waitFor(async () => (await session.execute('return document.querySelectorAll(".ranking-table .el-table-v2__row").length')) === 2, {
