@@ -23,8 +23,8 @@ void tellFocused(const WindowEvents* events) {
 // The executable's icon resource (resources.rc).
 constexpr int kIconResource = 1;
 
-// What the window procedure knows of its window, made from the creation's
-// copy as the window is made and gone with it.
+// What the window procedure knows of its window: copied from the creation's
+// parameters at WM_NCCREATE, freed at WM_NCDESTROY.
 struct WindowRecord {
     WindowEvents* events;
     Extent smallest;  // inner, in logical pixels
