@@ -38,7 +38,6 @@ WindowSize::WindowSize(const app::WindowDescription& description, const std::str
 }
 
 int WindowSize::restore(HWND window) {
-    restored_ = true;
     const WindowState state =
         kept_.value_or(WindowState{description_.width, description_.height, false});
     const Extent outer =
@@ -52,6 +51,9 @@ int WindowSize::restore(HWND window) {
         workAreaOf(window));
     SetWindowPos(window, nullptr, fitted.left, fitted.top, fitted.width(), fitted.height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // From the showing on, which maximises a window kept maximised, what
+    // settles is the teacher's.
+    restored_ = true;
     return state.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
 }
 
