@@ -113,27 +113,55 @@ TEST(WindowSize, AKeptSizeLargerThanTheScreenOpensOnItWhole) {
     EXPECT_LE(window.bottom, monitor.rcWork.bottom);
 }
 
+// Where it was, when a monitor still shows that place; else where the system puts it.
+TEST(WindowSize, OpensWhereItWasWhenThatPlaceIsOnAMonitor) {
+    const struct {
+        const char* kept;
+        std::optional<POINT> at;
+    } cases[] = {
+        {R"({"width":900,"height":500,"maximized":false,"x":120,"y":90})", POINT{120, 90}},
+        {R"({"width":900,"height":500,"maximized":false,"x":6000,"y":90})", std::nullopt},
+        {R"({"width":900,"height":500,"maximized":false,"x":-3000,"y":-2000})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        const ScratchFolder folder;
+        testing_windows::put(folder.path() / std::string(kWindowStateFile), c.kept);
+        KeptWindow kept(folder, true);
+        RECT window{};
+        GetWindowRect(kept.window, &window);
+        if (c.at) {
+            EXPECT_EQ(window.left, c.at->x);
+            EXPECT_EQ(window.top, c.at->y);
+        }
+        const HMONITOR monitor = MonitorFromPoint({window.left, window.top}, MONITOR_DEFAULTTONULL);
+        EXPECT_NE(monitor, nullptr) << "on a screen";
+        EXPECT_EQ(innerOf(kept.window), (Extent{900, 500}));
+    }
+}
+
 TEST(WindowSize, WhatTheTeacherMakesOfTheWindowIsKeptAsItSettles) {
     const ScratchFolder folder;
     KeptWindow kept(folder, true);
     const UINT dpi = GetDpiForWindow(kept.window);
     const Extent outer = outerDeviceSize({1100, 650}, dpi, frameInsets(kept.window));
-    SetWindowPos(kept.window, nullptr, 0, 0, outer.width, outer.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(kept.window, nullptr, 60, 40, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(kept.window, WM_EXITSIZEMOVE, 0, 0);
-    EXPECT_EQ(keptIn(folder), (WindowState{1100, 650, false}));
+    EXPECT_EQ(keptIn(folder), (WindowState{1100, 650, false, WindowPosition{60, 40}}));
 
     // Wine without a window manager maximises a window only while it is not mapped.
     ShowWindow(kept.window, SW_HIDE);
     ShowWindow(kept.window, SW_SHOWMAXIMIZED);
     runWaiting();
-    EXPECT_EQ(keptIn(folder), (WindowState{1100, 650, true})) << "the size it returns to";
+    EXPECT_EQ(keptIn(folder), (WindowState{1100, 650, true, WindowPosition{60, 40}}))
+        << "the size and place it returns to";
 
     ShowWindow(kept.window, SW_MINIMIZE);
     runWaiting();
     DestroyWindow(kept.window);
     runWaiting();
-    EXPECT_EQ(keptIn(folder), (WindowState{1100, 650, true}))
+    EXPECT_EQ(keptIn(folder), (WindowState{1100, 650, true, WindowPosition{60, 40}}))
         << "closed while minimised from maximised";
 }
 

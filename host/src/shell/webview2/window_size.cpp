@@ -22,6 +22,17 @@ ScreenBox workAreaOf(HWND window) {
     return boxOf(monitor.rcWork);
 }
 
+// A kept place that no monitor shows any more (one unplugged, another
+// layout) leaves the window where the system put it.
+void moveToKeptPlace(HWND window, const std::optional<WindowPosition>& kept) {
+    if (!kept || MonitorFromPoint({kept->x, kept->y}, MONITOR_DEFAULTTONULL) == nullptr) {
+        return;
+    }
+    // Moved first, so that the window takes that monitor's scale before it is sized at it.
+    SetWindowPos(window, nullptr, kept->x, kept->y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 WindowSize::WindowSize(const app::WindowDescription& description, const std::string& profileFolder,
@@ -40,25 +51,27 @@ WindowSize::WindowSize(const app::WindowDescription& description, const std::str
 int WindowSize::restore(HWND window) {
     const WindowState state =
         kept_.value_or(WindowState{description_.width, description_.height, false});
+    moveToKeptPlace(window, state.position);
     const Extent outer =
         outerDeviceSize({state.width, state.height}, GetDpiForWindow(window), frameInsets(window));
     RECT placed{};
     GetWindowRect(window, &placed);
-    // Where the system put it, on the screen whole even when the kept size
-    // is larger than this monitor's.
+    // Where it is now, on the screen whole even when the kept size is larger
+    // than this monitor's.
     const ScreenBox fitted = fitIntoWorkArea(
         {placed.left, placed.top, placed.left + outer.width, placed.top + outer.height},
         workAreaOf(window));
     SetWindowPos(window, nullptr, fitted.left, fitted.top, fitted.width(), fitted.height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    normalPosition_ = WindowPosition{fitted.left, fitted.top};
     // From the showing on, which maximises a window kept maximised, what
     // settles is the teacher's.
     restored_ = true;
     return state.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
 }
 
-// The size kept is the one the window returns to from maximised or
-// minimised (its normal placement); a window minimised from maximised
+// The size and place kept are the ones the window returns to from maximised
+// or minimised (its normal placement); a window minimised from maximised
 // opens maximised again.
 void WindowSize::settled(HWND window) {
     if (!keeper_ || !restored_) {
@@ -69,6 +82,9 @@ void WindowSize::settled(HWND window) {
     if (!GetWindowPlacement(window, &placement)) {
         return;
     }
+    if (RECT now{}; !IsZoomed(window) && !IsIconic(window) && GetWindowRect(window, &now)) {
+        normalPosition_ = WindowPosition{now.left, now.top};
+    }
     const bool maximized =
         placement.showCmd == SW_SHOWMAXIMIZED ||
         (placement.showCmd == SW_SHOWMINIMIZED && (placement.flags & WPF_RESTORETOMAXIMIZED) != 0);
@@ -76,7 +92,7 @@ void WindowSize::settled(HWND window) {
     const Extent inner = innerLogicalSize({normal.right - normal.left, normal.bottom - normal.top},
                                           GetDpiForWindow(window), frameInsets(window));
     keeper_->settled({std::max(inner.width, description_.minWidth),
-                      std::max(inner.height, description_.minHeight), maximized});
+                      std::max(inner.height, description_.minHeight), maximized, normalPosition_});
 }
 
 }  // namespace markhaven::shell::webview2

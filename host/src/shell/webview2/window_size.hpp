@@ -12,9 +12,11 @@
 
 namespace markhaven::shell::webview2 {
 
-// Opens the window at the size and maximised state kept in the profile
-// folder, on the work area of the monitor the system puts it on, and keeps
-// what the teacher makes of it each time it settles, through `background`.
+// Opens the window at the size, place and maximised state kept in the
+// profile folder: where it was when that place is on a monitor still there,
+// else where the system puts it, and whole on that monitor's work area.
+// Keeps what the teacher makes of it each time it settles, through
+// `background`.
 // With no usable profile folder the window opens as described and nothing
 // is kept.
 class WindowSize {
@@ -34,6 +36,8 @@ class WindowSize {
     app::WindowDescription description_;
     std::optional<WindowState> kept_;
     std::optional<WindowStateKeeper> keeper_;
+    // Where the window was when last neither maximised nor minimised.
+    std::optional<WindowPosition> normalPosition_;
     bool restored_ = false;
 };
 
