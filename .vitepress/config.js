@@ -1,6 +1,7 @@
 import { fileURLToPath } from 'node:url'
 import { defineConfig } from 'vitepress'
 import { keepFirstPaintPreloads, noteStaticImports } from './first-paint-preloads.js'
+import { dropUnusedFontFaces } from './unused-font-faces.js'
 
 export default defineConfig({
   lang: 'en-US',
@@ -17,7 +18,7 @@ export default defineConfig({
   // A document fetches up front only what its page needs before it shows.
   transformHtml: keepFirstPaintPreloads,
   vite: {
-    plugins: [noteStaticImports],
+    plugins: [noteStaticImports, dropUnusedFontFaces],
     resolve: {
       // The theme's switch treats an empty entry as "light" and, with nothing
       // stored, ignores the system turning dark; ours reads both as "auto".

@@ -1,6 +1,6 @@
 import { inBrowser } from 'vitepress'
 import DefaultTheme from 'vitepress/theme'
-import 'element-plus/dist/index.css'
+import './kit-styles.js'
 import 'element-plus/theme-chalk/dark/css-vars.css'
 import './style.css'
 import { buildNotFoundAfresh } from './composables/fresh-not-found.js'

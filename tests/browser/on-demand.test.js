@@ -32,10 +32,33 @@ describe('what a page loads', () => {
   test('the home document preloads and loads only the client bundle and its page', async () => {
     const { page, scripts } = await openRecordingScripts('/')
     // Once idle, the router may fetch (not run) the modules of the pages linked.
-    const linkedPages = ['/assets/introd.md.js', '/assets/random.md.js']
+    const linkedPages = ['/assets/introd.md.js', '/assets/random.md.js', '/assets/term.md.js']
     assert.deepEqual(scripts.filter((script) => !linkedPages.includes(script)).sort(), ['/assets/app.js', '/assets/index.md.lean.js'])
     const preloads = await page.$$eval('link[rel="modulepreload"]', (links) => links.length)
     assert.equal(preloads, 2)
+    assert.deepEqual(page.consoleErrors, [])
+  })
+
+  test("the Latin text is drawn in the theme's Inter, which the document preloads, and no font face is shipped that is never drawn", async () => {
+    const { page } = await openRecordingScripts('/')
+    const fonts = await page.evaluate(async () => {
+      await document.fonts.ready
+      const faces = [...document.fonts]
+      const path = (address) => new URL(address, location.href).pathname
+      return {
+        families: [...new Set(faces.map((face) => face.family.replace(/"/g, '')))],
+        drawn: faces.filter((face) => face.status === 'loaded').map((face) => face.family.replace(/"/g, '')),
+        fetched: performance
+          .getEntriesByType('resource')
+          .filter((entry) => entry.name.endsWith('.woff2'))
+          .map((entry) => path(entry.name)),
+        preloaded: [...document.querySelectorAll('link[rel="preload"][as="font"]')].map((link) => path(link.href))
+      }
+    })
+    assert.deepEqual(fonts.families, ['Inter var experimental'])
+    assert.ok(fonts.drawn.includes('Inter var experimental'), 'the hero drawn in Inter')
+    assert.deepEqual(fonts.preloaded, fonts.fetched, 'the font drawn is the one preloaded, fetched once')
+    assert.match(fonts.preloaded[0] ?? '', /^\/assets\/inter-latin\.[0-9a-f]{8}\.woff2$/)
     assert.deepEqual(page.consoleErrors, [])
   })
 
@@ -67,7 +90,7 @@ describe('what a page loads', () => {
       for (const name of walk.links) await page.getByRole('link', { name }).click()
       await walk.use(page)
       assert.deepEqual(await kitRendered(page, walk.shown), { rendered: true, unknown: 0 })
-      assert.ok(!scripts.some((script) => script.includes('xlsx')), 'the spreadsheet library was fetched unasked')
+      assert.ok(!scripts.some((script) => /xlsx|spreadsheets/.test(script)), 'the spreadsheet library was fetched unasked')
       assert.deepEqual(page.consoleErrors, [])
     })
   }

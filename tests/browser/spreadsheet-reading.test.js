@@ -90,7 +90,7 @@ describe('spreadsheets read off the page', () => {
     // The worker's script is held back, so the reading lasts until 取消.
     let held = null
     const heldBack = new Promise((resolve) => (held = resolve))
-    await page.route('**/assets/spreadsheet-reader.*.js', async (route) => {
+    await page.route('**/assets/spreadsheets.*.js', async (route) => {
       held()
       await new Promise(() => {})
       await route.continue()
@@ -151,7 +151,7 @@ describe('spreadsheets read off the page', () => {
     await scores.finish()
   })
 
-  test('where the worker cannot start, the spreadsheet is read on the page', async () => {
+  test('where the worker cannot start, the spreadsheet is refused with the reason, and the page goes on', async () => {
     const file = `${folder}class.xlsx`
     const scores = await openScores(site, {
       answers: { openDialog: { result: file } },
@@ -165,16 +165,18 @@ describe('spreadsheets read off the page', () => {
     const { page } = scores
     await scores.input.waitFor()
     let refused = 0
-    await page.route('**/assets/spreadsheet-reader.*.js', (route) => {
+    await page.route('**/assets/spreadsheets.*.js', (route) => {
       refused++
       return route.fulfill({ status: 404, body: '' })
     })
     assert.deepEqual(await scores.notificationOf(() => page.getByRole('button', { name: '打开', exact: true }).click()), {
-      title: '已打开，共 1 条成绩',
-      kind: 'success'
+      title: '打开失败',
+      message: '「class.xlsx」无法读取：处理表格文件的部分没有启动，请关闭程序后重新打开。',
+      kind: 'error'
     })
-    await scores.tableShows([['3', '75']])
     assert.equal(refused, 1, "the worker's script was refused")
+    assert.equal(await page.locator('.score-reading').count(), 0)
+    assert.deepEqual(await scores.enter('5 60'), { title: '添加成功', kind: 'success' })
     await scores.finish()
   })
 })

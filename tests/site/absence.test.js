@@ -17,7 +17,10 @@ import { bandsInSlices } from '../../.vitepress/theme/logic/score-bands.js'
 import { finished } from '../../.vitepress/theme/logic/slices.js'
 import { scoresCsv } from '../../.vitepress/theme/logic/csv.js'
 import { buildReport } from '../../.vitepress/theme/logic/report.js'
-import { reportWorkbook, listSheetName, statisticsSheetName } from '../../.vitepress/theme/logic/report-workbook.js'
+import '../support/web-worker.js'
+import { reportWorkbook } from '../../.vitepress/theme/logic/report-workbook.js'
+import { listSheetName, statisticsSheetName } from '../../.vitepress/theme/logic/report-sheets.js'
+import { readSheets } from '../support/read-sheets.js'
 import * as texts from '../../.vitepress/theme/logic/score-texts.js'
 
 const utf8 = (text) => new TextEncoder().encode(text)
@@ -130,7 +133,7 @@ test('opened files with a status cell open, and the own export reads back as wri
     ]
   ]
   for (const [what, path, bytes, expected] of cases) {
-    const result = readScoreSheets(await readTableFile(path, bytes), list)
+    const result = readScoreSheets(await readTableFile(path, bytes, readSheets), list)
     assert.equal(result.error, undefined, what)
     assert.deepEqual(pairs(result.records), expected, what)
   }
@@ -142,7 +145,8 @@ test('opened files with a status cell open, and the own export reads back as wri
       xlsx([
         ['学号', '分数'],
         [1, '请假']
-      ])
+      ]),
+      readSheets
     )
   )
   assert.equal(texts.badLine(refused.error, refused.sheet), '工作表「成绩」第 2 行「1 请假」：分数不是数字。文件没有打开，名单没有改变。')

@@ -2,6 +2,7 @@ import { test } from 'node:test'
 import assert from 'node:assert/strict'
 import * as XLSX from '@e965/xlsx'
 import { readTableFile } from '../../.vitepress/theme/logic/table-file.js'
+import { readSheets } from '../support/read-sheets.js'
 import { readClassListSheets, createClassList } from '../../.vitepress/theme/logic/class-list.js'
 import { missingLine } from '../../.vitepress/theme/logic/class-list-texts.js'
 
@@ -33,7 +34,7 @@ const zhangLi = [
 const studentsOf = (result) => result.students.map(({ number, name }) => [number, name])
 
 async function readList(path, bytes) {
-  return readClassListSheets((await readTableFile(path, bytes)).sheets)
+  return readClassListSheets((await readTableFile(path, bytes, readSheets)).sheets)
 }
 
 test('reads class lists as the school hands them out', async () => {

@@ -22,6 +22,22 @@ test("the host's failure texts name the file and say what went wrong in plain wo
       '“成绩.csv”：文件正被其他程序使用，请先关闭它。位置：C:\\Users\\t'
     ],
     ['path: /成绩.csv: Is a directory (os error 21)', 'posix', '“成绩.csv”：这是一个文件夹，不是文件。位置：/'],
+    // The book's refusals, alone or naming the backup file.
+    ['path: /u/成绩册备份.sqlite: not a Markhaven book', 'posix', '“成绩册备份.sqlite”：这个文件不是 Markhaven 成绩册的备份。位置：/u'],
+    ['the backup is from a newer Markhaven', 'posix', '这个备份是较新版本的 Markhaven 做的，请先升级程序。'],
+    ['no restore to undo', 'posix', '没有可以撤销的恢复。'],
+    ['path: /u/大.sqlite: the file is larger than 64 MiB', 'posix', '“大.sqlite”：文件大于 64 MiB，不是 Markhaven 成绩册的备份。位置：/u'],
+    ["path: /p/markhaven.sqlite: the term book's own file", 'posix', '“markhaven.sqlite”：这是程序正在使用的成绩册本身，请把备份存到别的位置。位置：/p'],
+    [
+      'the book could not be kept aside: /p/markhaven.sqlite.before-restore-1: No space left on device (os error 28)',
+      'posix',
+      '现在的成绩册没能先另存一份：磁盘已满。'
+    ],
+    [
+      'the draft could not be kept aside: /p/draft.json: Access is denied. (os error 5)',
+      'windows',
+      '草稿没能先另存一份：没有权限操作这个文件（它可能是只读的，或正被打开）。'
+    ],
     // Texts in no form of the host's stay as they are.
     ['printing failed: the printer went away', 'posix', 'printing failed: the printer went away'],
     ['第 7 行「5,8O」：分数不是数字。', 'posix', '第 7 行「5,8O」：分数不是数字。']

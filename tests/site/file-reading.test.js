@@ -6,7 +6,7 @@ import { test } from 'node:test'
 import assert from 'node:assert/strict'
 import * as XLSX from '@e965/xlsx'
 import { openTableFile, readTableFile } from '../../.vitepress/theme/logic/table-file.js'
-import { readSpreadsheet } from '../../.vitepress/theme/logic/spreadsheet.js'
+import { readSheets } from '../support/read-sheets.js'
 import { spreadsheetLimits } from '../../.vitepress/theme/logic/spreadsheet-limits.js'
 import { readClassListSheets } from '../../.vitepress/theme/logic/class-list.js'
 import { readScoreSheets } from '../../.vitepress/theme/logic/score-table.js'
@@ -42,7 +42,7 @@ function odsEdited(rows, edit) {
 
 async function problemOf(path, bytes) {
   try {
-    await readTableFile(path, bytes)
+    await readTableFile(path, bytes, readSheets)
   } catch (failure) {
     return failure
   }
@@ -117,8 +117,8 @@ test("reads what stays within the limits, a streaming writer's zip included", as
     ['a data descriptor after the sheet', await xlsxOfSheetXml([row], { descriptor: true })],
     ['plain', await xlsxOfSheetXml([row])]
   ]
-  for (const [what, bytes] of cases) assert.deepEqual((await readSpreadsheet(bytes))[0].rows, [[], ['7', '95']], what)
-  const sheets = await readSpreadsheet(await manyRowsXlsx(spreadsheetLimits.rows - 1))
+  for (const [what, bytes] of cases) assert.deepEqual((await readSheets(bytes))[0].rows, [[], ['7', '95']], what)
+  const sheets = await readSheets(await manyRowsXlsx(spreadsheetLimits.rows - 1))
   assert.equal(sheets[0].rows.length, spreadsheetLimits.rows)
 })
 
@@ -166,7 +166,7 @@ test("names every file it cannot read and the problem in plain Chinese, never th
     assert.equal(failure.problem?.reason, reason, `${what}: ${failure}`)
     assert.match(failure.message, /^「一班\.(xlsx|xls|csv)」[^A-Za-z]*(\.xlsx|\.csv|\.xls|\.ods|[^A-Za-z])*$/, `${what}: ${failure.message}`)
   }
-  assert.deepEqual((await readSpreadsheet(missingSheet))[0].rows, [])
+  assert.deepEqual((await readSheets(missingSheet))[0].rows, [])
 })
 
 test('refuses a date or an error value by its row, the same in every format', async () => {
@@ -213,7 +213,7 @@ test('refuses a date or an error value by its row, the same in every format', as
     ['#REF! as 学号 in a plain two-column file', 'a.txt', utf8('1 80\n#REF! 90\n'), { line: 2, column: 'number', kind: 'error', shown: '#REF!' }]
   ]
   for (const [what, path, bytes, expected] of cases) {
-    const tables = await readTableFile(path, bytes)
+    const tables = await readTableFile(path, bytes, readSheets)
     const { error, sheet } = readScoreSheets(tables)
     assert.deepEqual({ ...error, text: undefined, reason: error?.reason }, { ...error, ...expected, text: undefined, reason: 'cell' }, what)
     assert.match(badLine(error, sheet), /^(工作表「S」)?第 \d 行「[^」]*」：(学号|姓名|分数)是(日期|错误值)「[^」]+」。/, what)
@@ -228,7 +228,7 @@ test('refuses a date or an error value by its row, the same in every format', as
     assert.match(badListRow(list.error, list.sheet), /(学号|姓名)是(日期|错误值)「[^」]+」。整个名单没有读取/, what)
   }
   // A date shows as a date, whichever program saved it.
-  const { error } = readScoreSheets(await readTableFile('a.ods', book({ S: [header, [date, '李四', 90]] }, 'ods')))
+  const { error } = readScoreSheets(await readTableFile('a.ods', book({ S: [header, [date, '李四', 90]] }, 'ods'), readSheets))
   assert.equal(error.shown, '2023-03-17')
 })
 
@@ -252,11 +252,11 @@ test('refuses a name longer than the host keeps, by its row, before anything is 
     ]
   ]
   for (const [what, path, bytes] of cases) {
-    const { error, sheet } = readClassListSheets((await readTableFile(path, bytes)).sheets)
+    const { error, sheet } = readClassListSheets((await readTableFile(path, bytes, readSheets)).sheets)
     assert.deepEqual([error?.row, error?.reason], [3, 'long-name'], what)
     assert.match(badListRow(error, sheet), /第 3 行「2 张+…」：姓名太长（最多 256 字节，约 85 个汉字）。整个名单没有读取/, what)
   }
-  const { students } = readClassListSheets((await readTableFile('a.csv', utf8(`学号,姓名\n1,${'张'.repeat(85)}\n`))).sheets)
+  const { students } = readClassListSheets((await readTableFile('a.csv', utf8(`学号,姓名\n1,${'张'.repeat(85)}\n`), readSheets)).sheets)
   assert.equal(students.length, 1)
 })
 
@@ -286,7 +286,7 @@ test("reads text in the encodings a teacher's programs save, and refuses what is
   ]
   for (const [what, bytes, expected] of cases) {
     if (typeof expected === 'string') {
-      assert.equal((await readTableFile('a.csv', bytes)).text, expected, what)
+      assert.equal((await readTableFile('a.csv', bytes, readSheets)).text, expected, what)
       continue
     }
     assert.match((await problemOf('a.csv', bytes)).message, expected, what)

@@ -1,6 +1,7 @@
 import { test } from 'node:test'
 import assert from 'node:assert/strict'
 import * as XLSX from '@e965/xlsx'
+import '../support/web-worker.js'
 import { createReportControl } from '../../.vitepress/theme/composables/report-control.js'
 import { buildReport } from '../../.vitepress/theme/logic/report.js'
 import { computedStatisticRows } from '../../.vitepress/theme/logic/statistics.js'

@@ -2,6 +2,7 @@ import { test } from 'node:test'
 import assert from 'node:assert/strict'
 import * as XLSX from '@e965/xlsx'
 import { readTableFile } from '../../.vitepress/theme/logic/table-file.js'
+import { readSheets } from '../support/read-sheets.js'
 import { readScoreSheets } from '../../.vitepress/theme/logic/score-table.js'
 import { createClassList } from '../../.vitepress/theme/logic/class-list.js'
 
@@ -18,7 +19,7 @@ const list = createClassList([
 ])
 
 async function readScores(path, bytes, classList = null) {
-  return readScoreSheets(await readTableFile(path, bytes), classList)
+  return readScoreSheets(await readTableFile(path, bytes, readSheets), classList)
 }
 
 test('opens the school score files by their headers', async () => {

@@ -6,7 +6,9 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import * as XLSX from '@e965/xlsx'
 import { termTable } from '../../.vitepress/theme/logic/term-progress.js'
-import { termWorkbook, termWorkbookName, termSheetName, safeSheetNames } from '../../.vitepress/theme/logic/term-workbook.js'
+import '../support/web-worker.js'
+import { termWorkbook, termWorkbookName } from '../../.vitepress/theme/logic/term-workbook.js'
+import { termSheetName, safeSheetNames } from '../../.vitepress/theme/logic/term-sheets.js'
 
 // Two tests of different full marks; 2 is absent from the second, 4 is not
 // on the list, and the second test's name holds characters no sheet takes.

@@ -57,6 +57,8 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
     // draft's requests serve.
     'Book/tests': () => window.hostBook,
     'Book/versions': () => [],
+    // A book never backed up, with no test yet: no reminder to back it up.
+    'Book/backupState': () => ({ lastBackupAt: null, tests: 0 }),
     'Book/setHeading': ({ testId, className, subject, name, date }) => {
       const test = window.hostBook.tests.find((kept) => kept.id === testId)
       Object.assign(test, { subject, name, date })

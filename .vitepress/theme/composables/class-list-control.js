@@ -31,7 +31,7 @@ function studentsOfKept(kept) {
  * @param {Pick<import('./controller-types.js').Host, 'hostAvailable' | 'openDialog' | 'loadClassList' | 'keepClassList' | 'discardClassList'>} parts.host
  * @param {import('./controller-types.js').ReadFile} parts.readFile
  * @param {import('./controller-types.js').Notify} parts.notify
- * @param {import('./controller-types.js').ReadSheets} [parts.readSheets]
+ * @param {import('./controller-types.js').ReadSheets} parts.readSheets
  * @param {import('./controller-types.js').Pause} [parts.pause] a long list is read between frames
  */
 export function createClassListControl({ host, readFile, notify, readSheets, pause }) {

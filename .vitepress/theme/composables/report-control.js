@@ -4,9 +4,8 @@
 import { storedHeading, rememberHeading } from '../logic/report-heading.js'
 import { reportWorkbook } from '../logic/report-workbook.js'
 import { suggestedFileName } from '../logic/file-name.js'
-import { defaultSavePath, rememberSavePath } from '../logic/save-place.js'
 import * as texts from '../logic/report-texts.js'
-import { savedTo } from '../logic/score-texts.js'
+import { saveWorkbook } from './workbook-export.js'
 
 /**
  * @param {object} parts
@@ -38,21 +37,6 @@ export function createReportControl({ host, notify, storage, print, today = () =
     },
 
     // Answers true once the file is written.
-    async exportWorkbook(report) {
-      try {
-        const path = await host.saveDialog({
-          ...texts.workbookDialog,
-          defaultPath: defaultSavePath(storage, suggestedFileName(report.heading, 'xlsx'))
-        })
-        if (path === null) return false
-        await host.writeFile(path, await reportWorkbook(report))
-        rememberSavePath(storage, path)
-        notify(savedTo(path), 'success')
-        return true
-      } catch (failure) {
-        notify(texts.exportFailed, 'error', String(failure?.message ?? failure))
-        return false
-      }
-    }
+    exportWorkbook: (report) => saveWorkbook({ host, notify, storage }, suggestedFileName(report.heading, 'xlsx'), () => reportWorkbook(report))
   }
 }

@@ -51,7 +51,7 @@ function isClassList(tables) {
  * @param {() => number} parts.fullMark the bands' full mark in effect
  * @param {{ reading: (share: number | null) => void } & import('./draft-control.js').DraftStatus} parts.status
  *   what the page shows besides cards: the share of a file read (null once done)
- * @param {import('./controller-types.js').ReadSheets} [parts.readSheets]
+ * @param {import('./controller-types.js').ReadSheets} parts.readSheets
  * @param {ReturnType<typeof createClassListControl>} [parts.classList] lines and opened files are read against its list
  * @param {(name: string) => void} [parts.opened] tells the view which file the list came from
  * @param {(test: import('../bridge/contracts.js').TestSummary | undefined) => string} [parts.className] for the restore question

@@ -1,9 +1,9 @@
-// Spreadsheets read in a worker (workers/spreadsheet-reader.js), one at a
-// time per call, with the share read so far and a way to stop; and an opened
-// file's bytes coming from the host, with the same share and 取消. Where the
-// worker cannot start (a web view that will not run it), the file is read on
-// the page instead.
-import { readSpreadsheet } from '../logic/spreadsheet.js'
+// Spreadsheets read in the spreadsheet worker (workers/spreadsheets.js),
+// one at a time per call, with the share read so far and a way to stop; and
+// an opened file's bytes coming from the host, with the same share and 取消.
+// The library lives in the worker alone: where no worker starts, the file is
+// refused with the reason said.
+import { startSpreadsheetWorker } from '../workers/spreadsheet-requests.js'
 import { FileProblem, ReadCancelled } from '../logic/file-problem.js'
 
 // A reading shows its progress (and 取消) only once it has lasted this long,
@@ -25,18 +25,11 @@ export function createSpreadsheetReading({ onProgress = () => {}, onReading = ()
     if (shown) onProgress(share)
   }
 
-  function startWorker() {
-    try {
-      return new Worker(new URL('../workers/spreadsheet-reader.js', import.meta.url), { type: 'module' })
-    } catch (failure) {
-      console.error('The spreadsheet reader did not start; reading on the page.', failure)
-      return null
-    }
-  }
+  const workerMissing = () => new FileProblem({ reason: 'no-worker' })
 
   function inWorker(bytes) {
-    const worker = startWorker()
-    if (worker === null) return readSpreadsheet(bytes)
+    const worker = startSpreadsheetWorker()
+    if (worker === null) return Promise.reject(workerMissing())
     return new Promise((resolve, reject) => {
       const sheets = []
       let heard = false
@@ -57,11 +50,10 @@ export function createSpreadsheetReading({ onProgress = () => {}, onReading = ()
       }
       worker.onerror = (event) => {
         event.preventDefault()
-        // Never started: read on the page. Failed later: the file is at fault.
-        if (!heard) stop(() => resolve(readSpreadsheet(bytes)))
-        else stop(() => reject(new FileProblem({ reason: 'damaged' })))
+        // Never started: no worker. Failed later: the file is at fault.
+        stop(() => reject(heard ? new FileProblem({ reason: 'damaged' }) : workerMissing()))
       }
-      // A copy is handed over, so the page still has the bytes should the worker fail to start.
+      // A copy is handed over: the caller's bytes stay as they were.
       const copy = bytes.slice().buffer
       worker.postMessage({ bytes: copy }, [copy])
     })

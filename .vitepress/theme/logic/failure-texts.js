@@ -35,7 +35,14 @@ const reasons = {
 const hostReasons = {
   'not a regular file': '这不是一个普通文件',
   'the file is larger than 16 MiB': '文件大于 16 MiB，无法打开',
-  'not the file that was chosen': '文件在选择之后被换成了另一个，请重新选择'
+  'the file is larger than 64 MiB': '文件大于 64 MiB，不是 Markhaven 成绩册的备份',
+  "the term book's own file": '这是程序正在使用的成绩册本身，请把备份存到别的位置',
+  'not the file that was chosen': '文件在选择之后被换成了另一个，请重新选择',
+  'not a Markhaven book': '这个文件不是 Markhaven 成绩册的备份',
+  'the backup is damaged': '这个备份已损坏，无法读出',
+  'the backup is from a newer Markhaven': '这个备份是较新版本的 Markhaven 做的，请先升级程序',
+  'no restore to undo': '没有可以撤销的恢复',
+  'no such class': '找不到这个班级，它可能已经不在成绩册里了'
 }
 
 // A failed write in place whose old bytes could not be put back either.
@@ -44,6 +51,9 @@ const notRestored = '; the earlier contents could not be put back'
 const notAllowed = /^path not allowed on the configured scope: (.+)$/s
 const named = /^path: (.+?): ([^:]*?)(?: \(os error (\d+)\))?(; .*)?$/s
 const bare = /^([^:]*?) \(os error (\d+)\)$/s
+// The copy kept in the profile folder before a change; its path says nothing to the teacher.
+const notKeptAside = /^the (draft|book) could not be kept aside: (?:.*: )?([^:]*?)(?: \(os error (\d+)\))?$/s
+const keptAsideNames = { draft: '草稿', book: '现在的成绩册' }
 
 function nameAndFolder(path) {
   const cut = Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\'))
@@ -70,6 +80,8 @@ export function plainReason(text, system = 'posix') {
 // system: 'posix' or 'windows', whose error numbers the host reports.
 export function plainFailure(text, system = 'posix') {
   if (typeof text !== 'string') return text
+  const aside = notKeptAside.exec(text)
+  if (aside) return `${keptAsideNames[aside[1]]}没能先另存一份：${reasonOf(aside[2], aside[3], system)}。`
   const refused = notAllowed.exec(text)
   if (refused) return aboutFile(refused[1], '程序只能写入在对话框中选择的文件，请重新选择')
   const failed = named.exec(text)
@@ -80,5 +92,5 @@ export function plainFailure(text, system = 'posix') {
   }
   const plain = bare.exec(text)
   if (plain) return `${reasonOf(plain[1], plain[2], system)}。`
-  return text
+  return hostReasons[text] ? `${hostReasons[text]}。` : text
 }

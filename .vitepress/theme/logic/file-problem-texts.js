@@ -8,7 +8,11 @@ const notAList = '不像是名单或成绩表。请只留下需要的工作表�
 const saveAgain = '请在表格程序中打开它，另存一份后再打开。'
 const encodingNames = { 'utf-8': 'UTF-8', 'utf-16le': 'UTF-16', 'utf-16be': 'UTF-16', gb18030: 'GBK' }
 
+// The worker that reads and writes spreadsheets did not start.
+export const spreadsheetWorkerMissing = '处理表格文件的部分没有启动，请关闭程序后重新打开。'
+
 const problems = {
+  'no-worker': () => `无法读取：${spreadsheetWorkerMissing}`,
   damaged: () => `已损坏或不完整，无法读取。${saveAgain}`,
   encrypted: () => '有密码保护，无法读取。请在表格程序中取消密码后另存，再打开。',
   compression: () => `使用了不支持的压缩方式。${saveAgain}`,

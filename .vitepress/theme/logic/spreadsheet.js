@@ -1,7 +1,6 @@
-// Spreadsheet files (.xlsx, .xls, .ods) as tables of cells. The library is
-// large, so it is fetched only when such a file is opened or written: the
-// build puts it in a chunk of its own and the home page never loads it. On
-// the page the reading runs in a worker (workers/spreadsheet-reader.js).
+// Spreadsheet files (.xlsx, .xls, .ods) as tables of cells, read with the
+// spreadsheet library handed in. The library is large: the page never loads
+// it, the spreadsheet worker (workers/spreadsheets.js) holds the one copy.
 //
 // A file is checked before the library reads it: a zip's declared sizes, an
 // OpenDocument sheet's repeated cells; and after, what it holds: sheets, rows
@@ -18,10 +17,6 @@ export const spreadsheetExtensions = ['xlsx', 'xls', 'ods']
 export function isSpreadsheetPath(path) {
   const extension = /\.([^./\\]+)$/.exec(path)?.[1]?.toLowerCase()
   return spreadsheetExtensions.includes(extension)
-}
-
-export function loadSpreadsheetLibrary() {
-  return import('@e965/xlsx')
 }
 
 // The library's error codes, for a cell that holds one.
@@ -103,14 +98,14 @@ const libraryProblem = (failure) =>
 
 // Every sheet in workbook order, as { name, rows }; numbers become the text
 // of the number, empty cells empty texts. `onProgress(share)` hears how far
-// it got; `library` is the spreadsheet library where the caller has it
-// already. `bytes` may be changed (see zip-limits.js).
+// it got; `library` is the spreadsheet library. `bytes` may be changed (see
+// zip-limits.js).
 /**
  * @param {Uint8Array} bytes
- * @param {{ onProgress?: (share: number) => void, limits?: typeof spreadsheetLimits, library?: object | null }} [reading]
+ * @param {{ library: object, onProgress?: (share: number) => void, limits?: typeof spreadsheetLimits }} reading
  */
-export async function readSpreadsheet(bytes, { onProgress = () => {}, limits = spreadsheetLimits, library = null } = {}) {
-  const { read, CFB, SSF } = library ?? (await loadSpreadsheetLibrary())
+export async function readSpreadsheet(bytes, { library, onProgress = () => {}, limits = spreadsheetLimits }) {
+  const { read, CFB, SSF } = library
   try {
     const openDocument = await checkBeforeReading(bytes, CFB, limits)
     onProgress(0.1)

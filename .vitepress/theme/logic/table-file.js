@@ -1,7 +1,7 @@
 // An opened file as sheets of rows: a spreadsheet's own sheets, or the one
 // table of a text file in whatever encoding it was saved.
 import { decodeFileText } from './file-text.js'
-import { isSpreadsheetPath, readSpreadsheet } from './spreadsheet.js'
+import { isSpreadsheetPath } from './spreadsheet.js'
 import { rowsOfText, headerSearchRows } from './table-rows.js'
 import { FileProblem, isCancelled } from './file-problem.js'
 import { fileProblemText } from './file-problem-texts.js'
@@ -16,9 +16,10 @@ function named(path, failure) {
 // Answers { sheets: [{ name, rows }] }, and for a text file its `text` too;
 // a text file's one sheet has no name. A text file is cut into rows only when
 // its sheets are asked for, since a large score file may never need them.
-// `readSheets(bytes)` reads a spreadsheet (on the page, in a worker). Throws
-// a FileProblem whose message names the file and what is wrong with it.
-export async function readTableFile(path, bytes, readSheets = readSpreadsheet) {
+// `readSheets(bytes)` reads a spreadsheet (on the page, in the spreadsheet
+// worker). Throws a FileProblem whose message names the file and what is
+// wrong with it.
+export async function readTableFile(path, bytes, readSheets) {
   try {
     if (isSpreadsheetPath(path)) return { sheets: await readSheets(bytes) }
     const { text } = decodeFileText(bytes)

@@ -6,13 +6,25 @@
 
 namespace markhaven::shell {
 
+// Where a window's top left corner was on the screen, in the system's own
+// screen coordinates.
+struct WindowPosition {
+    int x;
+    int y;
+
+    bool operator==(const WindowPosition&) const = default;
+};
+
 // The window's size and whether it was maximised, kept in the profile folder
 // so that the next start opens it as the teacher left it. The size is the
-// inner size before maximising, which a maximised window returns to.
+// inner size before maximising, which a maximised window returns to. The
+// position, where a shell keeps one (Windows), is that of the window before
+// maximising too; a shell without it leaves the window to the system.
 struct WindowState {
     int width;
     int height;
     bool maximized;
+    std::optional<WindowPosition> position{};
 
     bool operator==(const WindowState&) const = default;
 };

@@ -300,4 +300,39 @@ describe('fcitx5 with pinyin', () => {
       `「${name}」不是学号：还没有读取名单，无法按姓名录入，请改用学号（或先点「名单」读取名单）`
     )
   })
+
+  test('the 成绩册 page finds a student by a name typed in pinyin, Return ending the word alone', async () => {
+    const { session } = program
+    const screen = desk(program)
+    await session.navigate(`${origin}/start.html`)
+    const list = {
+      students: [
+        ['1', '张三'],
+        ['2', '李四']
+      ],
+      source: '名单.xlsx',
+      sheet: ''
+    }
+    assert.deepEqual(await requestFromPage(session, 'ClassList', 'keep', { list }), { reply: 'null' })
+    await session.navigate(`${origin}/term.html`)
+    await hydrated(session)
+    const shownRows = () => session.execute("return [...document.querySelectorAll('.term-table tbody th')].map((cell) => cell.textContent)")
+    await waitFor(async () => (await shownRows()).length === 2, { what: 'the term table' })
+    await screen.focusWindow()
+    await screen.click('.term-find-box input')
+    await screen.type('zhangsan')
+    // Return ends the composition with its letters, which find no one and choose no one.
+    await screen.keys('Return')
+    await waitFor(async () => (await session.execute("return document.querySelector('.term-find-box input').value")) === 'zhangsan', {
+      what: 'the letters in the box'
+    })
+    assert.equal(await session.execute("return document.querySelector('.term-history') === null"), true)
+    await screen.keys('ctrl+a', 'BackSpace')
+    await screen.type('zhangsan')
+    await screen.keys('space')
+    await waitFor(async () => JSON.stringify(await shownRows()) === '["1"]', { what: '张三 found' })
+    assert.equal(await session.execute("return document.querySelector('.term-find-box input').value"), '张三')
+    await screen.keys('Return')
+    await waitFor(() => session.execute("return document.querySelector('.term-history h3')?.textContent ?? null"), { what: "张三's history" })
+  })
 })

@@ -239,6 +239,12 @@ describe('the program shows the site', () => {
       })
     }
 
+    it('starts the handler with the environment the program was given, without the drawing settings it made for itself', async () => {
+      const environment = await readFile(program.home.handlerEnvironmentFile, 'utf8')
+      assert.match(environment, /^XDG_CONFIG_HOME=/m, 'the handler recorded its environment')
+      assert.doesNotMatch(environment, /^(GDK_GL|WEBKIT_DISABLE_DMABUF_RENDERER)=/m)
+    })
+
     // While handling the user's click, page script counts as the user to
     // WebKit; what it clicks or changes then still opens nothing.
     const duringClick = [

@@ -31,6 +31,14 @@ TEST(WindowState, ReadsWhatWasKeptFittedToTheSmallestWindow) {
         {R"([800,450,false])", std::nullopt},
         {"", std::nullopt},
         {"{\"width\":800,", std::nullopt},
+        // Where a shell keeps the place (Windows), both coordinates or none.
+        {R"({"width":900,"height":500,"maximized":false,"x":-1820,"y":40})",
+         WindowState{900, 500, false, WindowPosition{-1820, 40}}},
+        {R"({"width":900,"height":500,"maximized":false,"x":120})", WindowState{900, 500, false}},
+        {R"({"width":900,"height":500,"maximized":false,"x":120,"y":"40"})",
+         WindowState{900, 500, false}},
+        {R"({"width":900,"height":500,"maximized":false,"x":9999999,"y":40})",
+         WindowState{900, 500, false}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readWindowState(c.text, 400, 300), c.state) << c.text;
@@ -44,6 +52,9 @@ TEST(WindowState, KeptForTheUserAloneAndReadBack) {
     fs::create_directories(folder);
     EXPECT_EQ(loadWindowState(folder.string(), 400, 300), std::nullopt) << "nothing kept yet";
 
+    const WindowState placed{1200, 700, true, WindowPosition{-1900, 30}};
+    EXPECT_EQ(keepWindowState(folder.string(), placed), std::nullopt);
+    EXPECT_EQ(loadWindowState(folder.string(), 400, 300), placed);
     const WindowState state{1200, 700, true};
     EXPECT_EQ(keepWindowState(folder.string(), state), std::nullopt);
     EXPECT_EQ(loadWindowState(folder.string(), 400, 300), state);
@@ -54,6 +65,14 @@ TEST(WindowState, KeptForTheUserAloneAndReadBack) {
     std::ofstream(folder / std::string(kWindowStateFile)) << "not a state";
     EXPECT_EQ(loadWindowState(folder.string(), 400, 300), std::nullopt);
     fs::remove_all(folder);
+}
+
+// A shell that keeps no place writes the file as it always was.
+TEST(WindowState, TheTextNamesAPlaceOnlyWhenThereIsOne) {
+    EXPECT_EQ(windowStateText({800, 450, false}),
+              "{\"height\":450,\"maximized\":false,\"width\":800}\n");
+    EXPECT_EQ(windowStateText({800, 450, true, WindowPosition{-10, 20}}),
+              "{\"height\":450,\"maximized\":true,\"width\":800,\"x\":-10,\"y\":20}\n");
 }
 
 }  // namespace

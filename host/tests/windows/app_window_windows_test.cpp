@@ -265,5 +265,22 @@ TEST(PrintDialog, AFinishedPrintIsAFailureUnlessItWent) {
     EXPECT_NE(failed->find("os error"), std::string::npos) << *failed;
 }
 
+// The print's job, and so the file a PDF printer suggests, is named after the
+// page's title while it prints, as a file name can hold it.
+TEST(PrintDialog, TheDocumentIsNamedAfterThePrintsTitle) {
+    const struct {
+        std::string title;
+        std::optional<std::wstring> script;
+    } cases[] = {
+        {"三年二班 数学 期中 成绩报告", L"document.title = \"三年二班 数学 期中 成绩报告\""},
+        {"3/2班: 期中*", L"document.title = \"3 2班 期中\""},
+        {"", std::nullopt},
+        {"/// ...", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(printNameScript(c.title), c.script) << c.title;
+    }
+}
+
 }  // namespace
 }  // namespace markhaven::shell::webview2

@@ -268,20 +268,26 @@ class NewWindowRequested : public Fake<ICoreWebView2NewWindowRequestedEventArgs>
 };
 
 // The web view's settings, as the glue left them.
-class Settings : public Fake<ICoreWebView2Settings3> {
+class Settings : public Fake<ICoreWebView2Settings6> {
   public:
     BOOL contextMenus = TRUE;
     BOOL devTools = TRUE;
     BOOL statusBar = TRUE;
     BOOL browserKeys = TRUE;
-    // Runtimes before 1.0.864 have no ICoreWebView2Settings3.
+    BOOL passwordAutosave = TRUE;
+    BOOL generalAutofill = TRUE;
+    BOOL swipeNavigation = TRUE;
+    // Runtimes before 1.0.864 have no ICoreWebView2Settings3, nor the later ones.
     bool oldRuntime = false;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         const bool known = IsEqualIID(iid, IID_IUnknown) ||
                            IsEqualIID(iid, IID_ICoreWebView2Settings) ||
                            (!oldRuntime && (IsEqualIID(iid, IID_ICoreWebView2Settings2) ||
-                                            IsEqualIID(iid, IID_ICoreWebView2Settings3)));
+                                            IsEqualIID(iid, IID_ICoreWebView2Settings3) ||
+                                            IsEqualIID(iid, IID_ICoreWebView2Settings4) ||
+                                            IsEqualIID(iid, IID_ICoreWebView2Settings5) ||
+                                            IsEqualIID(iid, IID_ICoreWebView2Settings6)));
         *object = known ? this : nullptr;
         return known ? S_OK : E_NOINTERFACE;
     }
@@ -326,6 +332,26 @@ class Settings : public Fake<ICoreWebView2Settings3> {
     }
     HRESULT STDMETHODCALLTYPE put_AreBrowserAcceleratorKeysEnabled(BOOL value) override {
         return kept(browserKeys, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_IsPasswordAutosaveEnabled(BOOL* value) override {
+        return given(value, passwordAutosave);
+    }
+    HRESULT STDMETHODCALLTYPE put_IsPasswordAutosaveEnabled(BOOL value) override {
+        return kept(passwordAutosave, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_IsGeneralAutofillEnabled(BOOL* value) override {
+        return given(value, generalAutofill);
+    }
+    HRESULT STDMETHODCALLTYPE put_IsGeneralAutofillEnabled(BOOL value) override {
+        return kept(generalAutofill, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_IsPinchZoomEnabled(BOOL*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_IsPinchZoomEnabled(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_IsSwipeNavigationEnabled(BOOL* value) override {
+        return given(value, swipeNavigation);
+    }
+    HRESULT STDMETHODCALLTYPE put_IsSwipeNavigationEnabled(BOOL value) override {
+        return kept(swipeNavigation, value);
     }
 };
 

@@ -322,16 +322,20 @@ TEST(Navigation, TheClickScriptCarriesTheSessionsSecret) {
     EXPECT_EQ(script.find(L"__CLICK_SECRET__"), std::wstring::npos);
 }
 
-// F5, Ctrl+R, F12 and the browser's menu are off; DevTools only in the test
-// build. The page's own keys (Ctrl+Z, Ctrl+P, Enter, Delete) are no browser
-// keys, so they still reach the page.
-TEST(WebViewSetup, TheBrowsersOwnKeysMenuAndDevToolsAreOff) {
+// F5, Ctrl+R, F12, the browser's menu, its form history, saved passwords
+// and swipes back are off; DevTools only in the test build. The page's own
+// keys (Ctrl+Z, Ctrl+P, Enter, Delete) are no browser keys, so they still
+// reach the page.
+TEST(WebViewSetup, TheBrowsersOwnKeysMenuFormsSwipesAndDevToolsAreOff) {
     for (const bool developerTools : {false, true}) {
         fakes::Settings settings;
         ASSERT_EQ(applyDesktopSettings(&settings, developerTools), S_OK);
         EXPECT_EQ(settings.contextMenus, FALSE);
         EXPECT_EQ(settings.browserKeys, FALSE);
         EXPECT_EQ(settings.statusBar, FALSE);
+        EXPECT_EQ(settings.generalAutofill, FALSE);
+        EXPECT_EQ(settings.passwordAutosave, FALSE);
+        EXPECT_EQ(settings.swipeNavigation, FALSE);
         EXPECT_EQ(settings.devTools, developerTools ? TRUE : FALSE);
     }
     // An old runtime without the browser keys' switch: the rest is still off,

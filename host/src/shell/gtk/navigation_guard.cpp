@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/clicked_links.hpp"
+#include "shell/gtk/drawing_without_gl.hpp"
 #include "shell/local_origin.hpp"
 #include "shell/navigation_policy.hpp"
 
@@ -173,14 +174,18 @@ gboolean Guard::reportLate(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
+// As gtk_show_uri_on_window does, with the handler's environment as the user has it.
 void Guard::openExternally(const char* address) {
-    GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view_));
+    GdkAppLaunchContext* context =
+        gdk_display_get_app_launch_context(gtk_widget_get_display(GTK_WIDGET(view_)));
+    gdk_app_launch_context_set_timestamp(context, GDK_CURRENT_TIME);
+    leaveOutDrawingSettings(G_APP_LAUNCH_CONTEXT(context));
     GError* error = nullptr;
-    if (!gtk_show_uri_on_window(GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr, address,
-                                GDK_CURRENT_TIME, &error)) {
+    if (!g_app_info_launch_default_for_uri(address, G_APP_LAUNCH_CONTEXT(context), &error)) {
         std::cerr << "could not open " << address << ": " << error->message << std::endl;
         g_error_free(error);
     }
+    g_object_unref(context);
 }
 
 gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,

@@ -10,6 +10,7 @@
 #include "shell/gtk/app_window.hpp"
 #include "shell/gtk/automation.hpp"
 #include "shell/gtk/close_guard.hpp"
+#include "shell/gtk/drawing_without_gl.hpp"
 #include "shell/gtk/file_drop.hpp"
 #include "shell/gtk/first_paint.hpp"
 #include "shell/gtk/input_method.hpp"
@@ -149,6 +150,7 @@ int run(const app::AppDescription& description, pages::PageStore store, Automati
     g_set_prgname(bundleIdentifier.c_str());
     g_set_application_name(std::string(description.packageName).c_str());
     gtk::forgetServerlessXim();
+    gtk::drawWithoutGl();
     if (!gtk_init_check(nullptr, nullptr)) {
         return app::reportStartFailure({.error = "DisplayUnavailable", .detail = displayProblem()},
                                        std::cerr);

@@ -23,20 +23,64 @@ void tellFocused(const WindowEvents* events) {
 // The executable's icon resource (resources.rc).
 constexpr int kIconResource = 1;
 
+// What the window procedure knows of its window: copied from the creation's
+// parameters at WM_NCCREATE, freed at WM_NCDESTROY.
+struct WindowRecord {
+    WindowEvents* events;
+    Extent smallest;  // inner, in logical pixels
+};
+
+void tellSettled(const WindowEvents* events) {
+    if (events != nullptr && events->sizeSettled) {
+        events->sizeSettled();
+    }
+}
+
+// Inside the loop of a move or resize by hand, whose end settles the size.
+bool movingOrSizing() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMOVESIZE) != 0;
+}
+
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* events = reinterpret_cast<WindowEvents*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* record = reinterpret_cast<WindowRecord*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    WindowEvents* events = record != nullptr ? record->events : nullptr;
     switch (message) {
         case WM_NCCREATE: {
             const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
             SetWindowLongPtrW(window, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+                              reinterpret_cast<LONG_PTR>(new WindowRecord(
+                                  *static_cast<const WindowRecord*>(creation->lpCreateParams))));
             break;
         }
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            delete record;
+            break;
         case WM_SIZE:
             if (events != nullptr && events->resized) {
                 RECT client{};
                 GetClientRect(window, &client);
                 events->resized(client);
+            }
+            if (!movingOrSizing()) {
+                tellSettled(events);
+            }
+            return 0;
+        case WM_EXITSIZEMOVE:
+            tellSettled(events);
+            return 0;
+        // The smallest size follows the monitor's scale, as the inner size does.
+        case WM_GETMINMAXINFO:
+            if (record == nullptr) {
+                break;  // sent before WM_NCCREATE
+            }
+            {
+                const Extent outer =
+                    outerDeviceSize(record->smallest, GetDpiForWindow(window), frameInsets(window));
+                auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+                limits->ptMinTrackSize = {outer.width, outer.height};
             }
             return 0;
         case WM_ACTIVATE:
@@ -98,16 +142,19 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// A window's outer size for an inner size in logical pixels, at the system's scale.
-SIZE outerSize(int width, int height, DWORD style) {
-    const UINT dpi = GetDpiForSystem();
-    RECT frame{0, 0, MulDiv(width, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
-               MulDiv(height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, 0, dpi);
-    return {frame.right - frame.left, frame.bottom - frame.top};
+FrameInsets frameOf(DWORD style, DWORD extendedStyle, UINT dpi) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, dpi);
+    return {-frame.left, -frame.top, frame.right, frame.bottom};
 }
 
 }  // namespace
+
+FrameInsets frameInsets(HWND window) {
+    return frameOf(static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                   static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                   GetDpiForWindow(window));
+}
 
 HWND makeAppWindow(const app::WindowDescription& description, WindowEvents& events) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -129,11 +176,16 @@ HWND makeAppWindow(const app::WindowDescription& description, WindowEvents& even
     if (!description.resizable) {
         style &= ~static_cast<DWORD>(WS_THICKFRAME | WS_MAXIMIZEBOX);
     }
-    const SIZE size = outerSize(description.width, description.height, style);
+    // At the system's scale; a window the system places on a monitor of
+    // another scale is told so and takes that monitor's (WM_DPICHANGED).
+    const UINT dpi = GetDpiForSystem();
+    const Extent size =
+        outerDeviceSize({description.width, description.height}, dpi, frameOf(style, 0, dpi));
+    WindowRecord record{&events, {description.minWidth, description.minHeight}};
     // No position given: the system places the window.
     const HWND window = CreateWindowExW(
         0, kWindowClass, storage::wideFromUtf8(description.title).c_str(), style, CW_USEDEFAULT,
-        CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, &events);
+        CW_USEDEFAULT, size.width, size.height, nullptr, nullptr, instance, &record);
     if (window != nullptr) {
         paintTitleBar(window, systemAppearanceIsDark());
     }

@@ -5,12 +5,16 @@
 #include <functional>
 
 #include "app/app_description.hpp"
+#include "shell/window_placement.hpp"
 
 namespace markhaven::shell::webview2 {
 
 // What the window tells the shell.
 struct WindowEvents {
     std::function<void(RECT client)> resized;
+    // The window's size or state settled: a move or resize by hand ended, or
+    // it was maximised, minimised or restored.
+    std::function<void()> sizeSettled;
     // The user asked to close; the window stays until it is destroyed.
     std::function<void()> closeRequested;
     std::function<void()> destroyed;
@@ -25,9 +29,13 @@ struct WindowEvents {
 };
 
 // The program's one top-level window, with the icon from the executable's
-// resources, sized to the description's inner size in logical pixels. Also
-// carries tasks posted from other threads onto the window's thread.
+// resources, sized to the description's inner size in logical pixels and
+// never smaller than its smallest. Also carries tasks posted from other
+// threads onto the window's thread.
 HWND makeAppWindow(const app::WindowDescription& description, WindowEvents& events);
+
+// What the window's frame adds around its inner box, at the window's scale.
+FrameInsets frameInsets(HWND window);
 
 // The class name the single-instance check looks for.
 inline constexpr const wchar_t* kWindowClass = L"org.markhaven.Markhaven.Window";

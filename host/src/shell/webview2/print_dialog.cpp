@@ -2,11 +2,16 @@
 
 #include <commdlg.h>
 
+#include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "shell/print_file_name.hpp"
 #include "shell/webview2/app_window.hpp"
 #include "storage/system_text_windows.hpp"
+#include "storage/wide_text_windows.hpp"
 
 namespace markhaven::shell::webview2 {
 namespace {
@@ -14,6 +19,8 @@ namespace {
 using PrintCompleted =
     Callback<ICoreWebView2PrintCompletedHandler, &IID_ICoreWebView2PrintCompletedHandler, HRESULT,
              COREWEBVIEW2_PRINT_STATUS>;
+using ScriptRan = Callback<ICoreWebView2ExecuteScriptCompletedHandler,
+                           &IID_ICoreWebView2ExecuteScriptCompletedHandler, HRESULT, LPCWSTR>;
 
 // A4, 210 × 297 mm, in inches.
 constexpr double kA4Width = 8.27;
@@ -97,6 +104,19 @@ std::string failureText(std::string_view what, HRESULT result) {
            storage::windowsSystemText(static_cast<std::uint32_t>(result));
 }
 
+using Closed = services::PrintDialog::Closed;
+
+void send(ICoreWebView2_16* view, ICoreWebView2PrintSettings* settings, const Closed& closed) {
+    const HRESULT started = view->Print(
+        settings, PrintCompleted::make([closed](HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {
+                      closed({true, printFailure(error, status)});
+                      return S_OK;
+                  }).get());
+    if (FAILED(started)) {
+        closed({false, failureText("the web view could not print", started)});
+    }
+}
+
 }  // namespace
 
 NativePrintDialog::~NativePrintDialog() {
@@ -144,15 +164,34 @@ void NativePrintDialog::print(const Choice& choice, const Closed& closed) {
         closed({false, failureText("the print settings were refused", described)});
         return;
     }
-    const HRESULT started =
-        view->Print(settings.get(),
-                    PrintCompleted::make([closed](HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {
-                        closed({true, printFailure(error, status)});
-                        return S_OK;
-                    }).get());
-    if (FAILED(started)) {
-        closed({false, failureText("the web view could not print", started)});
+    // The print waits for the document's new name, which names its job.
+    const std::optional<std::wstring> naming = printNameScript(std::exchange(title_, {}));
+    if (!naming) {
+        send(view.get(), settings.get(), closed);
+        return;
     }
+    const HRESULT asked = view_->ExecuteScript(
+        naming->c_str(), ScriptRan::make([view, settings, closed](HRESULT ran, LPCWSTR) {
+                             if (FAILED(ran)) {
+                                 std::cerr << "markhaven: the print is not named: "
+                                           << failureText("the script failed", ran) << std::endl;
+                             }
+                             send(view.get(), settings.get(), closed);
+                             return S_OK;
+                         }).get());
+    if (FAILED(asked)) {
+        send(view.get(), settings.get(), closed);
+    }
+}
+
+std::optional<std::wstring> printNameScript(std::string_view title) {
+    const std::string name = printFileName(title);
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    return storage::wideFromUtf8(
+        "document.title = " +
+        nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::optional<std::string> printFailure(HRESULT error, COREWEBVIEW2_PRINT_STATUS status) {

@@ -32,6 +32,7 @@
 #include "shell/webview2/web_messages.hpp"
 #include "shell/webview2/web_resources.hpp"
 #include "shell/webview2/web_view_setup.hpp"
+#include "shell/webview2/window_size.hpp"
 #include "storage/system_text_windows.hpp"
 #include "storage/utf8_path.hpp"
 #include "storage/wide_text_windows.hpp"
@@ -182,6 +183,7 @@ class Session final : public ShellSession {
     std::optional<NativeSaveDialog> saveDialog_;
     std::optional<NativeOpenDialog> openDialog_;
     std::optional<NativePrintDialog> printDialog_;
+    std::optional<WindowSize> windowSize_;
     ComPtr<ICoreWebView2Environment> environment_;
     ComPtr<ICoreWebView2Controller> controller_;
     ComPtr<ICoreWebView2> view_;
@@ -237,8 +239,10 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
             controller_->put_Bounds(client);
         }
     };
+    events_.sizeSettled = [this] { windowSize_->settled(window_); };
     events_.closeRequested = [this] { closeRequested(); };
     events_.destroyed = [this] {
+        windowSize_->settled(window_);
         closeWebView();
         window_ = nullptr;
     };
@@ -255,6 +259,7 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
         }
     };
     events_.sessionEnding = [this] { sessionEnding(); };
+    windowSize_.emplace(description, profileFolder(), !unusableProfile, threads());
     window_ = makeAppWindow(description, events_);
     if (window_ == nullptr) {
         failure = app::StartFailure{.error = "WindowUnavailable",
@@ -266,7 +271,7 @@ bool Session::open(const app::WindowDescription& description, const Loader& load
     printDialog_.emplace(window_, environment_, view_);
     offerDialogs(*saveDialog_, *openDialog_, *printDialog_);
     setup(*this);
-    ShowWindow(window_, SW_SHOWNORMAL);
+    ShowWindow(window_, windowSize_->restore(window_));
     UpdateWindow(window_);
 
     // A failure here destroys the window: the message loop then ends at once,
@@ -465,6 +470,7 @@ void Session::closeWebView() {
 // the page's settings.
 void Session::sessionEnding() {
     closing().stopWaiting();  // no close question now
+    windowSize_->settled(window_);
     if (view_) {
         const unsigned before = countsAnswered_;
         view_->ExecuteScript(countScript().c_str(), nullptr);

@@ -17,7 +17,33 @@ HRESULT applyDesktopSettings(ICoreWebView2Settings* settings, bool developerTool
     ComPtr<ICoreWebView2Settings3> keys;
     const HRESULT result =
         settings->QueryInterface(IID_ICoreWebView2Settings3, reinterpret_cast<void**>(keys.put()));
-    return SUCCEEDED(result) ? keys->put_AreBrowserAcceleratorKeysEnabled(FALSE) : result;
+    if (FAILED(result)) {
+        return result;
+    }
+    if (const HRESULT off = keys->put_AreBrowserAcceleratorKeysEnabled(FALSE); FAILED(off)) {
+        return off;
+    }
+    // What is typed into the pages (pupils' numbers and scores) is kept in
+    // the program's own files, never in the browser's form history
+    // (runtimes before 1.0.902 lack the switch).
+    ComPtr<ICoreWebView2Settings4> forms;
+    if (SUCCEEDED(settings->QueryInterface(IID_ICoreWebView2Settings4,
+                                           reinterpret_cast<void**>(forms.put())))) {
+        for (const HRESULT step : {forms->put_IsGeneralAutofillEnabled(FALSE),
+                                   forms->put_IsPasswordAutosaveEnabled(FALSE)}) {
+            if (FAILED(step)) {
+                return step;
+            }
+        }
+    }
+    // A swipe on a touch screen or touchpad would go back in the history
+    // and leave the page being typed on (1.0.1185 and later).
+    ComPtr<ICoreWebView2Settings6> swipes;
+    if (SUCCEEDED(settings->QueryInterface(IID_ICoreWebView2Settings6,
+                                           reinterpret_cast<void**>(swipes.put())))) {
+        return swipes->put_IsSwipeNavigationEnabled(FALSE);
+    }
+    return S_OK;
 }
 
 HRESULT focusWebView(ICoreWebView2Controller* controller) {

@@ -26,15 +26,17 @@ export const watchColourPath = () => built(join(buildFolder, 'bench/watch_colour
 
 // A fresh home: XDG data, cache and config folders, with a stand-in for the
 // system's default web and mail handler that writes every address it is
-// asked to open to `openedFile`.
+// asked to open to `openedFile`, and the environment it last started with to
+// `handlerEnvironmentFile`.
 export async function makeHome() {
   const root = await mkdtemp(join(tmpdir(), 'markhaven-e2e-'))
   const folders = { data: join(root, 'data'), cache: join(root, 'cache'), config: join(root, 'config') }
   for (const folder of Object.values(folders)) await mkdir(folder, { recursive: true })
   const openedFile = join(root, 'opened.txt')
+  const handlerEnvironmentFile = join(root, 'handler-environment.txt')
 
   const recorder = join(root, 'recorder.sh')
-  await writeFile(recorder, `#!/bin/sh\necho "$1" >> '${openedFile}'\n`, { mode: 0o755 })
+  await writeFile(recorder, `#!/bin/sh\nenv > '${handlerEnvironmentFile}'\necho "$1" >> '${openedFile}'\n`, { mode: 0o755 })
   await mkdir(join(folders.data, 'applications'))
   await writeFile(
     join(folders.data, 'applications', 'recorder.desktop'),
@@ -62,6 +64,7 @@ export async function makeHome() {
     root,
     profileFolder: join(folders.data, 'org.markhaven.Markhaven'),
     openedFile,
+    handlerEnvironmentFile,
     // No session bus unless the test gives its own: on a desktop's bus the
     // programs of tests running side by side would find each other.
     env(display, bus) {
