@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test'
 import * as XLSX from '@e965/xlsx'
 
 import { openPath } from './support/save_dialog.js'
-import { hydrated } from './support/driven_program.js'
+import { scorePageStarted } from './support/driven_program.js'
 import { startDisplay } from './support/display.js'
 import { dragFiles } from './support/drag_files.js'
 import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
@@ -51,7 +51,7 @@ async function startOnScorePage() {
   const session = await WebDriverSession.start(driver.url, automationProgramPath())
   await waitFor(async () => (await session.title()).includes('Markhaven'), { what: 'the home page' })
   await session.navigate('markhaven://localhost/start.html')
-  await hydrated(session)
+  await scorePageStarted(session)
   return session
 }
 

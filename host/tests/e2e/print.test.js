@@ -10,7 +10,7 @@ import { promisify } from 'node:util'
 import { after, before, describe, test } from 'node:test'
 
 import { answerSaveDialog } from './support/save_dialog.js'
-import { hydrated, requestFromPage } from './support/driven_program.js'
+import { requestFromPage, scorePageStarted } from './support/driven_program.js'
 import { startDisplay } from './support/display.js'
 import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
 import { startWebDriver, WebDriverSession } from './support/webdriver.js'
@@ -46,7 +46,7 @@ let printedText = null
 describe('printing the report', () => {
   test('打印 opens the print dialog; printing to a file gives the report as a PDF', async () => {
     await session.navigate('markhaven://localhost/start.html')
-    await hydrated(session)
+    await scorePageStarted(session)
     const kept = {
       students: [
         ['12', '张三'],
@@ -59,7 +59,7 @@ describe('printing the report', () => {
     }
     assert.deepEqual(await requestFromPage(session, 'ClassList', 'keep', { list: kept }), { reply: 'null' })
     await session.navigate('markhaven://localhost/start.html')
-    await hydrated(session)
+    await scorePageStarted(session)
     await waitFor(() => session.execute('return document.querySelector(".score-count")?.textContent === "共 0 / 4 人"'), {
       what: 'the class list'
     })
