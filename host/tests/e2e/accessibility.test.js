@@ -2,19 +2,12 @@
 // accessibility tree read over AT-SPI (support/accessible_tree.py), with the
 // session bus that starts the accessibility bus, as a desktop session has.
 import assert from 'node:assert/strict'
-import { execFile } from 'node:child_process'
-import { fileURLToPath } from 'node:url'
-import { promisify } from 'node:util'
 import { describe, test } from 'node:test'
 
+import { accessibleTree } from './support/accessible_tree.js'
 import { drivenProgram, hydrated } from './support/driven_program.js'
 import { waitFor } from './support/programs.js'
 import { startSessionBus } from './support/session_bus.js'
-
-const run = promisify(execFile)
-const treeReader = fileURLToPath(new URL('./support/accessible_tree.py', import.meta.url))
-// The system's Python, which has the system's AT-SPI bindings (python3-pyatspi).
-const python = '/usr/bin/python3'
 
 let bus
 const program = drivenProgram({
@@ -23,14 +16,6 @@ const program = drivenProgram({
     return { env: { DBUS_SESSION_BUS_ADDRESS: bus.address }, stop: () => bus.stop() }
   }
 })
-
-async function accessibleTree() {
-  const { stdout } = await run(python, [treeReader, 'markhaven'], { env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: bus.address } })
-  return stdout
-    .split('\n')
-    .filter(Boolean)
-    .map((line) => JSON.parse(line))
-}
 
 // The objects under the first one that `found` picks, down to its depth again.
 function under(tree, found) {
@@ -54,7 +39,7 @@ describe('the score page over AT-SPI', () => {
 
     const tree = await waitFor(
       async () => {
-        const read = await accessibleTree().catch(() => [])
+        const read = await accessibleTree(bus).catch(() => [])
         return read.some((node) => node.role === 'table row' && node.states.includes('selected')) ? read : null
       },
       { what: 'the selected row in the accessibility tree' }

@@ -2,7 +2,7 @@
 // dialog and by a drop from a file manager, kept by the host in the profile
 // folder for the user alone, and still there after a restart.
 import assert from 'node:assert/strict'
-import { execFile, spawn } from 'node:child_process'
+import { execFile } from 'node:child_process'
 import { mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
@@ -11,9 +11,10 @@ import { after, before, describe, test } from 'node:test'
 import * as XLSX from '@e965/xlsx'
 
 import { openPath } from './support/save_dialog.js'
-import { hydrated } from './support/driven_program.js'
+import { scorePageStarted } from './support/driven_program.js'
 import { startDisplay } from './support/display.js'
-import { automationProgramPath, dragFilesPath, makeHome, waitFor } from './support/programs.js'
+import { dragFiles } from './support/drag_files.js'
+import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
 import { startWebDriver, WebDriverSession } from './support/webdriver.js'
 
 const run = promisify(execFile)
@@ -50,7 +51,7 @@ async function startOnScorePage() {
   const session = await WebDriverSession.start(driver.url, automationProgramPath())
   await waitFor(async () => (await session.title()).includes('Markhaven'), { what: 'the home page' })
   await session.navigate('markhaven://localhost/start.html')
-  await hydrated(session)
+  await scorePageStarted(session)
   return session
 }
 
@@ -58,7 +59,7 @@ async function startOnScorePage() {
 async function keptList() {
   const book = join(home.profileFolder, 'markhaven.sqlite')
   const read = async (sql) => {
-    const { stdout } = await promisify(execFile)('sqlite3', ['-readonly', '-json', book, sql])
+    const { stdout } = await run('sqlite3', ['-readonly', '-json', book, sql])
     return stdout.trim() === '' ? [] : JSON.parse(stdout)
   }
   const [group] = await read('SELECT list_source AS source, list_sheet AS sheet FROM classes WHERE has_list = 1')
@@ -109,24 +110,7 @@ describe('the class list', () => {
     let source
     try {
       await waitFor(async () => (await countText(session)) === '共 0 / 3 人', { what: 'the kept list' })
-      const env = { ...process.env, DISPLAY: display.name }
-      source = spawn(dragFilesPath(), [join(folder, '三班.csv')], { env, stdio: 'ignore' })
-      await waitFor(() => run('xdotool', ['search', '--onlyvisible', '--name', 'drag files'], { env }).catch(() => null), {
-        what: 'the stand-in file manager'
-      })
-      const steps = [
-        ['mousemove', '1200', '700'],
-        ['mousedown', '1'],
-        ['mousemove', '1190', '690'],
-        ['mousemove', '1100', '600'],
-        ['mousemove', '600', '300'],
-        ['mousemove', '400', '250'],
-        ['sleep', '0.5'],
-        ['mousemove', '410', '255'],
-        ['sleep', '0.5'],
-        ['mouseup', '1']
-      ]
-      for (const step of steps) await run('xdotool', step, { env })
+      source = await dragFiles(display, [join(folder, '三班.csv')])
       await waitFor(async () => (await missingText(session)) === '未录入：1 赵一、2 钱二', { what: 'the dropped list' })
       const expected = {
         students: [

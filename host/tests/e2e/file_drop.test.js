@@ -1,18 +1,15 @@
 // Files dropped on the window, from a stand-in file manager under Xvfb: the
 // page stays where it is, is told which files were dropped, and what was
 // dropped becomes readable and writable.
-import { execFile, spawn } from 'node:child_process'
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
-import { promisify } from 'node:util'
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { drivenProgram, readFromPage, requestFromPage } from './support/driven_program.js'
-import { dragFilesPath, waitFor } from './support/programs.js'
-
-const run = promisify(execFile)
+import { dragFiles } from './support/drag_files.js'
+import { waitFor } from './support/programs.js'
 
 // The bytes go as base64, as the page sends them.
 function writeFromPage(session, path, bytes) {
@@ -44,23 +41,7 @@ describe('dropping files on the window', () => {
       window.droppedPaths = []
       window.addEventListener('markhaven-files-dropped', (event) => droppedPaths.push(event.detail.paths))`)
 
-    // The stand-in sits at the screen's bottom right, clear of the window.
-    const env = { ...process.env, DISPLAY: program.display.name }
-    source = spawn(dragFilesPath(), [file, exports], { env, stdio: 'ignore' })
-    await waitFor(() => run('xdotool', ['search', '--onlyvisible', '--name', 'drag files'], { env }).catch(() => null), { what: 'the stand-in file manager' })
-    const steps = [
-      ['mousemove', '1200', '700'],
-      ['mousedown', '1'],
-      ['mousemove', '1190', '690'],
-      ['mousemove', '1100', '600'],
-      ['mousemove', '600', '300'],
-      ['mousemove', '400', '250'],
-      ['sleep', '0.5'],
-      ['mousemove', '410', '255'],
-      ['sleep', '0.5'],
-      ['mouseup', '1']
-    ]
-    for (const step of steps) await run('xdotool', step, { env })
+    source = await dragFiles(program.display, [file, exports])
 
     await waitFor(async () => 'reply' in (await writeFromPage(program.session, file, [55, 44, 49])), {
       what: 'the dropped file to become writable'

@@ -118,6 +118,14 @@ function desk(program) {
     const { x, y } = await place()
     return { x: Math.round(x + rect[0]), y: Math.round(y + rect[1]), width: Math.round(rect[2]), height: Math.round(rect[3]) }
   }
+  // The pixels the window last drew in `area`, as the X server holds them.
+  const grab = async (area) => {
+    const { stdout } = await execute(grabScreenPath(), [area.x, area.y, area.width, area.height].map(String), {
+      env,
+      encoding: 'buffer'
+    })
+    return stdout.subarray(stdout.length - area.width * area.height * 3)
+  }
   return {
     async focusWindow() {
       await place()
@@ -131,13 +139,21 @@ function desk(program) {
       await xdotool('click', '--repeat', String(times), '--delay', '80', '1')
     },
     onScreen,
-    // The pixels the window last drew in `area`, as the X server holds them.
-    async grab(area) {
-      const { stdout } = await execute(grabScreenPath(), [area.x, area.y, area.width, area.height].map(String), {
-        env,
-        encoding: 'buffer'
-      })
-      return stdout.subarray(stdout.length - area.width * area.height * 3)
+    grab,
+    // What the window shows in `area` once it passes `check` and holds through
+    // two more of the page's frames: under load the window may still show an
+    // earlier frame of the page, which the next ones replace.
+    settled(area, check, { what, timeout }) {
+      return waitFor(
+        async () => {
+          const now = await grab(area)
+          if (!check(now)) return null
+          await program.session.executeAsync('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
+          const again = await grab(area)
+          return differingPixels(now, again) === 0 && again
+        },
+        { what, timeout }
+      )
     }
   }
 }
@@ -197,18 +213,17 @@ for (const [what, inputMethod] of withoutServer)
       const screen = desk(program)
       await openScorePage(session)
       await screen.focusWindow()
+      // The blinking caret would tell a picture that holds from one that changes.
+      await session.execute(`document.querySelector('.vp-doc .el-row input').style.caretColor = 'transparent'`)
       const box = await screen.onScreen('.vp-doc .el-row .el-input__wrapper')
       const empty = await screen.grab(box)
       await screen.type('12 345678')
       await stateWhere(session, (state) => state.entry === '12 345678', 'the typed line in the box')
       // The page has the text; the window must show it too, without a resize.
-      const typed = await waitFor(
-        async () => {
-          const now = await screen.grab(box)
-          return differingPixels(empty, now) > 150 && now
-        },
-        { what: 'the window to draw the typed line', timeout: 5000 }
-      )
+      const typed = await screen.settled(box, (now) => differingPixels(empty, now) > 150, {
+        what: 'the window to draw the typed line',
+        timeout: 5000
+      })
       await screen.keys('BackSpace', 'BackSpace', 'BackSpace', 'BackSpace')
       await stateWhere(session, (state) => state.entry === '12 34', 'the shortened line in the box')
       await waitFor(async () => differingPixels(typed, await screen.grab(box)) > 40, {

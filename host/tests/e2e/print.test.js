@@ -9,21 +9,25 @@ import { join } from 'node:path'
 import { promisify } from 'node:util'
 import { after, before, describe, test } from 'node:test'
 
+import { accessibleTree } from './support/accessible_tree.js'
 import { answerSaveDialog } from './support/save_dialog.js'
-import { hydrated, requestFromPage } from './support/driven_program.js'
+import { requestFromPage, scorePageStarted } from './support/driven_program.js'
 import { startDisplay } from './support/display.js'
+import { startSessionBus } from './support/session_bus.js'
 import { automationProgramPath, makeHome, waitFor } from './support/programs.js'
 import { startWebDriver, WebDriverSession } from './support/webdriver.js'
 
 const run = promisify(execFile)
 
-let display, home, driver, session
+let display, home, bus, driver, session
 
 before(async () => {
   display = await startDisplay()
   home = await makeHome()
+  // The print dialog's printers and buttons are read over AT-SPI, which the session bus starts.
+  bus = await startSessionBus(home.env(display))
   // GTK's print-to-file printer writes output.pdf into the folder the program started in.
-  driver = await startWebDriver(home.env(display), { cwd: home.root })
+  driver = await startWebDriver(home.env(display, bus), { cwd: home.root })
   session = await WebDriverSession.start(driver.url, automationProgramPath())
   await waitFor(async () => (await session.title()).includes('Markhaven'), { what: 'the home page' })
 })
@@ -31,6 +35,7 @@ before(async () => {
 after(async () => {
   await session?.end().catch(() => {})
   await driver?.stop()
+  await bus?.stop()
   await display?.stop()
   await home?.remove()
 })
@@ -46,7 +51,7 @@ let printedText = null
 describe('printing the report', () => {
   test('打印 opens the print dialog; printing to a file gives the report as a PDF', async () => {
     await session.navigate('markhaven://localhost/start.html')
-    await hydrated(session)
+    await scorePageStarted(session)
     const kept = {
       students: [
         ['12', '张三'],
@@ -59,7 +64,7 @@ describe('printing the report', () => {
     }
     assert.deepEqual(await requestFromPage(session, 'ClassList', 'keep', { list: kept }), { reply: 'null' })
     await session.navigate('markhaven://localhost/start.html')
-    await hydrated(session)
+    await scorePageStarted(session)
     await waitFor(() => session.execute('return document.querySelector(".score-count")?.textContent === "共 0 / 4 人"'), {
       what: 'the class list'
     })
@@ -76,11 +81,17 @@ describe('printing the report', () => {
       what: 'the print dialog'
     })
     // The only printer here prints to output.pdf where the program started: the
-    // printers' list has the keyboard; Down selects it and Return prints.
-    await new Promise((resolve) => setTimeout(resolve, 1500))
+    // printers' list has the keyboard once it lists it; Down selects it, which
+    // makes Print pressable, and Return prints.
+    const printDialogShows = (found, what) => waitFor(async () => (await accessibleTree(bus).catch(() => [])).some(found), { what })
     await answerSaveDialog(display, '^Print$', [
+      () => printDialogShows((node) => node.role === 'table cell' && node.name === 'Print to File', 'the printer in the print dialog'),
       ['key', 'Down'],
-      ['sleep', '0.5'],
+      () =>
+        printDialogShows(
+          (node) => node.role === 'push button' && node.name === 'Print' && node.states.includes('sensitive'),
+          'the print dialog to have its printer'
+        ),
       ['key', 'Return']
     ])
     // The printed file is named after the report's title, which starts with

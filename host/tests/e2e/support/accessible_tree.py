@@ -14,6 +14,7 @@ states_read = {
     pyatspi.STATE_FOCUSED: "focused",
     pyatspi.STATE_SELECTED: "selected",
     pyatspi.STATE_FOCUSABLE: "focusable",
+    pyatspi.STATE_SENSITIVE: "sensitive",
 }
 
 

@@ -60,6 +60,17 @@ export function hydrated(session) {
   })
 }
 
+// Waits until the score page has started: it shows the test it records
+// into, one named for the day on a fresh profile, which it makes once it has
+// read what was kept. A request sent or a button pressed before then reaches
+// the book while the page is still settling which test it shows.
+export async function scorePageStarted(session) {
+  await hydrated(session)
+  await waitFor(() => session.execute('return Boolean(document.querySelector(".test-heading-line"))'), {
+    what: 'the score page to show its test'
+  })
+}
+
 // Posts one request from the page as the pages' caller does, and gives back
 // how the host answered it.
 export function requestFromPage(session, module, command, args) {

@@ -29,6 +29,10 @@ export function programStarts() {
       const first = start(env)
       const window = await waitFor(
         async () => {
+          // One that ended will show no window: say how it ended.
+          if (first.exitCode !== null || first.signalCode !== null) {
+            throw new Error(`the first start ended (${first.exitCode ?? first.signalCode}) before its window showed: ${first.errors}`)
+          }
           for (const id of await visibleWindows(env)) {
             if ((await run('xdotool', ['getwindowpid', id], env).catch(() => '')) === String(first.pid)) return id
           }

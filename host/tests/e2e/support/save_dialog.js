@@ -18,7 +18,7 @@ async function visibleWindows(title, env) {
 // character. So such a character is typed as the dialog's own input method
 // takes any character: Ctrl+Shift+U, its code in hexadecimal, Space.
 function typingSteps(step) {
-  if (step[0] !== 'type') return [step]
+  if (typeof step === 'function' || step[0] !== 'type') return [step]
   const type = step.slice(0, -1)
   return step
     .at(-1)
@@ -36,15 +36,16 @@ function typingSteps(step) {
 }
 
 // Each step is one xdotool command, e.g. ['type', '/tmp/scores'] or
-// ['key', 'Escape']; the last must close the dialog, which is waited for, so
-// that the next answer goes to whatever window comes after it.
+// ['key', 'Escape'], or a function that waits for the dialog to be ready for
+// the next; the last must close the dialog, which is waited for, so that the
+// next answer goes to whatever window comes after it.
 export async function answerSaveDialog(display, title, steps) {
   const env = { ...process.env, DISPLAY: display.name }
   const dialog = await waitFor(() => visibleWindows(title, env).then((ids) => ids.pop()), {
     what: `the save dialog "${title}"`
   })
   await run('xdotool', ['windowfocus', '--sync', dialog], { env })
-  for (const step of steps.flatMap(typingSteps)) await run('xdotool', step, { env })
+  for (const step of steps.flatMap(typingSteps)) await (typeof step === 'function' ? step() : run('xdotool', step, { env }))
   await waitFor(async () => !(await visibleWindows(title, env)).includes(dialog), {
     what: `the save dialog "${title}" to close`
   })

@@ -58,7 +58,10 @@ export class WebDriverSession {
   // Starts `binary` (with no arguments of ours) and drives its web view.
   static async start(driverUrl, binary) {
     const capabilities = { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: [] } } }
-    const { sessionId } = await send(driverUrl, 'POST', '/session', { capabilities })
+    // Under load the driver was seen to wait without end for a program that
+    // never answered on the inspector port it gave it: such a start fails in
+    // time rather than holding up the loop.
+    const { sessionId } = await send(driverUrl, 'POST', '/session', { capabilities }, patient(60000))
     const session = new WebDriverSession(driverUrl, sessionId)
     // The driver's own limits (30 s for a script, 300 s for a page) grow with
     // the machine's load, as the tests' waits do.
@@ -141,11 +144,14 @@ export class WebDriverSession {
   }
 }
 
-async function send(url, method, path, body) {
+async function send(url, method, path, body, limitMs) {
   const response = await fetch(`${url}${path}`, {
     method,
     headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body)
+    body: body === undefined ? undefined : JSON.stringify(body),
+    signal: limitMs === undefined ? undefined : AbortSignal.timeout(limitMs)
+  }).catch((failure) => {
+    throw failure.name === 'TimeoutError' ? new Error(`WebDriver ${method} ${path}: no answer in ${Math.round(limitMs / 1000)} s`) : failure
   })
   const { value } = await response.json()
   if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value?.error}: ${value?.message}`)
