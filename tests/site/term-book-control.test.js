@@ -31,6 +31,12 @@ function standInBook() {
       book.current = test.id
       return summary(test)
     },
+    // As the host does: the current test, or the day's made in the first class.
+    currentTest: async () => {
+      calls.push(['currentTest'])
+      if (book.current === null) madeByHost()
+      return summary(book.tests.find((test) => test.id === book.current))
+    },
     openTest: async (testId) => {
       calls.push(['openTest', testId])
       if (!book.records.has(testId)) throw `there is no test ${testId}`
@@ -50,11 +56,19 @@ function standInBook() {
       return null
     }
   }
-  return { book, host, calls }
+  // What a keep arriving with no current test makes, as the host's own start of one.
+  function madeByHost() {
+    const test = { id: next++, classId: book.classes[0].id, ...dayTestHeading(new Date(2027, 0, 4)) }
+    book.tests.push(test)
+    book.records.set(test.id, [])
+    book.current = test.id
+    return test
+  }
+  return { book, host, calls, madeByHost }
 }
 
 function setup() {
-  const { book, host, calls } = standInBook()
+  const { book, host, calls, madeByHost } = standInBook()
   const storage = memoryStorage()
   const shown = []
   const cards = []
@@ -73,17 +87,34 @@ function setup() {
     remember: (heading) => rememberHeading(storage, heading),
     today: () => new Date(2027, 0, 4)
   })
-  return { book, control, storage, shown, cards, calls, order }
+  return { book, host, control, storage, shown, cards, calls, order, madeByHost }
 }
 
 test('a teacher who never names a test records into one named for the day', async () => {
   const { control, storage, calls } = setup()
   await control.ensureTest()
-  assert.deepEqual(calls, [['newTest', { classId: 1, className: undefined, subject: '', name: '1月4日', date: '2027-01-04' }]])
+  assert.deepEqual(calls, [['currentTest']])
   assert.equal(testLabel(control.currentTest()), '1月4日 2027-01-04')
   assert.deepEqual(storedHeading(storage), { className: '三年二班', subject: '', testName: '1月4日', date: '2027-01-04' })
   await control.ensureTest()
-  assert.equal(calls.length, 1, 'a book with a test shown makes none')
+  assert.equal(control.book.tests.length, 1, 'a book with a test shown makes none')
+})
+
+test('a list or a score kept during the start makes the test the page then shows, not a second one', async () => {
+  const { control, calls, madeByHost, host } = setup()
+  // The keep reaches the host just after the page read the book: it goes to
+  // the current test, which the host makes when there is none.
+  let keptTo = null
+  const read = host.bookTests
+  host.bookTests = async () => {
+    const book = await read()
+    keptTo ??= book.current ?? madeByHost().id
+    return book
+  }
+  await control.ensureTest()
+  assert.equal(control.currentTest().id, keptTo)
+  assert.equal(control.book.tests.length, 1)
+  assert.ok(!calls.some(([name]) => name === 'newTest'))
 })
 
 test("each test's heading feeds the report and the file names; a new test never inherits the last one's", async () => {

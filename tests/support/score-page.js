@@ -57,6 +57,7 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
     // draft's requests serve.
     'Book/tests': () => window.hostBook,
     'Book/versions': () => [],
+    'Book/currentTest': () => window.hostBook.tests.find((test) => test.id === window.hostBook.current),
     // A book never backed up, with no test yet: no reminder to back it up.
     'Book/backupState': () => ({ lastBackupAt: null, tests: 0 }),
     'Book/setHeading': ({ testId, className, subject, name, date }) => {

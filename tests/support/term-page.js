@@ -140,7 +140,8 @@ export function standInTermHost({ terms, restored, paths, refusals, backupState 
     'Draft/load': () => null,
     'Draft/keep': () => null,
     'ClassList/load': () => null,
-    'Book/versions': () => []
+    'Book/versions': () => [],
+    'Book/currentTest': () => bookOf(shown).tests.find((test) => test.id === bookOf(shown).current)
   }
   window.answersTaken = 0
   const postMessage = async (text) => {

@@ -204,6 +204,13 @@ export function newTest(args) {
   return callHost(contracts.bookModule, contracts.bookNewTestCommand, args)
 }
 
+// The current test; the host makes the day's when there is none, in the same
+// step, so a keep that made it first is not followed by a second test.
+/** @returns {Promise<TestSummary>} */
+export function currentTest() {
+  return callHost(contracts.bookModule, contracts.bookCurrentTestCommand, {})
+}
+
 // The test becomes the one shown; answers its scores as a draft.
 /** @param {number} testId @returns {Promise<Draft>} */
 export function openTest(testId) {

@@ -6,7 +6,7 @@ import { dayTestHeading, reportHeadingOf, switchFailed, testsOfClass } from '../
 
 /**
  * @param {object} parts
- * @param {Pick<import('./controller-types.js').Host, 'bookTests' | 'newTest' | 'openTest' | 'setTestHeading' | 'testVersions' | 'restoreVersion'>} parts.host
+ * @param {Pick<import('./controller-types.js').Host, 'bookTests' | 'newTest' | 'currentTest' | 'openTest' | 'setTestHeading' | 'testVersions' | 'restoreVersion'>} parts.host
  * @param {{ flushDraft: () => Promise<unknown>, showTest: (draft: import('../bridge/contracts.js').Draft) => void }} parts.page the score page's controller
  * @param {import('./controller-types.js').Notify} parts.notify
  * @param {(heading: object) => void} parts.remember keeps the report's heading (logic/report-heading.js)
@@ -55,12 +55,13 @@ export function createTermBookControl({ host, page, notify, remember, today = ()
         return { records: [], exported: true }
       })
     },
-    // Once the page has settled its offer: the book shows a test, one named
-    // for the day when it has none yet (whatever was kept made one).
+    // Once the page has settled its offer: the book shows a test, the host
+    // making the day's when it has none yet. A keep on its way may have made
+    // it already; either way it is the one the page's scores went to.
     async ensureTest() {
       await page.flushDraft()
+      await host.currentTest()
       await refresh()
-      if (!currentTest()) await this.newTest()
     },
     // A class's newest test, or a first one for a class with none.
     openClass(classId) {

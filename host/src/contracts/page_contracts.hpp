@@ -40,6 +40,8 @@ inline constexpr std::string_view bookModule = "Book";
 inline constexpr std::string_view bookTestsCommand = "tests";
 // { classId } or { className }, with the heading: a new test, now the current one.
 inline constexpr std::string_view bookNewTestCommand = "newTest";
+// The current test, the day's made when there is none.
+inline constexpr std::string_view bookCurrentTestCommand = "currentTest";
 // { testId }: the test becomes the current one; answers it as a load does.
 inline constexpr std::string_view bookOpenTestCommand = "openTest";
 // { testId, className, subject, name, date, fullMark, excellentLine }; a

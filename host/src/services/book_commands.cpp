@@ -104,6 +104,13 @@ void bookNewTestCommand(Services& services, const json& args, protocol::Responde
     });
 }
 
+void bookCurrentTestCommand(Services& services, const json& args, protocol::Responder& responder) {
+    refuseArgumentsBeyond(args, {});
+    answerFromBook(services, responder, [](ProfileBook& profile) {
+        return testJson(profile.book().currentOrNewTest());
+    });
+}
+
 void bookOpenTestCommand(Services& services, const json& args, protocol::Responder& responder) {
     refuseArgumentsBeyond(args, {"testId"});
     const std::int64_t testId = readId(args, "testId");
@@ -199,6 +206,7 @@ void bindBookCommands(protocol::Binder& binder, Services& services) {
     bindModule(binder, services, contracts::bookModule,
                {{contracts::bookTestsCommand, bookTestsCommand},
                 {contracts::bookNewTestCommand, bookNewTestCommand},
+                {contracts::bookCurrentTestCommand, bookCurrentTestCommand},
                 {contracts::bookOpenTestCommand, bookOpenTestCommand},
                 {contracts::bookSetHeadingCommand, bookSetHeadingCommand},
                 {contracts::bookVersionsCommand, bookVersionsCommand},

@@ -530,6 +530,18 @@ std::optional<TestSummary> TermBook::currentTest() {
     return summaryOfCurrent();
 }
 
+TestSummary TermBook::currentOrNewTest() {
+    const std::lock_guard lock(mutex_);
+    if (currentTestId()) {
+        return *summaryOfCurrent();
+    }
+    Transaction transaction(database_);
+    ensureTest();
+    transaction.commit();
+    refreshFlags();
+    return *summaryOfCurrent();
+}
+
 std::optional<TestSummary> TermBook::summaryOfCurrent() {
     const auto current = currentTestId();
     if (!current) {

@@ -177,6 +177,10 @@ class TermBook {
     bool setHeading(std::int64_t testId, const TestHeading& heading,
                     const std::optional<std::string>& className = std::nullopt);
     std::optional<TestSummary> currentTest();
+    // The current test, made (the day's, in the first class) only when there
+    // is none: in one step, so that a keep that made it first is not followed
+    // by a second test the page would show in its place.
+    TestSummary currentOrNewTest();
 
     std::vector<VersionSummary> versions(std::int64_t testId);
     // Brings a version of the current test back, the scores it replaces kept

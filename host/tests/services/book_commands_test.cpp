@@ -57,6 +57,22 @@ TEST_F(BookCommandsTest, TestsAreMadeListedOpenedAndNamed) {
     EXPECT_EQ(book("tests", json::object())["classes"].size(), 2u);
 }
 
+// The page's start asks for the current test once its offer is settled: the
+// day's is made only when none is current, so a list or scores kept first are
+// in the test the page then shows, and asking again makes no other.
+TEST_F(BookCommandsTest, TheCurrentTestIsMadeOnlyWhenThereIsNone) {
+    const json made = book("currentTest", json::object());
+    EXPECT_EQ(book("currentTest", json::object())["id"], made["id"]);
+    EXPECT_EQ(book("tests", json::object())["tests"].size(), 1u);
+
+    const json other = book("newTest", {{"className", "三年一班"}, {"name", "期中"}});
+    keep(json::array({{"3", "85.5"}}), false);
+    const json current = book("currentTest", json::object());
+    EXPECT_EQ(current["id"], other["id"]);
+    EXPECT_EQ(current["count"], 1);
+    EXPECT_EQ(book("tests", json::object())["tests"].size(), 2u);
+}
+
 TEST_F(BookCommandsTest, WhatReplacedScoresIsKeptAndBroughtBack) {
     keep(json::array({{"1", "90"}, {"2", "80"}}), false);
     answer("Draft", "setAside", json::object());
@@ -83,6 +99,7 @@ TEST_F(BookCommandsTest, RefusesWhatDoesNotFitWithTheReason) {
         std::string failure;
     } cases[] = {
         {"tests", {{"path", "/tmp"}}, "unknown argument: path"},
+        {"currentTest", {{"classId", 1}}, "unknown argument: classId"},
         {"openTest", json::object(), "missing argument: testId"},
         {"openTest", {{"testId", "1"}}, "argument testId must be a whole number from 1"},
         {"openTest", {{"testId", 0}}, "argument testId must be a whole number from 1"},

@@ -38,6 +38,7 @@ const std::pair<std::string, std::string> kRequests[] = {
     {"printModule", "printCommand"},
     {"bookModule", "bookTestsCommand"},
     {"bookModule", "bookNewTestCommand"},
+    {"bookModule", "bookCurrentTestCommand"},
     {"bookModule", "bookOpenTestCommand"},
     {"bookModule", "bookSetHeadingCommand"},
     {"bookModule", "bookVersionsCommand"},
