@@ -5,8 +5,8 @@ import { join } from 'node:path'
 import * as XLSX from '@e965/xlsx'
 import { siteInBrowser } from '../support/site-in-browser.js'
 import { eventually } from '../support/eventually.js'
-import { callsOf, largeTerm, openTerm, today, waitForCall } from '../support/term-page.js'
-import { openScores } from '../support/score-page.js'
+import { callsOf, largeTerm, openTerm, waitForCall } from '../support/term-page.js'
+import { exportTime, openScores } from '../support/score-page.js'
 
 // Where to keep the screenshots for a look, when asked: TERM_PAGE_SHOTS=/some/folder.
 const shots = process.env.TERM_PAGE_SHOTS
@@ -276,9 +276,10 @@ describe('the 成绩册 page', () => {
   test('the score page reminds quietly of a backup a month overdue, its link and 成绩册 beside the test lead to this page', async () => {
     const day = 24 * 60 * 60 * 1000
     for (const [state, reminded] of [
-      [{ lastBackupAt: null, tests: 3 }, true],
-      [{ lastBackupAt: today.getTime() - 2 * day, tests: 3 }, false],
-      [{ lastBackupAt: null, tests: 0 }, false]
+      // The score page's clock stands at exportTime.
+      [{ lastBackupAt: null, unsavedSince: exportTime.getTime() - 40 * day, tests: 3 }, true],
+      [{ lastBackupAt: null, unsavedSince: exportTime.getTime() - 2 * day, tests: 3 }, false],
+      [{ lastBackupAt: null, unsavedSince: null, tests: 0 }, false]
     ]) {
       const { page } = await openScores(site, { answers: { backupState: { result: state } } })
       await waitForCall(page, 'Book', 'backupState')

@@ -5,19 +5,24 @@ import { backupDue, backupFileName } from '../../.vitepress/theme/logic/book-bac
 const day = 24 * 60 * 60 * 1000
 const now = Date.UTC(2027, 0, 4, 8)
 
-test('a book with tests and no backup in 30 days is due one', () => {
+test('a book whose scores have gone 30 days without a backup is due one', () => {
   // [state, due]
   const cases = [
-    [{ lastBackupAt: null, tests: 3 }, true],
-    [{ lastBackupAt: now - 30 * day, tests: 3 }, true],
-    [{ lastBackupAt: now - 30 * day + 1, tests: 3 }, false],
-    [{ lastBackupAt: now - 2 * day, tests: 40 }, false],
+    // Never backed up: due once its first scores are 30 days old.
+    [{ lastBackupAt: null, unsavedSince: now - 30 * day, tests: 3 }, true],
+    [{ lastBackupAt: null, unsavedSince: now - 30 * day + 1, tests: 3 }, false],
+    [{ lastBackupAt: null, unsavedSince: now - 60 * 1000, tests: 1 }, false],
+    // Backed up long ago, changed since.
+    [{ lastBackupAt: now - 90 * day, unsavedSince: now - 31 * day, tests: 40 }, true],
+    [{ lastBackupAt: now - 90 * day, unsavedSince: now - 2 * day, tests: 40 }, false],
+    // Every change is in a backup, however old.
+    [{ lastBackupAt: now - 90 * day, unsavedSince: null, tests: 40 }, false],
     // Nothing to back up yet.
-    [{ lastBackupAt: null, tests: 0 }, false],
+    [{ lastBackupAt: null, unsavedSince: null, tests: 0 }, false],
     // An answer that does not read never reminds.
     [null, false],
     [{}, false],
-    [{ lastBackupAt: 'yesterday', tests: 2 }, true]
+    [{ lastBackupAt: null, unsavedSince: 'last month', tests: 2 }, false]
   ]
   for (const [state, due] of cases) assert.equal(backupDue(state, now), due, JSON.stringify(state))
 })

@@ -49,7 +49,7 @@ function setup({ answers = [], failures = {}, askAnswer = 'cancel' } = {}) {
       return { classes: 1, tests: 1, aside: '/p/aside' }
     }),
     undoRestore: answering('undoRestore', () => ({ classes: 2, tests: 3, aside: null })),
-    backupState: answering('backupState', () => ({ lastBackupAt: null, tests: 3 }))
+    backupState: answering('backupState', () => ({ lastBackupAt: null, unsavedSince: null, tests: 3 }))
   }
   const control = createTermPageControl({
     host,

@@ -59,7 +59,7 @@ function standInHost({ answers, files, draft, draftFailure, classList }) {
     'Book/versions': () => [],
     'Book/currentTest': () => window.hostBook.tests.find((test) => test.id === window.hostBook.current),
     // A book never backed up, with no test yet: no reminder to back it up.
-    'Book/backupState': () => ({ lastBackupAt: null, tests: 0 }),
+    'Book/backupState': () => ({ lastBackupAt: null, unsavedSince: null, tests: 0 }),
     'Book/setHeading': ({ testId, className, subject, name, date }) => {
       const test = window.hostBook.tests.find((kept) => kept.id === testId)
       Object.assign(test, { subject, name, date })

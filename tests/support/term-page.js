@@ -161,7 +161,15 @@ export const today = new Date('2027-01-04T08:05:09Z')
 // page once its table (or its note) shows.
 export async function openTerm(
   site,
-  { terms = [term], restored = [restoredTerm], paths = [], refusals = {}, backupState = { lastBackupAt: null, tests: 0 }, path = '/term.html', ...options } = {}
+  {
+    terms = [term],
+    restored = [restoredTerm],
+    paths = [],
+    refusals = {},
+    backupState = { lastBackupAt: null, unsavedSince: null, tests: 0 },
+    path = '/term.html',
+    ...options
+  } = {}
 ) {
   const page = await site.openPage({ locale: 'zh-CN', timezoneId: 'Asia/Shanghai', ...options })
   await page.clock.setFixedTime(today)

@@ -19,5 +19,6 @@ export const restoreBook = (path) => book(contracts.bookRestoreCommand, { path }
 // The book kept aside at the last restore put back: as restoreBook answers.
 export const undoRestore = () => book(contracts.bookUndoRestoreCommand)
 
-// { lastBackupAt: ms or null, tests: n }.
+// { lastBackupAt, unsavedSince: ms or null, tests: n }: unsavedSince is when the
+// scores longest outside a backup changed.
 export const backupState = () => book(contracts.bookBackupStateCommand)

@@ -12,10 +12,12 @@ export function backupFileName(date) {
 const day = 24 * 60 * 60 * 1000
 export const backupReminderDays = 30
 
-// A book holding tests and no backup of the last 30 days (or none ever)
-// earns a reminder. `state` is Book/backupState's answer, `now` in ms.
+// A book whose scores have gone 30 days or more without a backup earns a
+// reminder: `unsavedSince` in Book/backupState's answer is when the scores
+// longest outside a backup changed (null when every change is in one), so a
+// book begun today is not yet due. `now` in ms.
 export function backupDue(state, now) {
   if (!state || !(state.tests > 0)) return false
-  const last = state.lastBackupAt
-  return typeof last !== 'number' || !Number.isFinite(last) || now - last >= backupReminderDays * day
+  const since = state.unsavedSince
+  return typeof since === 'number' && Number.isFinite(since) && now - since >= backupReminderDays * day
 }

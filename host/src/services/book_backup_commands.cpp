@@ -192,7 +192,12 @@ void bookBackupStateCommand(Services& services, const json& args, protocol::Resp
     answerFromBook(services, responder, [](ProfileBook& profile) {
         storage::TermBook& book = profile.book();
         const auto at = book.lastBackupAt();
-        return json{{"lastBackupAt", at ? json(static_cast<std::int64_t>(*at)) : json(nullptr)},
+        const auto since = book.earliestChangeAfter(at);
+        const auto time = [](std::optional<double> ms) {
+            return ms ? json(static_cast<std::int64_t>(*ms)) : json(nullptr);
+        };
+        return json{{"lastBackupAt", time(at)},
+                    {"unsavedSince", time(since)},
                     {"tests", book.tally().tests}};
     });
 }

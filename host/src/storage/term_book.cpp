@@ -38,6 +38,7 @@ constexpr const char* kRowsOf =
 constexpr const char* kRenumber = "UPDATE scores SET position = ?2 WHERE id = ?1";
 constexpr const char* kMarkTest = "UPDATE tests SET changed_at = ?2, exported = ?3 WHERE id = ?1";
 constexpr const char* kTestState = "SELECT changed_at, exported FROM tests WHERE id = ?1";
+constexpr const char* kEarliestChange = "SELECT MIN(changed_at) FROM tests WHERE changed_at > ?1";
 constexpr const char* kSetting = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* kKeepSetting =
     "INSERT INTO settings (key, value) VALUES (?1, ?2)"
@@ -824,6 +825,17 @@ void TermBook::noteBackup(double at) {
 std::optional<double> TermBook::lastBackupAt() {
     const std::lock_guard lock(mutex_);
     return settingTime(database_);
+}
+
+std::optional<double> TermBook::earliestChangeAfter(std::optional<double> after) {
+    const std::lock_guard lock(mutex_);
+    Statement& earliest = statement(kEarliestChange).bind(1, after.value_or(0));
+    std::optional<double> at;
+    if (earliest.step() && !earliest.isNull(0)) {
+        at = earliest.real(0);
+    }
+    earliest.reset();
+    return at;
 }
 
 BookTally TermBook::replaceWith(std::uint64_t change, Database& book) {

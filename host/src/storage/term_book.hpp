@@ -221,6 +221,10 @@ class TermBook {
     void noteBackup(double at);
     // When the last backup was made, in milliseconds since the epoch.
     std::optional<double> lastBackupAt();
+    // When the scores longest unsaved in a backup last changed: the earliest
+    // change of a test after `after` (the last backup), or nothing when no
+    // test has changed since.
+    std::optional<double> earliestChangeAfter(std::optional<double> after);
 
     // Brings `book` (checked, of this version, in memory) in place of this
     // one in one step: a kill leaves this book or that one. The later of the

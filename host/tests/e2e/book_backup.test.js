@@ -64,7 +64,7 @@ describe('the book backed up and restored in the program', () => {
       assert.equal(made.tests, 1)
       assert.equal(made.bytes, (await stat(target)).size)
       assert.equal((await stat(target)).mode & 0o777, 0o600)
-      assert.deepEqual(await bookReply(run, 'backupState', {}), { lastBackupAt: made.at, tests: 1 })
+      assert.deepEqual(await bookReply(run, 'backupState', {}), { lastBackupAt: made.at, unsavedSince: null, tests: 1 })
 
       await run.session.type(input, '3 70\uE007')
       await recordsAre(

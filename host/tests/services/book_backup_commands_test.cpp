@@ -136,15 +136,18 @@ TEST_F(BookBackupCommandsTest, TheTermAnswersTheListAndEveryTestOfTheClass) {
 // Backup, change, restore: the book is the one backed up, the one replaced is
 // kept aside, and the undo brings it back, keeping the restored one aside.
 TEST_F(BookBackupCommandsTest, ABackupComesBackAndItsRestoreCanBeUndone) {
-    EXPECT_EQ(book("backupState", json::object()), (json{{"lastBackupAt", nullptr}, {"tests", 0}}));
+    EXPECT_EQ(book("backupState", json::object()),
+              (json{{"lastBackupAt", nullptr}, {"unsavedSince", nullptr}, {"tests", 0}}));
     keep(json::array({{"1", "90"}, {"2", "缺考"}}), true);
+    EXPECT_EQ(book("backupState", json::object())["unsavedSince"], 1)
+        << "the scores' change, never backed up";
     const fs::path target = root_ / "成绩备份.sqlite";
     const json made = backupTo(target);
     EXPECT_EQ(made["tests"], 1);
     EXPECT_EQ(made["bytes"], fs::file_size(target));
     EXPECT_EQ(storage::modeOf(target), 0600u);
     EXPECT_EQ(book("backupState", json::object()),
-              (json{{"lastBackupAt", made["at"]}, {"tests", 1}}));
+              (json{{"lastBackupAt", made["at"]}, {"unsavedSince", nullptr}, {"tests", 1}}));
     const auto backedUp = bookRows();
 
     keep(json::array({{"1", "95"}, {"3", "70"}}), false);
