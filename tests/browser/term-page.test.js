@@ -125,6 +125,8 @@ describe('the 成绩册 page', () => {
     const page = await openTerm(site)
     const moved = page.locator('.who-moved')
     const list = (key) => moved.locator(`.who-moved-${key} li`).allTextContents()
+    // What stands below the table comes a frame after it.
+    await moved.locator('.who-moved-shareRisers li').first().waitFor()
     assert.deepEqual(await list('shareRisers'), ['3 丙+30.00', '4 丁+20.00'])
     assert.deepEqual(await list('shareFallers'), [])
     assert.deepEqual(await list('rankRisers'), ['3 丙4 → 3（+1）', '4 丁3 → 2（+1）'])
